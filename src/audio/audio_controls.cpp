@@ -1,0 +1,3 @@
+#include "audio/audio_controls.h"
+
+AudioControls::AudioControls(ui::Form&, MainPanels&) {}

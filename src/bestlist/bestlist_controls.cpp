@@ -1,0 +1,3 @@
+#include "bestlist/bestlist_controls.h"
+
+BestListControls::BestListControls(ui::Form&, MainPanels&) {}

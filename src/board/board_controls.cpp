@@ -1,0 +1,3 @@
+#include "board/board_controls.h"
+
+BoardControls::BoardControls(ui::Form&, MainPanels&) {}

@@ -1,0 +1,3 @@
+#include "game/game_background.h"
+
+GameBackground::GameBackground(ui::Form&, MainPanels&) {}

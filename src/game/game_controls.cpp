@@ -1,0 +1,3 @@
+#include "game/game_controls.h"
+
+GameControls::GameControls(ui::Form&, MainPanels&) {}

@@ -1,0 +1,3 @@
+#include "settings/menu_controls.h"
+
+MenuControls::MenuControls(ui::Form&, MainPanels&) {}

@@ -1,0 +1,3 @@
+#include "shell/title_controls.h"
+
+TitleControls::TitleControls(ui::Form&, MainPanels&) {}

@@ -1,0 +1,92 @@
+#pragma once
+// The application object: the event loop, the clock, the timers, the failure and restore handlers.
+// Everything runs on the one UI thread; post() is the only entry from other threads.
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "clock.h"
+
+namespace ui {
+
+class Form;
+class Timer;
+
+class Application {
+public:
+    // The one application of the process. Headless (no SDL video) until initVideo() succeeds.
+    static Application& instance();
+
+    // Opens SDL video (and the event queue). Returns false when no display can be used; the
+    // toolkit then works headless: forms are composed but never shown on a screen.
+    bool initVideo();
+    bool hasVideo() const { return video_; }
+
+    // Replaces the clock (tests pass a VirtualClock); nullptr restores the real one.
+    void setClock(Clock* clock);
+    Clock& clock() const { return *clock_; }
+    std::uint64_t tickCount() const { return clock_->now(); }
+
+    // Handles every pending event once: input, due timer ticks, window changes, repaints.
+    void processMessages();
+    // Waits (blocking, no CPU; under the virtual clock: moves time to the next due timer) until an
+    // event arrives or a timer is due, then handles what is pending.
+    void handleMessage();
+    // Runs the loop until terminate().
+    void run();
+    void terminate() { terminated_ = true; }
+    bool terminated() const { return terminated_; }
+    // Blocks without handling events (the virtual clock just moves on).
+    void sleep(int ms);
+    // Minimises the main form; the restore handler runs when it comes back.
+    void minimize();
+    bool minimized() const { return minimized_; }
+
+    std::function<void(const std::exception&)> onException;
+    std::function<void()> onRestore;
+    // Runs `handler` on the UI thread at the next pass of the loop; safe from any thread.
+    void post(std::function<void()> handler);
+
+    // The form whose closing ends the program, and which minimise acts on.
+    Form* mainForm = nullptr;
+
+    // Toolkit internals.
+    void addTimer(Timer* t);
+    void removeTimer(Timer* t);
+    void addForm(Form* f);
+    void removeForm(Form* f);
+    const std::vector<Form*>& forms() const { return forms_; }
+    void reportException(const std::exception& e);
+    void restored();
+    // Puts the application back into its start-of-program state (tests).
+    void reset();
+
+private:
+    Application();
+    ~Application();
+    bool fireDueTimers();
+    bool dispatchPending();
+    void runPosted();
+    void presentForms();
+    std::uint64_t nextDue() const;
+
+    std::unique_ptr<Clock> realClock_;
+    Clock* clock_;
+    bool video_ = false;
+    bool terminated_ = false;
+    bool minimized_ = false;
+    std::vector<Timer*> timers_;
+    std::vector<Form*> forms_;
+    struct Posted;
+    std::unique_ptr<Posted> posted_;
+};
+
+inline Application& app() { return Application::instance(); }
+
+// A standard message box with an OK button, centred on the screen (or logged when headless).
+void messageBox(const std::string& caption, const std::string& text);
+
+}  // namespace ui

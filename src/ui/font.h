@@ -1,0 +1,24 @@
+#pragma once
+// A font as the game names it: a family ("Arial", "Times New Roman", "Courier New", mapped to the
+// embedded Liberation Sans, Serif and Mono), a size, bold, and a colour.
+#include <string>
+
+#include "geometry.h"
+
+namespace ui {
+
+struct Font {
+    std::string name = "Arial";
+    // Character height in pixels (the em size). Use withPoints() for sizes given in points.
+    int height = 13;
+    bool bold = false;
+    Color color = colors::black;
+
+    // Points at the classic 96 pixels per inch: 10 pt is 13 pixels, 100 pt is 133 pixels.
+    static int pointsToPixels(int points);
+    static Font pixels(std::string name, int height, bool bold = false, Color color = colors::black);
+    static Font points(std::string name, int points, bool bold = false, Color color = colors::black);
+    friend bool operator==(const Font&, const Font&) = default;
+};
+
+}  // namespace ui

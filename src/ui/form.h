@@ -1,0 +1,93 @@
+#pragma once
+// A top-level window: a real SDL window once shown (when a display is there), the control tree
+// composed into its surface and presented only when something changed.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "control.h"
+#include "picture.h"
+
+namespace ui {
+
+class Form : public Control {
+public:
+    Form();
+    ~Form() override;
+
+    void setCaption(std::string utf8);
+    const std::string& caption() const { return caption_; }
+    bool borderless = true;
+    bool alwaysOnTop = false;
+    // The form's background colour.
+    Color color = colors::black;
+    // Keys go to the form's handlers before the focused control's.
+    bool keyPreview = false;
+    // Every pixel of exactly this colour is fully transparent (a shaped window). Set before show().
+    std::optional<Color> colorKey;
+
+    void setVisible(bool on) override;
+    void setSize(int width, int height) override;
+    // Places the window at the top of the window order (of the topmost ones when alwaysOnTop).
+    void raise();
+    void minimize();
+    bool minimized() const;
+    // Shows the form and runs a nested event loop until close() is called or the application ends.
+    void showModal();
+    bool modal() const { return modal_; }
+    // Hides the form (and ends its modal loop).
+    void close();
+
+    // The window follows the pointer until the left button is released (drag by background).
+    void beginDrag();
+
+    Control* focusedControl() const { return focused_; }
+    void focus(Control* c);
+
+    std::function<void()> onShow;
+    std::function<void()> onClose;
+    std::function<void()> onActivate;    // got the keyboard focus of the desktop
+    std::function<void()> onDeactivate;  // lost it
+
+    // Input, in form coordinates. The SDL event loop calls these; scenario tests call them directly.
+    void mouseDown(MouseButton b, ShiftState s, int x, int y);
+    void mouseMove(ShiftState s, int x, int y);
+    void mouseUp(MouseButton b, ShiftState s, int x, int y);
+    void mouseWheel(int delta, ShiftState s, int x, int y);
+    void keyDown(int key, ShiftState s);
+    void keyUp(int key, ShiftState s);
+    void textInput(std::string utf8);
+    // The control the mouse at (x, y) would reach (visible, topmost), or the form itself.
+    Control* controlAt(int x, int y);
+    Control* captured() const { return capture_; }
+    void releaseCapture();
+    void setCapture(Control* c);
+
+    // Composes the control tree into the back buffer now and returns it (tests read pixels here).
+    const Picture& render();
+    bool dirty() const { return dirty_; }
+    void markDirty();
+    // Composes and presents when something changed; called by the application's loop.
+    void present();
+
+    // Platform handle of the window (X11 window id), 0 while not created.
+    unsigned long nativeWindowId() const;
+    struct Native;
+    Native* native() const { return native_.get(); }
+
+    void paint(Canvas& target, int x, int y) override;
+
+private:
+    void updatePointer(int x, int y);
+    std::string caption_;
+    bool modal_ = false;
+    bool dirty_ = true;
+    Control* capture_ = nullptr;
+    Control* hover_ = nullptr;
+    Control* focused_ = nullptr;
+    Picture backBuffer_;
+    std::unique_ptr<Native> native_;
+};
+
+}  // namespace ui

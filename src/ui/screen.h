@@ -1,0 +1,35 @@
+#pragma once
+// The display and the table of mouse pointers by number.
+#include <string_view>
+
+namespace ui {
+
+class Screen {
+public:
+    static Screen& instance();
+    int width() const;
+    int height() const;
+    // Headless runs and tests may pretend a display size.
+    void setSizeOverride(int width, int height);
+    void clearSizeOverride();
+
+    // Registers the pointer resource `resource` (a 32 x 32 picture with its hot spot at (0, 0))
+    // under `number`; controls name their pointer by that number.
+    void registerCursor(int number, std::string_view resource);
+    bool hasCursor(int number) const;
+    // Shows pointer `number` now (cursor::none hides it).
+    void applyCursor(int number);
+    int currentCursor() const { return current_; }
+    // Pointer position on the screen.
+    int cursorX() const;
+    int cursorY() const;
+
+private:
+    Screen() = default;
+    int overrideW_ = 0, overrideH_ = 0;
+    int current_ = 0;
+};
+
+inline Screen& screen() { return Screen::instance(); }
+
+}  // namespace ui
