@@ -1,0 +1,28 @@
+#pragma once
+// The game's options and the difficulty grade derived from them. They live for the whole run: the
+// menu changes them, the settings file restores them at start and stores them at shutdown.
+#include <array>
+
+namespace settings {
+
+struct Settings {
+    int grsse = 10;  // board edge length in cells: 8, 9 or 10
+    int zeit = 15;   // game duration in minutes: 10, 15 or 20
+    int gm = 3;      // mouse speed step, index into mgeschw; never stored
+    bool blitz = true;      // Blitz may be drawn
+    bool joker = true;      // Zeitjoker (the stone marked "90") may be drawn
+    bool rad = false;       // Joker (the wheel) may be drawn
+    bool lampe = false;     // Warnlampe may be drawn
+    bool wanderer = false;  // Wanderstein may be drawn
+    bool uhrda = false;     // the wall clock is shown
+    bool ton = true;        // sound effects are played
+    bool musik = false;     // background music is played
+    int schw = 3;   // special-stone share of the grade
+    int keit = 3;   // difficulty grade 1..15
+    std::array<int, 3> mmerk{0, 0, 0};  // the system mouse parameters found at start
+};
+
+Settings& state();
+void resetState();
+
+}  // namespace settings
