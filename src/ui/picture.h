@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -31,10 +32,12 @@ struct Brush {
 
 // Drawing operations follow the classic GDI rules: a line leaves out its end point; rectangles and
 // ellipses take a bounding box whose right and bottom edges are exclusive, the outline drawn with
-// the pen and the inside filled with the brush unless it is clear.
+// the pen and the inside filled with the brush unless it is clear. Nothing is drawn outside the
+// surface's clip rectangle (SDL_SetClipRect): a form narrows it to each control it paints.
 class Canvas {
 public:
     explicit Canvas(Picture& owner) : picture_(owner) {}
+    Picture& picture() const { return picture_; }
 
     Pen pen;
     Brush brush;
@@ -50,8 +53,11 @@ public:
     void fillRect(Rect r);
     // Draws the whole picture with its top-left corner at (x, y), honouring its transparency.
     void draw(int x, int y, const Picture& picture);
+    // The same, left out or not as `transparent` says (a control's own transparency setting).
+    void draw(int x, int y, const Picture& picture, bool transparent);
     // Draws the picture scaled to fill `dest`, honouring its transparency.
     void stretchDraw(Rect dest, const Picture& picture);
+    void stretchDraw(Rect dest, const Picture& picture, bool transparent);
     // Copies `source` of another picture into `dest` (scaled when the sizes differ), opaque.
     void copyRect(Rect dest, const Picture& from, Rect source);
     // UTF-8 text with its top-left corner at (x, y) in the canvas font; the background is the
@@ -62,9 +68,16 @@ public:
     Color pixel(int x, int y) const;
     void setPixel(int x, int y, Color c);
 
+    // Drawing stays inside this rectangle (the whole picture unless narrowed); a control narrows it
+    // to its own bounds while it paints, so nothing spills over its neighbours.
+    Rect clipRect() const;
+    void setClipRect(Rect r);
+    void resetClipRect() { clip_.reset(); }
+
 private:
     Picture& picture_;
     Point penPos_;
+    std::optional<Rect> clip_;
 };
 
 class Picture {
@@ -72,6 +85,8 @@ public:
     Picture();
     Picture(int width, int height, Color fill = colors::white);
     ~Picture();
+    // A copy has its own pixels and the source's canvas settings. Assigning replaces size, pixels and
+    // transparency but keeps the target's canvas settings and onChange, and reports the change.
     Picture(const Picture& other);
     Picture& operator=(const Picture& other);
 
