@@ -32,12 +32,10 @@ struct Brush {
 
 // Drawing operations follow the classic GDI rules: a line leaves out its end point; rectangles and
 // ellipses take a bounding box whose right and bottom edges are exclusive, the outline drawn with
-// the pen and the inside filled with the brush unless it is clear. Nothing is drawn outside the
-// surface's clip rectangle (SDL_SetClipRect): a form narrows it to each control it paints.
+// the pen and the inside filled with the brush unless it is clear.
 class Canvas {
 public:
     explicit Canvas(Picture& owner) : picture_(owner) {}
-    Picture& picture() const { return picture_; }
 
     Pen pen;
     Brush brush;
