@@ -1,0 +1,23 @@
+#pragma once
+// Where the game finds itself and keeps its files.
+#include <filesystem>
+
+namespace platform {
+
+// Folder of the running program file.
+std::filesystem::path programFolder();
+
+// The data file with the settings and the best lists: "zelmrk" beside the program when that folder
+// is writable, otherwise in the user's data folder ($XDG_DATA_HOME/zelmo, by default
+// ~/.local/share/zelmo, created when missing).
+std::filesystem::path dataFile();
+
+// A private folder (mode 0700) for the files the game writes while it runs, created on the first
+// call: a fresh "zelmo-XXXXXX" folder under $XDG_RUNTIME_DIR when that is set, else under $TMPDIR or
+// /tmp. Throws std::runtime_error when no such folder can be made.
+std::filesystem::path tempFolder();
+
+// Removes the private folder with everything in it; the next tempFolder() makes a new one.
+void removeTempFolder();
+
+}  // namespace platform
