@@ -4,5 +4,13 @@ MainPanels::MainPanels(ui::Form& window) : Panel1(&window), Panel2(&window), Pan
     Panel1.name = "Panel1";
     Panel2.name = "Panel2";
     Panel3.name = "Panel3";
+    Panel1.color = ui::colors::black;
+    Panel2.color = ui::colors::yellow;  // never seen: the background picture covers the whole panel
+    Panel3.color = ui::colors::black;
+    Panel1.cursor = pointer::panel;
+    Panel2.cursor = pointer::playPanel;
+    Panel3.cursor = pointer::panel;
     for (ui::Panel* p : {&Panel1, &Panel2, &Panel3}) p->hide();
 }
+
+ui::Font playPanelFont() { return ui::Font::pixels("Arial", 13, false, ui::rgb(181, 145, 121)); }

@@ -1,8 +1,16 @@
 #pragma once
 // The main window's three panels and its eight interval timers, which every subsystem uses.
 #include "ui/controls.h"
+#include "ui/font.h"
 #include "ui/form.h"
 #include "ui/timer.h"
+
+// Pointer numbers of the game's own mouse pointers, registered by window construction.
+namespace pointer {
+constexpr int clickable = 100;  // buttons and everything else that reacts to a click
+constexpr int panel = 99;       // menu, best list and the other windows' backgrounds
+constexpr int playPanel = 98;   // the play panel and the exit confirmation
+}  // namespace pointer
 
 struct MainPanels {
     explicit MainPanels(ui::Form& window);
@@ -11,3 +19,6 @@ struct MainPanels {
     ui::Panel Panel3;  // best list
     ui::Timer Timer1, Timer2, Timer3, Timer4, Timer5, Timer6, Timer7, Timer8;
 };
+
+// Labels lying on the play panel use this font unless they are given one of their own.
+ui::Font playPanelFont();
