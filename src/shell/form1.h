@@ -24,6 +24,12 @@ struct TForm1 : ui::Form,
                 TitleControls {
     TForm1();
     ~TForm1() override;
+
+    // Builds the window once: pointers, shared pictures, the panels and the places of their controls,
+    // the play panel's background, and the settings shown on the menu.
+    void FormCreate();
+    // The window's first showing.
+    void FormShow();
 };
 
 // The one main window while it exists; nullptr before construction and after destruction.
