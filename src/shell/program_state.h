@@ -1,0 +1,4 @@
+#pragma once
+// Everything the game keeps for the whole run, back to its start-of-program values.
+
+void resetProgramState();
