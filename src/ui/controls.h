@@ -82,6 +82,8 @@ public:
     void handleKeyDown(int& key, ShiftState shift) override;
 
 private:
+    // The text after an edit by the player, with the caret where the edit leaves it.
+    void edit(std::string utf8, int caretAfter);
     std::string text_;
     int caret_ = 0;
     bool selected_ = false;

@@ -1,0 +1,141 @@
+// Canvas: drawing state, clipping, pixels, picture copies and text. The shapes are in
+// canvas_shapes.cpp.
+#include <algorithm>
+#include <string>
+
+#include "ui/font_internal.h"
+#include "ui/picture.h"
+#include "ui/picture_internal.h"
+
+namespace ui {
+namespace {
+
+// Points SDL's own clipping at our clip rectangle for one blit.
+void applyClip(SDL_Surface* target, Rect clip) {
+    const SDL_Rect r = toSdl(clip);
+    SDL_SetClipRect(target, &r);
+}
+
+// Nearest-pixel scaling of `source` of one surface into `dest` of another, within `clip`; with a
+// key colour, source pixels of that colour are left out.
+void scaledCopy(SDL_Surface* target, Rect clip, Rect dest, SDL_Surface* from, Rect source, const Color* key) {
+    if (dest.width() <= 0 || dest.height() <= 0 || source.width() <= 0 || source.height() <= 0) return;
+    const Rect area = intersect(dest, clip);
+    for (int y = area.top; y < area.bottom; ++y) {
+        const int sy = source.top + static_cast<int>(static_cast<long long>(y - dest.top) * source.height() / dest.height());
+        if (sy < 0 || sy >= from->h) continue;
+        for (int x = area.left; x < area.right; ++x) {
+            const int sx =
+                source.left + static_cast<int>(static_cast<long long>(x - dest.left) * source.width() / dest.width());
+            if (sx < 0 || sx >= from->w) continue;
+            const Color c = readPixel(from, sx, sy);
+            if (key != nullptr && c == *key) continue;
+            writePixel(target, x, y, c);
+        }
+    }
+}
+
+}  // namespace
+
+Rect Canvas::clipRect() const {
+    const Rect all = picture_.bounds();
+    return clip_ ? intersect(*clip_, all) : all;
+}
+
+void Canvas::setClipRect(Rect r) {
+    clip_ = r;
+}
+
+Color Canvas::pixel(int x, int y) const {
+    if (!picture_.bounds().contains(x, y)) return colors::black;
+    return readPixel(picture_.surface(), x, y);
+}
+
+void Canvas::setPixel(int x, int y, Color c) {
+    if (!clipRect().contains(x, y)) return;
+    writePixel(picture_.surface(), x, y, c);
+    picture_.changed();
+}
+
+void Canvas::fillRect(Rect r) {
+    const Rect area = intersect(r, clipRect());
+    if (area.width() <= 0 || area.height() <= 0) return;
+    SDL_Rect sdl = toSdl(area);
+    SDL_FillRect(picture_.surface(), &sdl, mapColor(picture_.surface(), brush.color));
+    picture_.changed();
+}
+
+void Canvas::draw(int x, int y, const Picture& picture) {
+    draw(x, y, picture, picture.transparent);
+}
+
+void Canvas::draw(int x, int y, const Picture& picture, bool transparent) {
+    if (picture.empty() || picture_.empty()) return;
+    SDL_Surface* source = picture.surface();
+    SDL_Surface* target = picture_.surface();
+    if (transparent) SDL_SetColorKey(source, SDL_TRUE, mapColor(source, picture.transparentColor()));
+    applyClip(target, clipRect());
+    SDL_Rect at{x, y, 0, 0};
+    SDL_BlitSurface(source, nullptr, target, &at);
+    SDL_SetClipRect(target, nullptr);
+    if (transparent) SDL_SetColorKey(source, SDL_FALSE, 0);
+    picture_.changed();
+}
+
+void Canvas::stretchDraw(Rect dest, const Picture& picture) {
+    stretchDraw(dest, picture, picture.transparent);
+}
+
+void Canvas::stretchDraw(Rect dest, const Picture& picture, bool transparent) {
+    if (picture.empty() || picture_.empty()) return;
+    const Color key = picture.transparentColor();
+    scaledCopy(picture_.surface(), clipRect(), dest, picture.surface(), picture.bounds(),
+               transparent ? &key : nullptr);
+    picture_.changed();
+}
+
+void Canvas::copyRect(Rect dest, const Picture& from, Rect source) {
+    if (from.empty() || picture_.empty()) return;
+    if (dest.width() == source.width() && dest.height() == source.height()) {
+        // The common case, the score digits: an unscaled copy, done by SDL.
+        SDL_Surface* target = picture_.surface();
+        applyClip(target, clipRect());
+        SDL_Rect src = toSdl(source);
+        SDL_Rect at{dest.left, dest.top, 0, 0};
+        SDL_BlitSurface(from.surface(), &src, target, &at);
+        SDL_SetClipRect(target, nullptr);
+    } else {
+        scaledCopy(picture_.surface(), clipRect(), dest, from.surface(), source, nullptr);
+    }
+    picture_.changed();
+}
+
+void Canvas::textOut(int x, int y, std::string_view text) {
+    if (text.empty() || picture_.empty()) return;
+    const std::string utf8(text);
+    const Color c = font.color;
+    SDL_Surface* glyphs = TTF_RenderUTF8_Blended(ttfFont(font), utf8.c_str(), SDL_Color{c.r, c.g, c.b, 255});
+    if (glyphs == nullptr) return;  // nothing visible in it (zero width)
+    SDL_Surface* target = picture_.surface();
+    applyClip(target, clipRect());
+    SDL_Rect at{x, y, glyphs->w, glyphs->h};
+    if (!brush.clear) SDL_FillRect(target, &at, mapColor(target, brush.color));
+    SDL_BlitSurface(glyphs, nullptr, target, &at);
+    SDL_SetClipRect(target, nullptr);
+    SDL_FreeSurface(glyphs);
+    picture_.changed();
+}
+
+int Canvas::textWidth(std::string_view text) const {
+    if (text.empty()) return 0;
+    int w = 0;
+    int h = 0;
+    TTF_SizeUTF8(ttfFont(font), std::string(text).c_str(), &w, &h);
+    return w;
+}
+
+int Canvas::textHeight(std::string_view) const {
+    return TTF_FontHeight(ttfFont(font));
+}
+
+}  // namespace ui

@@ -1,0 +1,76 @@
+#include "ui/font.h"
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <stdexcept>
+#include <utility>
+
+#include "shell/resources/resources.h"
+#include "ui/font_internal.h"
+
+namespace ui {
+namespace {
+
+std::string lowerCase(std::string_view s) {
+    std::string out(s);
+    std::ranges::transform(out, out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return out;
+}
+
+// The Windows families the game names, each standing for the embedded Liberation family of the same
+// metrics; anything else is shown in the sans-serif face, as Windows falls back to its own.
+std::string familyFile(const Font& font) {
+    static const std::map<std::string, std::string> families = {
+        {"arial", "LiberationSans"},       {"ms sans serif", "LiberationSans"},
+        {"tahoma", "LiberationSans"},      {"verdana", "LiberationSans"},
+        {"times new roman", "LiberationSerif"}, {"courier new", "LiberationMono"},
+    };
+    const auto found = families.find(lowerCase(font.name));
+    const std::string family = found == families.end() ? "LiberationSans" : found->second;
+    return family + (font.bold ? "-Bold.ttf" : "-Regular.ttf");
+}
+
+void initTtfOnce() {
+    static const bool ready = [] {
+        if (TTF_Init() != 0) throw std::runtime_error(std::string("fonts unavailable: ") + TTF_GetError());
+        return true;
+    }();
+    (void)ready;
+}
+
+}  // namespace
+
+int Font::pointsToPixels(int points) {
+    // Rounded like the classic MulDiv(points, 96, 72).
+    return (points * 96 + 36) / 72;
+}
+
+Font Font::pixels(std::string name, int height, bool bold, Color color) {
+    return Font{std::move(name), height, bold, color};
+}
+
+Font Font::points(std::string name, int points, bool bold, Color color) {
+    return Font{std::move(name), pointsToPixels(points), bold, color};
+}
+
+TTF_Font* ttfFont(const Font& font) {
+    initTtfOnce();
+    // SDL_ttf sizes at 72 dpi, so its point size is the em height in pixels.
+    const int size = std::max(1, font.height);
+    const std::string file = familyFile(font);
+    static std::map<std::pair<std::string, int>, TTF_Font*> opened;
+    TTF_Font*& face = opened[{file, size}];
+    if (face == nullptr) {
+        const auto bytes = resources::find(resources::Kind::font, file);
+        SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+        face = TTF_OpenFontRW(rw, 1, size);
+        if (face == nullptr) {
+            opened.erase({file, size});
+            throw std::runtime_error("font " + file + " cannot be opened: " + TTF_GetError());
+        }
+    }
+    return face;
+}
+
+}  // namespace ui

@@ -1,0 +1,122 @@
+#include "ui/picture.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include "shell/resources/resources.h"
+#include "ui/picture_internal.h"
+
+namespace ui {
+namespace {
+
+SDL_Surface* newSurface(int width, int height, Color fill) {
+    if (width <= 0 || height <= 0) return nullptr;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24);
+    if (s == nullptr) throw std::runtime_error(std::string("picture cannot be made: ") + SDL_GetError());
+    SDL_FillRect(s, nullptr, mapColor(s, fill));
+    return s;
+}
+
+SDL_Surface* copyOf(SDL_Surface* s) {
+    if (s == nullptr) return nullptr;
+    SDL_Surface* copy = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGB24, 0);
+    if (copy == nullptr) throw std::runtime_error(std::string("picture cannot be copied: ") + SDL_GetError());
+    return copy;
+}
+
+}  // namespace
+
+Picture::Picture() : canvas_(*this) {}
+
+Picture::Picture(int width, int height, Color fill) : surface_(newSurface(width, height, fill)), canvas_(*this) {}
+
+Picture::~Picture() {
+    SDL_FreeSurface(surface_);
+}
+
+Picture::Picture(const Picture& other)
+    : transparent(other.transparent), surface_(copyOf(other.surface_)), canvas_(*this) {
+    canvas_.pen = other.canvas_.pen;
+    canvas_.brush = other.canvas_.brush;
+    canvas_.font = other.canvas_.font;
+}
+
+Picture& Picture::operator=(const Picture& other) {
+    if (this == &other) return *this;
+    SDL_Surface* copy = copyOf(other.surface_);
+    SDL_FreeSurface(surface_);
+    surface_ = copy;
+    transparent = other.transparent;
+    changed();
+    return *this;
+}
+
+Picture Picture::fromResource(std::string_view name) {
+    Picture p;
+    p.loadFromResource(name);
+    return p;
+}
+
+Picture Picture::fromResource(int number) {
+    return fromResource(std::to_string(number));
+}
+
+void Picture::loadFromResource(std::string_view name) {
+    loadFromBmp(resources::find(resources::Kind::bitmap, name));
+}
+
+void Picture::loadFromResource(int number) {
+    loadFromResource(std::to_string(number));
+}
+
+void Picture::loadFromBmp(std::span<const std::uint8_t> bytes) {
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* loaded = SDL_LoadBMP_RW(rw, 1);
+    if (loaded == nullptr) throw std::runtime_error(std::string("bitmap cannot be read: ") + SDL_GetError());
+    // Palette pictures become plain 24-bit pixels, so every picture reads and draws alike.
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB24, 0);
+    SDL_FreeSurface(loaded);
+    if (converted == nullptr) throw std::runtime_error(std::string("bitmap cannot be converted: ") + SDL_GetError());
+    SDL_FreeSurface(surface_);
+    surface_ = converted;
+    changed();
+}
+
+int Picture::width() const {
+    return surface_ == nullptr ? 0 : surface_->w;
+}
+
+int Picture::height() const {
+    return surface_ == nullptr ? 0 : surface_->h;
+}
+
+void Picture::setSize(int width, int height) {
+    if (width == this->width() && height == this->height()) return;
+    SDL_Surface* resized = newSurface(width, height, colors::white);
+    if (resized != nullptr && surface_ != nullptr) {
+        SDL_Rect kept{0, 0, std::min(width, surface_->w), std::min(height, surface_->h)};
+        SDL_BlitSurface(surface_, &kept, resized, &kept);
+    }
+    SDL_FreeSurface(surface_);
+    surface_ = resized;
+    changed();
+}
+
+Color Picture::transparentColor() const {
+    return empty() ? colors::white : readPixel(surface_, 0, height() - 1);
+}
+
+Color Picture::pixel(int x, int y) const {
+    return canvas_.pixel(x, y);
+}
+
+void Picture::setPixel(int x, int y, Color c) {
+    canvas_.setPixel(x, y, c);
+}
+
+void Picture::changed() {
+    if (onChange) onChange();
+}
+
+}  // namespace ui

@@ -1,0 +1,43 @@
+#pragma once
+// Pixel access on the 24-bit surfaces behind pictures (bytes in red, green, blue order).
+#include <SDL.h>
+
+#include <cstdint>
+
+#include "geometry.h"
+
+namespace ui {
+
+inline std::uint8_t* pixelAddress(SDL_Surface* s, int x, int y) {
+    return static_cast<std::uint8_t*>(s->pixels) + y * s->pitch + x * 3;
+}
+
+inline Color readPixel(SDL_Surface* s, int x, int y) {
+    const std::uint8_t* p = pixelAddress(s, x, y);
+    return Color{p[0], p[1], p[2]};
+}
+
+inline void writePixel(SDL_Surface* s, int x, int y, Color c) {
+    std::uint8_t* p = pixelAddress(s, x, y);
+    p[0] = c.r;
+    p[1] = c.g;
+    p[2] = c.b;
+}
+
+inline Uint32 mapColor(SDL_Surface* s, Color c) {
+    return SDL_MapRGB(s->format, c.r, c.g, c.b);
+}
+
+inline SDL_Rect toSdl(Rect r) {
+    return SDL_Rect{r.left, r.top, r.width(), r.height()};
+}
+
+inline Rect intersect(Rect a, Rect b) {
+    Rect r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+           std::min(a.bottom, b.bottom)};
+    if (r.right < r.left) r.right = r.left;
+    if (r.bottom < r.top) r.bottom = r.top;
+    return r;
+}
+
+}  // namespace ui
