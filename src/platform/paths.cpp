@@ -54,8 +54,9 @@ fs::path programFolder() {
     return fs::read_symlink("/proc/self/exe").parent_path();
 }
 
-fs::path dataFile() {
-    fs::path folder = programFolder();
+fs::path dataFile() { return dataFileFor(programFolder()); }
+
+fs::path dataFileFor(const fs::path& folder) {
     if (isWritableFolder(folder)) return folder / dataFileName;
     fs::path fallback = userDataFolder();
     fs::create_directories(fallback);

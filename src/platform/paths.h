@@ -11,6 +11,8 @@ std::filesystem::path programFolder();
 // is writable, otherwise in the user's data folder ($XDG_DATA_HOME/zelmo, by default
 // ~/.local/share/zelmo, created when missing).
 std::filesystem::path dataFile();
+// The same for a program that lives in `folder`.
+std::filesystem::path dataFileFor(const std::filesystem::path& folder);
 
 // A private folder (mode 0700) for the files the game writes while it runs, created on the first
 // call: a fresh "zelmo-XXXXXX" folder under $XDG_RUNTIME_DIR when that is set, else under $TMPDIR or

@@ -1,0 +1,28 @@
+#pragma once
+// A lock that only one running copy of the game can hold per user: an exclusive flock on a file
+// named after the lock, in the user's runtime folder ($XDG_RUNTIME_DIR) or, without one, in a
+// private folder of the user under $TMPDIR or /tmp. The kernel lets go of the lock when the process
+// ends, however it ends, so a crashed copy never blocks the next start.
+#include <string>
+
+namespace platform {
+
+class InstanceLock {
+public:
+    explicit InstanceLock(const std::string& name);
+    ~InstanceLock();
+    InstanceLock(const InstanceLock&) = delete;
+    InstanceLock& operator=(const InstanceLock&) = delete;
+
+    // This copy holds the lock.
+    bool acquired() const { return fd_ >= 0; }
+    // Another copy holds it; false also when the lock could not be set up at all.
+    bool heldElsewhere() const { return heldElsewhere_; }
+    void release();
+
+private:
+    int fd_ = -1;
+    bool heldElsewhere_ = false;
+};
+
+}  // namespace platform

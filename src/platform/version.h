@@ -1,0 +1,12 @@
+#pragma once
+// The version of a program file, as the title shows it.
+#include <filesystem>
+#include <string>
+
+namespace platform {
+
+// "major.minor" of the version that the build stamped into the program file, "x.x" when the file
+// carries no stamp or cannot be read.
+std::string Version(const std::filesystem::path& fileName);
+
+}  // namespace platform
