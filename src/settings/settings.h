@@ -22,6 +22,18 @@ struct Settings {
     std::array<int, 3> mmerk{0, 0, 0};  // the system mouse parameters found at start
 };
 
+// System mouse parameters of each mouse speed step: first and second acceleration threshold,
+// acceleration level.
+constexpr std::array<std::array<int, 3>, 7> mgeschw{{
+    {0, 0, 0},
+    {10, 0, 1},
+    {7, 0, 1},
+    {4, 0, 1},
+    {4, 10, 2},
+    {4, 7, 2},
+    {4, 4, 2},
+}};
+
 Settings& state();
 void resetState();
 

@@ -1,0 +1,146 @@
+#include "board/lines.h"
+
+#include "audio/sound.h"
+#include "board/board.h"
+#include "board/special_stones.h"
+#include "game/game_state.h"
+#include "game/score.h"
+#include "settings/settings.h"
+#include "shell/form1.h"
+#include "ui/application.h"
+
+namespace board {
+
+namespace {
+
+LineState current;
+
+// A completed line earns this when its sweep is over.
+constexpr int linienPunkte = 50;
+
+enum class Line { row, column };
+
+// The cell at position i of the line being swept.
+ui::Point cellOf(Line line, int i) { return line == Line::row ? ui::Point{i, current.wr} : ui::Point{current.sr, i}; }
+
+// Whether the Zeitjoker counting down stands at position i of the line: the wave passes over it.
+bool zeitjokerAt(Line line, int i) {
+    const SpecialState& sp = specials();
+    if (!sp.a90) return false;
+    const ui::Point P = zellpunkt(i, i);
+    return line == Line::row ? sp.p90.x == P.x && sp.p900.y == current.wr : sp.p90.y == P.y && sp.p900.x == current.sr;
+}
+
+// A Joker's wheel stops when the wave reaches its cell; its slot is free again.
+void freeJokersAt(Line line, int i) {
+    SpecialState& sp = specials();
+    const ui::Point P = zellpunkt(i, i);
+    for (int k = 1; k <= 3; ++k) {
+        const bool here = line == Line::row ? sp.radl[k].platz.x == P.x && sp.pora[k].y == current.wr
+                                            : sp.radl[k].platz.y == P.y && sp.pora[k].x == current.sr;
+        if (here) freeJokerSlot(k);
+    }
+}
+
+// One tick of the wave: every position up to the tick number moves on by one phase. Position i
+// runs on counter (i + 1) mod 10; beyond the board the drawing falls outside the picture.
+void sweepTick(Line line) {
+    int t = 0;
+    for (int i = 0; i <= current.fase; ++i) {
+        t = t + 1 > 9 ? 0 : t + 1;
+        if (settings::state().rad) freeJokersAt(line, i);
+        const bool doch = current.stf[t] < 9 && !zeitjokerAt(line, i);
+        if (line == Line::row && i == current.sr) {
+            // The crossing cell belongs to the column as well: it shows the single star.
+            if (doch) Form1->feld.picture().canvas().draw(i * mmm + 8, current.wr * mmm + 8, Form1->stern);
+        } else if (doch) {
+            drawOnBoard(zellpunkt(cellOf(line, i).x, cellOf(line, i).y), Form1->sterne[current.stf[t]]);
+            ++current.stf[t];
+        }
+        ui::app().processMessages();
+    }
+    ++current.fase;
+    if (current.fase >= grsse() + 8) {
+        Form1->Timer2.setInterval(0);
+        game::state().punkte += linienPunkte;
+        game::mpunkte();
+    }
+}
+
+// The sweep over a completed line; the pointer is hidden over the play panel while it runs.
+void startSweep(void (*handler)(), int pauseMs) {
+    ui::app().sleep(pauseMs);
+    Form1->Panel2.cursor = ui::cursor::none;
+    audio::sound("cim");
+    current.reihe = true;
+    Form1->rck.hide();
+    current.fase = 0;
+    Form1->Timer2.setOnTimer(handler);
+    current.stf.fill(0);
+    game::state().aktion = true;
+    Form1->Timer2.setInterval(80);
+}
+
+void waitForSweep() {
+    ui::Application& app = ui::app();
+    app.processMessages();
+    while (Form1->Timer2.interval() > 0 && !app.terminated()) app.handleMessage();
+}
+
+// Everything but a Zeitjoker leaves the line; the Zeitjoker keeps its picture and its countdown.
+void clearLine(Line line) {
+    for (int i = 0; i < grsse(); ++i) {
+        const ui::Point c = cellOf(line, i);
+        if (!staysWhenCleared(code(c.x, c.y))) clearCell(c.x, c.y);
+    }
+}
+
+}  // namespace
+
+LineState& lines() { return current; }
+
+int waagerecht(int z) {
+    for (int X = 0; X < grsse(); ++X)
+        if (keepsLineOpen(code(X, z))) return -1;
+    return z;
+}
+
+int senkrecht(int s) {
+    for (int Y = 0; Y < grsse(); ++Y)
+        if (keepsLineOpen(code(s, Y))) return -1;
+    return s;
+}
+
+void voll() {
+    current.sr = -1;
+    current.wr = -1;
+    // One row and one column per check, the lowest of each.
+    for (int Y = 0; Y < grsse() && current.wr < 0; ++Y) current.wr = waagerecht(Y);
+    for (int X = 0; X < grsse() && current.sr < 0; ++X) current.sr = senkrecht(X);
+
+    if (current.wr >= 0) startSweep(Timer2Timer, 150);
+    waitForSweep();
+    if (current.wr >= 0) clearLine(Line::row);
+
+    if (current.sr >= 0) startSweep(Timer2s, 120);
+    waitForSweep();
+    if (current.sr >= 0) clearLine(Line::column);
+
+    Form1->Panel2.cursor = pointer::playPanel;
+}
+
+void Timer2Timer() { sweepTick(Line::row); }
+
+void Timer2s() { sweepTick(Line::column); }
+
+void makewaag() {
+    for (int i = 0; i < grsse(); ++i)
+        Form1->waagl[i].setPosition(Form1->feld.left() + 20 + i * mmm, Form1->feld.top() - 27);
+}
+
+void makesenk() {
+    for (int i = 0; i < grsse(); ++i)
+        Form1->senkl[i].setPosition(Form1->feld.left() - 25, Form1->feld.top() + 20 + i * mmm);
+}
+
+}  // namespace board

@@ -1,0 +1,166 @@
+#include "board/placement.h"
+
+#include "audio/sound.h"
+#include "board/lines.h"
+#include "board/special_stones.h"
+#include "board/stone_generator.h"
+#include "game/game_state.h"
+#include "game/score.h"
+#include "game/swap_buttons.h"
+#include "shell/form1.h"
+#include "ui/application.h"
+
+namespace board {
+
+namespace {
+
+PlacementState current;
+
+// A neighbour passes when it matches the stone in colour or in pattern, or lets every stone lie
+// beside it.
+bool passt(int X, int Y, const aos& st) {
+    const auto& n = state().gitter[X][Y];
+    return n[kCode] == st[0] || n[kMuster] == st[1] || fitsEveryStone(n[kCode]);
+}
+
+bool refusedAt(int X, int Y) {
+    const int target = code(X, Y);
+    if ((target > 0 || beilp(X, Y)) && state().wert[0] != stone::Blitz) return true;
+    if (isBoardSpecial(target)) return true;
+    return !isSpecial(state().wert[0]) && !frei(X, Y, state().wert);
+}
+
+// The life a special stone leads on the board starts the moment it is set.
+void startSpecialStone(int X, int Y) {
+    SpecialState& sp = specials();
+    const ui::Point P = zellpunkt(X, Y);
+    switch (state().wert[0]) {
+    case stone::Wanderstein:
+        sp.wada = true;
+        sp.powa = P;
+        sp.alt = P;
+        sp.wfase = 40;
+        sp.powag = ui::Point{X, Y};
+        Form1->Timer8.setInterval(250);
+        break;
+    case stone::Warnlampe:
+        ++sp.anz;
+        sp.pola[sp.anz] = P;
+        if (Form1->Timer6.interval() == 0) Form1->Timer6.setInterval(750);
+        break;
+    case stone::Zeitjoker:
+        sp.p90 = P;
+        sp.p900 = ui::Point{X, Y};
+        Form1->L90.setPosition(Form1->feld.left() + P.x + 10, Form1->feld.top() + P.y + 12);
+        sp.a90 = true;
+        break;
+    case stone::Joker: {
+        const int s = welchesfrei();
+        state().gitter[X][Y][kJoker] = 1;
+        sp.radl[s].platz = P;
+        sp.pora[s] = ui::Point{X, Y};
+        sp.radl[s].wxx = static_cast<std::int8_t>(s);
+        if (Form1->Timer4.interval() == 0) Form1->Timer4.setInterval(75);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+// The Blitz clears the cell it hits; a stone blitzed away costs 5 points, an empty cell nothing.
+void blitzen(int X, int Y, int target) {
+    audio::sound("blitz");
+    game::state().punkte -= target == stone::leer ? 1 : 6;
+    specials().pobl = ui::Point{X, Y};
+    clearCell(X, Y);
+    Form1->Timer7.setInterval(70);
+}
+
+bool sweepOrBlitzRunning() { return Form1->Timer2.interval() > 0 || Form1->Timer7.interval() > 0; }
+
+void waitWhile(bool (*running)()) {
+    ui::Application& app = ui::app();
+    while (running() && !app.terminated()) app.handleMessage();
+}
+
+}  // namespace
+
+PlacementState& placement() { return current; }
+
+bool frei(int X, int Y, const aos& st) {
+    const int last = grsse() - 1;
+    const bool above = Y == 0 || passt(X, Y - 1, st);
+    const bool below = Y == last || passt(X, Y + 1, st);
+    const bool left = X == 0 || passt(X - 1, Y, st);
+    const bool right = X == last || passt(X + 1, Y, st);
+    return above && below && left && right;
+}
+
+bool beilp(int X, int Y) {
+    const int last = grsse() - 1;
+    return (X > 0 && forbidsNeighbours(code(X - 1, Y))) || (X < last && forbidsNeighbours(code(X + 1, Y))) ||
+           (Y > 0 && forbidsNeighbours(code(X, Y - 1))) || (Y < last && forbidsNeighbours(code(X, Y + 1)));
+}
+
+void feldMouseDown(ui::MouseButton button, ui::ShiftState, int x, int y) {
+    game::GameState& g = game::state();
+    BoardState& b = state();
+    if (!g.lauf || lines().reihe || current.butt || button != ui::MouseButton::left) return;
+    const int X = zelle(x);
+    const int Y = zelle(y);
+    if (X >= grsse() || Y >= grsse()) return;
+    if (refusedAt(X, Y)) return;
+
+    const int target = code(X, Y);
+    const bool regular = !isSpecial(b.wert[0]);
+    const bool isBlitz = b.wert[0] == stone::Blitz;
+    b.mx = static_cast<std::int8_t>(X);
+    b.my = static_cast<std::int8_t>(Y);
+    g.gesetzt = !regular;
+    current.butt = true;
+    g.aktion = true;
+    game::nozur(true);
+    GeneratorState& gen = generator();
+    if (gen.gleich < 10) ++gen.gleich;
+
+    // Until the next stone is drawn the undo is offered for a regular stone only.
+    if (regular) {
+        Form1->rck.picture().loadFromResource("EO");
+        Form1->rck.show();
+    } else {
+        Form1->rck.hide();
+    }
+    ++g.punkte;
+    Form1->ru.hide();
+
+    const ui::Point P = zellpunkt(X, Y);
+    const ui::Picture& hand = Form1->stein.picture();
+    Form1->feld.picture().canvas().copyRect(ui::Rect{P.x, P.y, P.x + mass, P.y + mass}, hand, hand.bounds());
+    Form1->stein.hide();
+
+    if (isBlitz) {
+        blitzen(X, Y, target);
+    } else {
+        b.gitter[X][Y][kCode] = b.wert[0];
+        b.gitter[X][Y][kMuster] = b.wert[1];
+    }
+    startSpecialStone(X, Y);
+    game::mpunkte();
+    if (!isBlitz) audio::sound("klick");
+
+    ui::Application& app = ui::app();
+    app.processMessages();
+    if (!isBlitz) voll();
+    // The next stone comes only once the board has settled: sweeps, Blitz and Zeitjoker decay.
+    waitWhile(sweepOrBlitzRunning);
+    waitWhile([] { return Form1->Timer5.interval() > 0; });
+    if (!app.terminated()) {
+        makestein(true);
+        g.aktion = false;
+        lines().reihe = false;
+    }
+    current.butt = false;
+}
+
+}  // namespace board

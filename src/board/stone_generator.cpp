@@ -1,0 +1,133 @@
+#include "board/stone_generator.h"
+
+#include "board/board.h"
+#include "board/lines.h"
+#include "board/random.h"
+#include "board/special_stones.h"
+#include "board/stone_painters.h"
+#include "game/swap_buttons.h"
+#include "settings/settings.h"
+#include "shell/form1.h"
+#include "shell/window_layout.h"
+
+namespace board {
+
+namespace {
+
+GeneratorState current;
+
+// Each special stone in turn gets its chance, in this order and only when every condition of its
+// line holds; the number is drawn last, so a line that is not eligible draws nothing and leaves its
+// share to the lines after it.
+int drawSpecial(bool rk) {
+    const settings::Settings& s = settings::state();
+    const SpecialState& sp = specials();
+    const bool ready = rk && current.gleich > 9 && current.rrr != keinMuster;
+    if (ready && !sp.wada && s.wanderer && Random(10) == 0) return stone::Wanderstein;
+    if (ready && s.blitz && Random(15) == 0) return stone::Blitz;
+    if (ready && sp.anz < 2 && s.lampe && Random(20) == 0) return stone::Warnlampe;
+    if (ready && s.joker && !sp.a90 && Random(12) == 0) return stone::Zeitjoker;
+    if (ready && s.rad && sp.welches < 3 && Random(13) == 0) return stone::Joker;
+    return stone::leer;
+}
+
+// A regular stone differs from the stone drawn just before in colour and from the last regular
+// stone in pattern, so the hand never offers the same stone twice in a row.
+void drawRegular() {
+    int colour;
+    do {
+        colour = Random(6) + stone::rot;
+    } while (colour == current.merkfarbe);
+    state().wert[0] = static_cast<std::int8_t>(colour);
+    current.merkfarbe = static_cast<std::int8_t>(colour);
+    int pattern;
+    do {
+        pattern = Random(6);
+    } while (pattern == current.merkwert);
+    current.rrr = pattern;
+    current.merkwert = pattern;
+}
+
+// The stone set last goes back into the hand; the stone that was in hand stays parked in
+// merkfarbe and merkwert until the taken-back stone is set again.
+void takeBack() {
+    BoardState& b = state();
+    current.rrr = b.gitter[b.mx][b.my][kMuster] - 1;
+    b.wert[0] = b.gitter[b.mx][b.my][kCode];
+    clearCell(b.mx, b.my);
+    current.rcksetzer = 2;
+    paintBlack(zellpunkt(b.mx, b.my));
+}
+
+void restoreParked() {
+    current.rrr = current.merkwert;
+    state().wert[0] = current.merkfarbe;
+    current.rcksetzer = 0;
+}
+
+// A Zeitjoker in hand shows its full 90 seconds over the stone; nothing counts until it is set.
+void showCountdownInHand() {
+    const ui::Point stelle = shell::layout().stelle;
+    Form1->L90.setPosition(stelle.x + 10, stelle.y + 12);
+    Form1->L90.show();
+    Form1->L90.setCaption("90");
+}
+
+}  // namespace
+
+GeneratorState& generator() { return current; }
+
+void beginGame() { current.gleich = 0; }
+
+int zufallsstein(bool rk) {
+    const int special = drawSpecial(rk);
+    if (special == stone::leer) {
+        drawRegular();
+        return state().wert[0];
+    }
+    state().wert[0] = static_cast<std::int8_t>(special);
+    current.rrr = keinMuster;
+    current.merkfarbe = static_cast<std::int8_t>(special);
+    SpecialState& sp = specials();
+    if (special == stone::Zeitjoker) {
+        sp.f90 = 11;
+        sp.z90 = 90;
+    }
+    if (special == stone::Joker) {
+        ++sp.welches;
+        sp.radl[sp.welches].phase = 2;
+    }
+    return special;
+}
+
+void makestein(bool rk) {
+    BoardState& b = state();
+    LineState& l = lines();
+    Form1->stein.setPosition(shell::layout().stelle.x, shell::layout().stelle.y);
+
+    // No undo after a special stone or after a placement that completed a line. merkfarbe still
+    // holds the stone drawn before, which is normally the one just set.
+    const bool gs = isSpecial(current.merkfarbe) || l.wr >= 0 || l.sr >= 0;
+
+    if (current.rcksetzer == 1) {
+        takeBack();
+    } else if (current.rcksetzer == 2) {
+        restoreParked();
+    } else if (zufallsstein(rk) == stone::Zeitjoker) {
+        showCountdownInHand();
+    }
+
+    Form1->stein.picture().loadFromResource(b.wert[0]);
+    if (current.rrr != keinMuster) {
+        paintPattern(Form1->stein.picture().canvas(), current.rrr);
+        b.wert[1] = static_cast<std::int8_t>(current.rrr + 1);
+    }
+    // A swap neither offers nor withdraws the undo.
+    if (rk) Form1->rck.setVisible(!isSpecial(b.wert[0]) && !gs);
+    game::nozur(isSpecial(b.wert[0]));
+    Form1->stein.show();
+    l.wr = -1;
+    l.sr = -1;
+}
+
+}  // namespace board

@@ -1,0 +1,12 @@
+#include "game/game_state.h"
+
+namespace game {
+
+namespace {
+GameState current;
+}
+
+GameState& state() { return current; }
+void resetGameState() { current = GameState{}; }
+
+}  // namespace game

@@ -1,0 +1,23 @@
+#include "game/score.h"
+
+#include <cstdio>
+
+#include "game/game_clock.h"
+#include "game/game_state.h"
+#include "shell/window_layout.h"
+
+namespace game {
+
+void mpunkte() {
+    GameState& g = state();
+    if (g.punkte < 0) g.punkte = 0;
+    char text[16];
+    std::snprintf(text, sizeof text, "%.5d", g.punkte);
+    const int lft = shell::layout().lft;
+    const int top = shell::layout().tp - beipunkte;
+    g.purect = ui::Rect{lft + 29, top, lft + 129, shell::layout().tp - 252};
+    // Only the first five digits fit into the field.
+    for (int i = 0; i < 5; ++i) drawDigit(lft + 29 + 20 * i, top, digitHeight * (text[i] - '0'));
+}
+
+}  // namespace game
