@@ -69,7 +69,7 @@ void line(const Plotter& p, int x0, int y0, int x1, int y1, bool withEnd) {
 }
 
 // Per row of an ellipse of centre (cx, cy) and radii (rx, ry): the columns whose pixel centres lie
-// inside, as first and last column; empty rows have first > last.
+// inside it, as first and last column; empty rows have first > last.
 struct Span {
     int first = 0, last = -1;
     bool contains(int x) const { return x >= first && x <= last; }
@@ -77,9 +77,10 @@ struct Span {
 
 Span ellipseRow(double cx, double cy, double rx, double ry, int y) {
     const double dy = y + 0.5 - cy;
-    if (rx <= 0 || ry <= 0 || std::abs(dy) > ry) return {};
+    if (rx <= 0 || ry <= 0 || std::abs(dy) >= ry) return {};
     const double half = rx * std::sqrt(1.0 - (dy / ry) * (dy / ry));
-    return {static_cast<int>(std::ceil(cx - half - 0.5)), static_cast<int>(std::floor(cx + half - 0.5))};
+    // Strictly inside, so that a curve grazing a pixel centre leaves no lone pixel sticking out.
+    return {static_cast<int>(std::floor(cx - half - 0.5)) + 1, static_cast<int>(std::ceil(cx + half - 0.5)) - 1};
 }
 
 // The inside of the ellipse in a box, made to touch all four sides of the box as GDI's does: the

@@ -31,13 +31,33 @@ std::string familyFile(const Font& font) {
     return family + (font.bold ? "-Bold.ttf" : "-Regular.ttf");
 }
 
-void initTtfOnce() {
-    static const bool ready = [] {
+// The faces opened so far, by file and pixel size; closed when the program ends.
+class FaceCache {
+public:
+    FaceCache() {
         if (TTF_Init() != 0) throw std::runtime_error(std::string("fonts unavailable: ") + TTF_GetError());
-        return true;
-    }();
-    (void)ready;
-}
+    }
+    ~FaceCache() {
+        for (auto& [key, face] : faces_) TTF_CloseFont(face);
+        TTF_Quit();
+    }
+    FaceCache(const FaceCache&) = delete;
+    FaceCache& operator=(const FaceCache&) = delete;
+
+    TTF_Font* face(const std::string& file, int size) {
+        const auto found = faces_.find({file, size});
+        if (found != faces_.end()) return found->second;
+        const auto bytes = resources::find(resources::Kind::font, file);
+        SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+        TTF_Font* opened = TTF_OpenFontRW(rw, 1, size);
+        if (opened == nullptr) throw std::runtime_error("font " + file + " cannot be opened: " + TTF_GetError());
+        faces_.emplace(std::pair{file, size}, opened);
+        return opened;
+    }
+
+private:
+    std::map<std::pair<std::string, int>, TTF_Font*> faces_;
+};
 
 }  // namespace
 
@@ -55,22 +75,9 @@ Font Font::points(std::string name, int points, bool bold, Color color) {
 }
 
 TTF_Font* ttfFont(const Font& font) {
-    initTtfOnce();
+    static FaceCache cache;
     // SDL_ttf sizes at 72 dpi, so its point size is the em height in pixels.
-    const int size = std::max(1, font.height);
-    const std::string file = familyFile(font);
-    static std::map<std::pair<std::string, int>, TTF_Font*> opened;
-    TTF_Font*& face = opened[{file, size}];
-    if (face == nullptr) {
-        const auto bytes = resources::find(resources::Kind::font, file);
-        SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-        face = TTF_OpenFontRW(rw, 1, size);
-        if (face == nullptr) {
-            opened.erase({file, size});
-            throw std::runtime_error("font " + file + " cannot be opened: " + TTF_GetError());
-        }
-    }
-    return face;
+    return cache.face(familyFile(font), std::max(1, font.height));
 }
 
 }  // namespace ui
