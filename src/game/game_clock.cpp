@@ -1,7 +1,13 @@
 #include "game/game_clock.h"
 
+#include "audio/sound.h"
+#include "board/special_stones.h"
+#include "game/game_lifecycle.h"
+#include "game/game_state.h"
+#include "game/score.h"
 #include "shell/form1.h"
 #include "shell/window_layout.h"
+#include "ui/application.h"
 
 namespace game {
 
@@ -26,5 +32,39 @@ void zeitsz(int o) { drawDigit(shell::layout().lft + 89, timeTop(), o); }
 void zeits(int o) { drawDigit(shell::layout().lft + 109, timeTop(), o); }
 
 void normalDigits() { current.dummy = &current.zs2; }
+
+namespace {
+
+// Seconds tens and units first, then the minutes, each by its row in the strip.
+void drawTime() {
+    const int m = current.zeitablauf / 60, s = current.zeitablauf % 60;
+    zeitsz(digitHeight * (s / 10));
+    zeits(digitHeight * (s % 10));
+    zeitmz(digitHeight * (m / 10));
+    zeitm(digitHeight * (m % 10));
+}
+
+}  // namespace
+
+void Timerzeit() {
+    if (ui::app().terminated()) return;
+    ++current.zeitablauf;
+    board::countdown90();
+    drawTime();
+    if (current.zeitablauf == current.zeitrot) {
+        current.dummy = &current.zs;
+        mpunkte();
+    } else if (current.zeitablauf == current.maxzeit) {
+        audio::sound("zeit");
+        Form1->Timer1.setInterval(2400);  // the best list's header starts blinking after this
+        machen(true);
+        return;
+    }
+    drawTime();  // in red from the turning second on
+}
+
+void Timer3Timer() {
+    if (!state().warten) Timerzeit();
+}
 
 }  // namespace game

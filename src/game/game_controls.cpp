@@ -1,5 +1,6 @@
 #include "game/game_controls.h"
 
+#include "game/undo_swap.h"
 #include "shell/form1.h"
 
 namespace {
@@ -24,6 +25,9 @@ GameControls::GameControls(ui::Form&, MainPanels& panels) {
     ru.hide();
     eu.hide();
     rck.hide();
+    rck.onMouseDown = game::rckMouseDown;
+    rck.onMouseUp = game::rckMouseUp;
+    for (ui::Image* field : {&gg1, &gg2, &gg3}) field->onClick = [field] { game::gg1Click(field); };
 
     Label1.setParent(&play);
     Label1.name = "Label1";

@@ -1,11 +1,58 @@
 #include "game/undo_swap.h"
 
+#include "audio/sound.h"
+#include "board/stone_generator.h"
+#include "game/game_controls.h"
+#include "game/game_state.h"
+#include "game/score.h"
 #include "shell/form1.h"
 
 namespace game {
 
 void machgrau() {
     for (ui::Image* field : {&Form1->gg1, &Form1->gg2, &Form1->gg3}) field->picture().loadFromResource("GGR");
+}
+
+namespace {
+
+// Neither correction may act while no game runs, while a placement is being processed, or while the
+// undo is already used up.
+bool undoAllowed() {
+    const GameState& g = state();
+    return g.lauf && !g.aktion && board::generator().rcksetzer == 0;
+}
+
+}  // namespace
+
+void rckMouseDown(ui::MouseButton, ui::ShiftState, int, int) {
+    if (!undoAllowed()) return;
+    Form1->rck.picture().loadFromResource("EU");
+}
+
+void rckMouseUp(ui::MouseButton, ui::ShiftState, int, int) {
+    if (!undoAllowed()) return;
+    audio::sound("zur");
+    board::generator().rcksetzer = 1;
+    board::makestein(true);
+    state().punkte -= 5;
+    mpunkte();
+    Form1->rck.hide();
+}
+
+void gg1Click(ui::Control* sender) {
+    GameState& g = state();
+    if (!g.lauf || g.aktion) return;
+    if (board::isSpecial(board::generator().merkfarbe)) return;
+    const int tag = swapTag(sender);
+    if (tag < 0 || !g.zur[tag]) return;
+    const bool undoOffered = Form1->rck.visible();
+    audio::sound("zur");
+    static_cast<ui::Image*>(sender)->picture().loadFromResource("GRT");
+    g.zur[tag] = false;
+    board::makestein(false);
+    Form1->rck.setVisible(!g.gesetzt && undoOffered);
+    g.punkte -= 3;
+    mpunkte();
 }
 
 }  // namespace game

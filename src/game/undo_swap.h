@@ -1,13 +1,11 @@
 #pragma once
 // The two corrections of a running game: ZURÜCK takes the stone set last back into the hand for 5
 // points, TAUSCH exchanges the stone in hand for 3 points, three times per game.
+#include "game/swap_buttons.h"
 #include "ui/control.h"
 #include "ui/input.h"
 
 namespace game {
-
-// All three swap fields grey: swapping is not possible now.
-void machgrau();
 
 void rckMouseDown(ui::MouseButton button, ui::ShiftState shift, int x, int y);
 void rckMouseUp(ui::MouseButton button, ui::ShiftState shift, int x, int y);

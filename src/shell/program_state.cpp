@@ -1,11 +1,15 @@
 #include "shell/program_state.h"
 
+#include "board/board.h"
 #include "game/game_clock.h"
+#include "game/game_state.h"
 #include "settings/settings.h"
 #include "shell/window_layout.h"
 
 void resetProgramState() {
     settings::resetState();
+    board::resetState();
+    game::resetGameState();
     game::resetClockState();
     shell::resetLayout();
 }

@@ -1,0 +1,150 @@
+#include "game/game_lifecycle.h"
+
+#include "board/board.h"
+#include "board/board_drawing.h"
+#include "board/lines.h"
+#include "board/random.h"
+#include "board/special_stones.h"
+#include "board/stone_generator.h"
+#include "game/game_clock.h"
+#include "game/game_state.h"
+#include "game/score.h"
+#include "game/swap_buttons.h"
+#include "game/waiting.h"
+#include "settings/settings.h"
+#include "shell/form1.h"
+#include "ui/application.h"
+
+namespace game {
+
+namespace {
+
+// The numbers along the board's edges: as many as the board has cells.
+void showNumberLabels() {
+    TForm1& f = *Form1;
+    for (int i = 0; i < board::maxGrsse; ++i) {
+        f.waagl[i].setVisible(i < board::grsse());
+        f.senkl[i].setVisible(i < board::grsse());
+    }
+    board::makewaag();
+    board::makesenk();
+}
+
+// The Joker wheels, the Warnlampen and the Wanderstein never end on their own, so a pause holds them.
+void enableEndlessAnimations(bool on) {
+    TForm1& f = *Form1;
+    for (ui::Timer* t : {&f.Timer4, &f.Timer6, &f.Timer8}) t->setEnabled(on);
+}
+
+}  // namespace
+
+void beineu() {
+    TForm1& f = *Form1;
+    GameState& g = state();
+    const settings::Settings& s = settings::state();
+    f.Label1.hide();
+    g.ganzneu = true;
+    f.Timer3.setInterval(1000);
+    Timer3Timer();
+    g.flag = false;
+    ui::app().processMessages();
+    ui::app().sleep(40);
+    grundstellung();
+    f.nouhr.setVisible(!s.uhrda);
+    ClockState& c = clock();
+    c.maxzeit = s.zeit * 60;
+    c.zeitrot = c.maxzeit - 30;
+    f.Panel2.show();
+    f.Panel1.hide();
+    showNumberLabels();
+    board::clearGitter();
+    board::gesperrt();  // a fresh board: every cell plain
+    f.rck.hide();
+}
+
+void undlos() {
+    TForm1& f = *Form1;
+    GameState& g = state();
+    g.lauf = true;
+    f.ru.picture().loadFromResource("GRO");
+    f.ru.show();
+    board::resetSpecialStones();
+    f.Timer3.setOnTimer(Timer3Timer);  // restarts the second, so the first one ends a second from now
+    g.gesetzt = true;
+    teilstellung();
+    board::schwarz();
+    board::Randomize();
+    board::beginGame();
+    f.stein.picture().canvas().pen.width = 4;
+    board::makestein(true);
+    f.rck.hide();  // nothing to take back before the first stone
+    g.flag = false;
+    f.hlp.transparent = false;
+    starten();
+}
+
+void teilstellung() {
+    TForm1& f = *Form1;
+    f.L90.hide();
+    board::specials().a90 = false;
+    f.bm.transparent = false;
+    normalDigits();
+    clock().zeitablauf = 0;
+    zeitsz(0);
+    zeits(0);
+    zeitmz(0);
+    zeitm(0);
+    state().punkte = 0;
+    mpunkte();
+}
+
+void amende() {
+    TForm1& f = *Form1;
+    GameState& g = state();
+    g.lauf = false;
+    machgrau();
+    f.ru.hide();
+    f.ru.picture().loadFromResource("RU");
+    g.zur = {true, true, true};
+    f.stein.hide();
+    f.rck.hide();
+}
+
+void grundstellung() {
+    teilstellung();
+    amende();
+}
+
+void stopp() {
+    state().warten = true;
+    enableEndlessAnimations(false);
+}
+
+void starten() {
+    enableEndlessAnimations(true);
+    state().warten = false;
+}
+
+void timeraus() {
+    TForm1& f = *Form1;
+    for (ui::Timer* t : {&f.Timer1, &f.Timer2, &f.Timer3, &f.Timer4, &f.Timer5, &f.Timer6, &f.Timer7, &f.Timer8})
+        t->setInterval(0);
+}
+
+void machen(bool pause) {
+    TForm1& f = *Form1;
+    GameState& g = state();
+    stopp();
+    amende();
+    f.Timer8.setInterval(0);  // the Wanderstein stops for good
+    g.flag = true;
+    zeitsz(0);
+    zeits(0);
+    // After a time-out the player gets a moment to see the final board before the list covers it.
+    if (pause) letEventsRunUntil(ui::app().tickCount() + 1500);
+    g.ganzneu = false;
+    f.Panel3.show();
+    g.flag = false;
+}
+
+}  // namespace game
