@@ -72,6 +72,11 @@ private:
     void runPosted();
     void presentForms();
     std::uint64_t nextDue() const;
+    bool somethingPending();
+    void waitForWork();
+    bool anyWindow() const;
+    // Runs a handler; an exception that leaves it goes to the failure handler.
+    void guarded(const std::function<void()>& handler);
 
     std::unique_ptr<Clock> realClock_;
     Clock* clock_;

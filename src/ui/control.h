@@ -95,7 +95,10 @@ public:
     virtual void handleKeyDown(int& key, ShiftState shift);
 
 protected:
+    // Paints the visible children in z-order, each clipped to its own bounds.
     void paintChildren(Canvas& target, int x, int y);
+    // Called after the position changed (a form moves its window).
+    virtual void positionChanged() {}
 
 private:
     Control* parent_ = nullptr;

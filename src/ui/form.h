@@ -63,6 +63,9 @@ public:
     Control* captured() const { return capture_; }
     void releaseCapture();
     void setCapture(Control* c);
+    // Drops every reference to `c` and its children (capture, pointer, focus): it is going away,
+    // being hidden or moved to another parent.
+    void forgetControl(Control* c);
 
     // Composes the control tree into the back buffer now and returns it (tests read pixels here).
     const Picture& render();
@@ -79,7 +82,13 @@ public:
     void paint(Canvas& target, int x, int y) override;
 
 private:
+    void positionChanged() override;
     void updatePointer(int x, int y);
+    MouseButton captureButton_ = MouseButton::left;
+    bool dragging_ = false;
+    Point dragGrip_;      // where the pointer holds the window while dragging, in form coordinates
+    Point lastPointer_;   // the pointer's last position in form coordinates
+    bool minimized_ = false;  // headless forms: no window manager keeps this for us
     std::string caption_;
     bool modal_ = false;
     bool dirty_ = true;

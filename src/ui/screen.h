@@ -1,5 +1,7 @@
 #pragma once
 // The display and the table of mouse pointers by number.
+#include <map>
+#include <memory>
 #include <string_view>
 
 namespace ui {
@@ -24,10 +26,16 @@ public:
     int cursorX() const;
     int cursorY() const;
 
+    // Toolkit internals: SDL video is closing, so its cursors are gone (they are made again on use).
+    void videoClosed();
+
 private:
-    Screen() = default;
+    Screen();
+    ~Screen();
+    struct Pointer;
     int overrideW_ = 0, overrideH_ = 0;
     int current_ = 0;
+    std::map<int, std::unique_ptr<Pointer>> pointers_;
 };
 
 inline Screen& screen() { return Screen::instance(); }

@@ -1,7 +1,8 @@
 #pragma once
-// Interval timer. It fires while its interval is above 0 and it is enabled. Setting the interval,
-// enabling it or installing a new tick handler restarts its period. A handler that runs a nested
-// event loop is not re-entered by its own timer; other timers go on firing meanwhile.
+// Interval timer. It fires while its interval is above 0 and it is enabled. Changing the interval,
+// enabling it or installing a new tick handler restarts its period (setting the value it already
+// has changes nothing). A handler that runs a nested event loop is not re-entered by its own
+// timer; other timers go on firing meanwhile.
 #include <cstdint>
 #include <functional>
 
@@ -28,6 +29,7 @@ public:
     void fire();
 
 private:
+    friend class Application;  // restarts the periods when the clock is replaced
     void restart();
 
     int interval_ = 0;

@@ -1,0 +1,242 @@
+// The form's control tree side: input dispatch, focus, capture, the modal loop and composition.
+// Its SDL window side is form_window.cpp.
+#include "form.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "application.h"
+#include "screen.h"
+#include "window_internal.h"
+
+namespace ui {
+
+namespace {
+
+// Forms in a modal loop, innermost last.
+std::vector<Form*> modalForms;
+
+// The topmost visible, enabled control under (x, y), given in the coordinates of `c`.
+Control* hitIn(Control& c, int x, int y) {
+    const auto& children = c.children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        Control& child = **it;
+        if (!child.visible() || !child.enabled || !child.bounds().contains(x, y)) continue;
+        if (Control* hit = hitIn(child, x - child.left(), y - child.top())) return hit;
+    }
+    return c.hitTest(x, y) ? &c : nullptr;
+}
+
+bool within(const Control* c, const Control* branch) {
+    for (; c; c = c->parent())
+        if (c == branch) return true;
+    return false;
+}
+
+}  // namespace
+
+Form* modalForm() { return modalForms.empty() ? nullptr : modalForms.back(); }
+
+Form::Form() : native_(std::make_unique<Native>()) {
+    // A form starts hidden; show() opens it.
+    Control::setVisible(false);
+    app().addForm(this);
+}
+
+Form::~Form() {
+    destroyWindow(*this);
+    std::erase(modalForms, this);
+    app().removeForm(this);
+}
+
+void Form::showModal() {
+    modalForms.push_back(this);
+    modal_ = true;
+    struct LeaveModal {
+        Form& form;
+        ~LeaveModal() {
+            form.modal_ = false;
+            std::erase(modalForms, &form);
+        }
+    } leave{*this};
+    show();
+    while (modal_ && visible() && !app().terminated()) app().handleMessage();
+    if (visible()) hide();
+}
+
+void Form::close() {
+    if (onClose) onClose();
+    hide();
+    modal_ = false;
+    if (app().mainForm == this) app().terminate();
+}
+
+void Form::beginDrag() {
+    releaseCapture();
+    dragging_ = true;
+    dragGrip_ = lastPointer_;
+}
+
+void Form::focus(Control* c) {
+    if (c == this) c = nullptr;
+    if (c == focused_ || (c && c->form() != this)) return;
+    Control* old = focused_;
+    focused_ = c;
+    if (old) old->invalidate();
+    if (c) {
+        c->invalidate();
+        if (c->onEnter) c->onEnter();
+    }
+}
+
+void Form::mouseDown(MouseButton b, ShiftState s, int x, int y) {
+    lastPointer_ = Point{x, y};
+    updatePointer(x, y);
+    Control* target = capture_;
+    if (!target) {
+        target = controlAt(x, y);
+        capture_ = target;
+        captureButton_ = b;
+    }
+    if (target->focusable()) focus(target);
+    if (target->onMouseDown) {
+        const Point p = target->fromForm(Point{x, y});
+        target->onMouseDown(b, s, p.x, p.y);
+    }
+}
+
+void Form::mouseMove(ShiftState s, int x, int y) {
+    lastPointer_ = Point{x, y};
+    if (dragging_) {
+        // On a display the window moves under the pointer, so its screen position is the truth.
+        const Point pointer = native_->window ? Point{screen().cursorX(), screen().cursorY()} : Point{left() + x, top() + y};
+        setPosition(pointer.x - dragGrip_.x, pointer.y - dragGrip_.y);
+        return;
+    }
+    updatePointer(x, y);
+    Control* target = capture_ ? capture_ : controlAt(x, y);
+    if (target->onMouseMove) {
+        const Point p = target->fromForm(Point{x, y});
+        target->onMouseMove(s, p.x, p.y);
+    }
+}
+
+void Form::mouseUp(MouseButton b, ShiftState s, int x, int y) {
+    lastPointer_ = Point{x, y};
+    if (dragging_) {
+        // The drag swallows its release, as a window manager's move would.
+        if (b == MouseButton::left) dragging_ = false;
+        return;
+    }
+    Control* target = capture_ ? capture_ : controlAt(x, y);
+    const bool endsCapture = capture_ && b == captureButton_;
+    const Point p = target->fromForm(Point{x, y});
+    const bool click = endsCapture && b == MouseButton::left && p.x >= 0 && p.y >= 0 && p.x < target->width() &&
+                       p.y < target->height();
+    if (endsCapture) capture_ = nullptr;
+    // The click comes before the release, as the game's handlers were written for.
+    if (click && target->onClick) target->onClick();
+    if (target->onMouseUp) target->onMouseUp(b, s, p.x, p.y);
+    updatePointer(x, y);
+}
+
+void Form::mouseWheel(int delta, ShiftState s, int x, int y) {
+    for (Control* c = controlAt(x, y); c; c = c->parent()) {
+        if (!c->onMouseWheel) continue;
+        const Point p = c->fromForm(Point{x, y});
+        if (c->onMouseWheel(delta, s, p.x, p.y)) return;
+    }
+}
+
+void Form::keyDown(int key, ShiftState s) {
+    if (keyPreview && onKeyDown) {
+        onKeyDown(key, s);
+        if (key == 0) return;
+    }
+    if (focused_ && focused_->showing() && focused_->enabled)
+        focused_->handleKeyDown(key, s);
+    else if (!keyPreview)
+        handleKeyDown(key, s);
+}
+
+void Form::keyUp(int key, ShiftState s) {
+    if (keyPreview && onKeyUp) {
+        onKeyUp(key, s);
+        if (key == 0) return;
+    }
+    if (focused_ && focused_->showing() && focused_->enabled) {
+        if (focused_->onKeyUp) focused_->onKeyUp(key, s);
+    } else if (!keyPreview && onKeyUp) {
+        onKeyUp(key, s);
+    }
+}
+
+void Form::textInput(std::string utf8) {
+    if (keyPreview && onKeyPress) {
+        onKeyPress(utf8);
+        if (utf8.empty()) return;
+    }
+    if (focused_ && focused_->showing() && focused_->enabled)
+        focused_->handleKeyPress(std::move(utf8));
+    else if (!keyPreview)
+        handleKeyPress(std::move(utf8));
+}
+
+Control* Form::controlAt(int x, int y) {
+    Control* hit = hitIn(*this, x, y);
+    return hit ? hit : this;
+}
+
+void Form::releaseCapture() { capture_ = nullptr; }
+
+void Form::setCapture(Control* c) {
+    capture_ = c;
+    captureButton_ = MouseButton::left;
+}
+
+void Form::forgetControl(Control* c) {
+    if (within(capture_, c)) capture_ = nullptr;
+    if (within(hover_, c)) hover_ = nullptr;
+    if (within(focused_, c)) focused_ = nullptr;
+}
+
+void Form::updatePointer(int x, int y) {
+    Control* now = controlAt(x, y);
+    if (now != hover_) {
+        Control* old = hover_;
+        hover_ = now;
+        if (old && old->onMouseLeave) old->onMouseLeave();
+        if (now->onMouseEnter) now->onMouseEnter();
+    }
+    // While a control holds the mouse its pointer stays, wherever the pointer goes.
+    const Control* shown = capture_ ? capture_ : now;
+    screen().applyCursor(shown->effectiveCursor());
+}
+
+const Picture& Form::render() {
+    if (backBuffer_.width() != width() || backBuffer_.height() != height()) backBuffer_.setSize(width(), height());
+    // Cleared first: a paint that fails must not make every later pass fail again.
+    dirty_ = false;
+    if (backBuffer_.empty()) return backBuffer_;
+    Canvas& canvas = backBuffer_.canvas();
+    canvas.resetClipRect();
+    paint(canvas, 0, 0);
+    return backBuffer_;
+}
+
+void Form::markDirty() { dirty_ = true; }
+
+void Form::present() {
+    // Without a window there is nothing to show; render() composes on demand.
+    if (!dirty_ || !native_->window) return;
+    copyToWindow(*this, render());
+}
+
+void Form::paint(Canvas& target, int x, int y) {
+    target.brush.color = color;
+    target.brush.clear = false;
+    target.fillRect(Rect{x, y, x + width(), y + height()});
+    paintChildren(target, x, y);
+}
+
+}  // namespace ui

@@ -1,0 +1,142 @@
+// The form's SDL window: created when the form is first shown on a display, kept in step with the
+// form's caption, place and size, and fed with the composed picture.
+#include <SDL.h>
+#include <SDL_syswm.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include "application.h"
+#include "form.h"
+#include "window_internal.h"
+
+namespace ui {
+
+namespace {
+
+SDL_Window* windowOf(const Form& form) { return form.native()->window; }
+
+void openWindow(Form& form) {
+    Form::Native& native = *form.native();
+    Uint32 flags = SDL_WINDOW_HIDDEN;
+    if (form.borderless) flags |= SDL_WINDOW_BORDERLESS;
+    if (form.alwaysOnTop) flags |= SDL_WINDOW_ALWAYS_ON_TOP;
+    const int w = std::max(1, form.width()), h = std::max(1, form.height());
+    if (form.colorKey) {
+        // Not every display can cut windows to a shape; then the window stays rectangular.
+        native.window = SDL_CreateShapedWindow(form.caption().c_str(), static_cast<unsigned>(form.left()),
+                                               static_cast<unsigned>(form.top()), static_cast<unsigned>(w),
+                                               static_cast<unsigned>(h), flags);
+        native.shaped = native.window != nullptr;
+    }
+    if (!native.window) native.window = SDL_CreateWindow(form.caption().c_str(), form.left(), form.top(), w, h, flags);
+    if (!native.window) throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
+}
+
+}  // namespace
+
+void destroyWindow(Form& form) {
+    Form::Native& native = *form.native();
+    if (!native.window) return;
+    SDL_DestroyWindow(native.window);
+    native.window = nullptr;
+    native.shaped = false;
+}
+
+void copyToWindow(Form& form, const Picture& picture) {
+    Form::Native& native = *form.native();
+    if (native.shaped) {
+        SDL_WindowShapeMode mode{};
+        mode.mode = ShapeModeColorKey;
+        mode.parameters.colorKey = SDL_Color{form.colorKey->r, form.colorKey->g, form.colorKey->b, 255};
+        SDL_SetWindowShape(native.window, picture.surface(), &mode);
+        // A shaped window is opened off the screen until it has its first shape.
+        if (native.presents == 0) SDL_SetWindowPosition(native.window, form.left(), form.top());
+    }
+    SDL_Surface* target = SDL_GetWindowSurface(native.window);
+    if (!target) return;
+    SDL_BlitSurface(picture.surface(), nullptr, target, nullptr);
+    SDL_UpdateWindowSurface(native.window);
+    ++native.presents;
+}
+
+Form* formOfWindow(Uint32 windowId) {
+    for (Form* f : app().forms())
+        if (windowOf(*f) && SDL_GetWindowID(windowOf(*f)) == windowId) return f;
+    return nullptr;
+}
+
+void Form::setCaption(std::string utf8) {
+    caption_ = std::move(utf8);
+    if (SDL_Window* w = windowOf(*this)) SDL_SetWindowTitle(w, caption_.c_str());
+}
+
+void Form::setVisible(bool on) {
+    if (on == visible()) {
+        if (on) raise();
+        return;
+    }
+    if (!on) {
+        releaseCapture();
+        dragging_ = false;
+        if (SDL_Window* w = windowOf(*this)) SDL_HideWindow(w);
+        Control::setVisible(false);
+        return;
+    }
+    Control::setVisible(true);
+    if (app().hasVideo()) {
+        if (!windowOf(*this)) openWindow(*this);
+        SDL_ShowWindow(windowOf(*this));
+        SDL_RaiseWindow(windowOf(*this));
+    }
+    minimized_ = false;
+    markDirty();
+    if (onShow) onShow();
+}
+
+void Form::setSize(int width, int height) {
+    Control::setSize(width, height);
+    if (SDL_Window* w = windowOf(*this)) SDL_SetWindowSize(w, std::max(1, width), std::max(1, height));
+}
+
+void Form::positionChanged() {
+    SDL_Window* w = windowOf(*this);
+    if (!w) return;
+    // The window manager's own moves come back here too; they need no second move.
+    int x = 0, y = 0;
+    SDL_GetWindowPosition(w, &x, &y);
+    if (x != left() || y != top()) SDL_SetWindowPosition(w, left(), top());
+}
+
+void Form::raise() {
+    minimized_ = false;
+    SDL_Window* w = windowOf(*this);
+    if (!w) return;
+    if (SDL_GetWindowFlags(w) & SDL_WINDOW_MINIMIZED) SDL_RestoreWindow(w);
+    SDL_RaiseWindow(w);
+}
+
+void Form::minimize() {
+    minimized_ = true;
+    if (SDL_Window* w = windowOf(*this)) SDL_MinimizeWindow(w);
+}
+
+bool Form::minimized() const {
+    SDL_Window* w = windowOf(*this);
+    return w ? (SDL_GetWindowFlags(w) & SDL_WINDOW_MINIMIZED) != 0 : minimized_;
+}
+
+unsigned long Form::nativeWindowId() const {
+    SDL_Window* w = windowOf(*this);
+    if (!w) return 0;
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(w, &info)) return 0;
+#if defined(SDL_VIDEO_DRIVER_X11)
+    if (info.subsystem == SDL_SYSWM_X11) return static_cast<unsigned long>(info.info.x11.window);
+#endif
+    return 0;
+}
+
+}  // namespace ui

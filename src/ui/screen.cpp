@@ -1,0 +1,116 @@
+#include "screen.h"
+
+#include <SDL.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "application.h"
+#include "input.h"
+#include "shell/resources/resources.h"
+
+namespace ui {
+
+namespace {
+
+// What SDL's dummy display reports, so headless runs see the same screen with or without it.
+constexpr int headlessWidth = 1024;
+constexpr int headlessHeight = 768;
+
+SDL_Rect displayBounds() {
+    SDL_Rect r{0, 0, headlessWidth, headlessHeight};
+    if (app().hasVideo()) SDL_GetDisplayBounds(0, &r);
+    return r;
+}
+
+}  // namespace
+
+// A pointer of the table: its picture (kept, so the SDL cursor can be made whenever video is up)
+// and the SDL cursor made from it.
+struct Screen::Pointer {
+    SDL_Surface* image = nullptr;  // nullptr for the system's own pointers
+    SDL_Cursor* cursor = nullptr;
+    ~Pointer() {
+        if (image) SDL_FreeSurface(image);
+    }
+};
+
+Screen::Screen() = default;
+Screen::~Screen() = default;
+
+Screen& Screen::instance() {
+    static Screen screen;
+    return screen;
+}
+
+int Screen::width() const { return overrideW_ > 0 ? overrideW_ : displayBounds().w; }
+
+int Screen::height() const { return overrideH_ > 0 ? overrideH_ : displayBounds().h; }
+
+void Screen::setSizeOverride(int width, int height) {
+    overrideW_ = width;
+    overrideH_ = height;
+}
+
+void Screen::clearSizeOverride() { setSizeOverride(0, 0); }
+
+void Screen::registerCursor(int number, std::string_view resource) {
+    const auto bytes = resources::find(resources::Kind::cursor, resource);
+    SDL_Surface* loaded = SDL_LoadBMP_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+    if (!loaded) throw std::runtime_error("the pointer " + std::string(resource) + " is no picture: " + SDL_GetError());
+    SDL_Surface* image = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    if (!image) throw std::runtime_error("the pointer " + std::string(resource) + " cannot be converted: " + SDL_GetError());
+    auto pointer = std::make_unique<Pointer>();
+    pointer->image = image;
+    if (current_ == number) current_ = cursor::inherit;  // shown again from the new picture on next use
+    pointers_[number] = std::move(pointer);
+}
+
+bool Screen::hasCursor(int number) const {
+    const auto it = pointers_.find(number);
+    return it != pointers_.end() && it->second->image;
+}
+
+void Screen::applyCursor(int number) {
+    if (number == current_) return;
+    current_ = number;
+    if (!app().hasVideo()) return;
+    if (number == cursor::none) {
+        SDL_ShowCursor(SDL_DISABLE);
+        return;
+    }
+    SDL_Cursor* shown = SDL_GetDefaultCursor();
+    if (number == cursor::hourglass) {
+        auto& busy = pointers_[cursor::hourglass];
+        if (!busy) busy = std::make_unique<Pointer>();
+        if (!busy->cursor) busy->cursor = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_WAIT);
+        if (busy->cursor) shown = busy->cursor;
+    } else if (auto it = pointers_.find(number); it != pointers_.end()) {
+        Pointer& p = *it->second;
+        if (!p.cursor) p.cursor = SDL_CreateColorCursor(p.image, 0, 0);
+        if (p.cursor) shown = p.cursor;
+    }
+    SDL_SetCursor(shown);
+    SDL_ShowCursor(SDL_ENABLE);
+}
+
+int Screen::cursorX() const {
+    int x = 0;
+    if (app().hasVideo()) SDL_GetGlobalMouseState(&x, nullptr);
+    return x;
+}
+
+int Screen::cursorY() const {
+    int y = 0;
+    if (app().hasVideo()) SDL_GetGlobalMouseState(nullptr, &y);
+    return y;
+}
+
+void Screen::videoClosed() {
+    // SDL frees its cursors itself when video closes.
+    for (auto& [number, pointer] : pointers_) pointer->cursor = nullptr;
+    current_ = cursor::inherit;
+}
+
+}  // namespace ui

@@ -1,0 +1,33 @@
+#pragma once
+// Toolkit internals shared by the forms, their SDL windows and the event loop. Not for game code.
+#include <SDL.h>
+
+#include <vector>
+
+#include "form.h"
+
+namespace ui {
+
+// The SDL window behind a form; the window exists only while the form is shown on a display.
+struct Form::Native {
+    SDL_Window* window = nullptr;
+    bool shaped = false;
+    // How often a composed picture reached the window; lets tests see that idle passes present nothing.
+    int presents = 0;
+};
+
+// The SDL side of a form (form_window.cpp).
+void destroyWindow(Form& form);
+void copyToWindow(Form& form, const Picture& picture);
+
+// The form whose SDL window has this id, or nullptr.
+Form* formOfWindow(Uint32 windowId);
+// The innermost form in a modal loop (it alone takes input while it runs), or nullptr.
+Form* modalForm();
+
+// Turns one SDL event into the form calls it stands for (sdl_events.cpp).
+void dispatchSdlEvent(const SDL_Event& event);
+// The classic virtual-key number of an SDL key, 0 for keys the game has no number for.
+int virtualKey(SDL_Keycode key);
+
+}  // namespace ui
