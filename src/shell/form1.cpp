@@ -1,6 +1,10 @@
 #include "shell/form1.h"
 
 #include "game/game_clock.h"
+#include "platform/mouse_parameters.h"
+#include "settings/grade.h"
+#include "settings/menu_display.h"
+#include "settings/settings.h"
 #include "shell/window_layout.h"
 #include "ui/screen.h"
 
@@ -17,7 +21,7 @@ TForm1::TForm1()
       TitleControls(*this, *this) {
     name = "Form1";
     color = ui::colors::black;
-    keyPreview = true;
+    keyPreview = true;  // the game's keys are the window's, whichever control has the focus
     Form1 = this;
     onShow = [this] { FormShow(); };
     FormCreate();
@@ -35,6 +39,13 @@ void registerPointers() {
     ui::screen().registerCursor(pointer::playPanel, "CU3");
 }
 
+// The mouse parameters found at start; the menu's mouse speed changes the system's, and they are
+// given back when the game ends.
+void rememberMouseParameters() {
+    const platform::MouseParameters p = platform::mouseParameters();
+    settings::state().mmerk = {p.threshold1, p.threshold2, p.acceleration};
+}
+
 }  // namespace
 
 void TForm1::FormCreate() {
@@ -42,10 +53,38 @@ void TForm1::FormCreate() {
     cursor = ui::cursor::none;  // no pointer while the title runs
     setBounds(0, 0, ui::screen().width(), ui::screen().height());
     const int w = width(), h = height();
+    rememberMouseParameters();
 
-    Panel1.setBounds((w - 680) / 2, (h - 585) / 2, 680, 585);
+    placeMenuPanel();
+    placePlayPanel();
+    game::ClockState& clock = game::clock();
+    clock.zs2.loadFromResource("ROLLBY");
+    clock.zs.loadFromResource("ROLLRY");
+    clock.dummy = &clock.zs2;
 
-    Panel2.setBounds((w - 1000) / 2, (h - 720) / 2, 1000, 720);
+    Panel3.setBounds(0, 0, w, h);
+    Panel3.color = ui::colors::black;
+
+    grzeig.setPosition(1000 - 222, 65);
+    minzeig.setPosition(1000 - 222, 20);
+
+    Timer3.setOnTimer(game::Timer3Timer);
+    settings::makeschwier();
+    settings::setgross();
+    settings::setzeit();
+    settings::setset();
+}
+
+void TForm1::placeMenuPanel() {
+    Panel1.setBounds((width() - 680) / 2, (height() - 585) / 2, 680, 585);
+    Panel1.color = ui::colors::black;
+    schwier.setPosition(0, 0);
+    schwier.picture().canvas().pen.color = ui::rgb(0, 255, 0);  // the chart's line
+    Label5.setPosition(schwier.left() + 15, schwier.top() + 17);
+}
+
+void TForm1::placePlayPanel() {
+    Panel2.setBounds((width() - 1000) / 2, (height() - 720) / 2, 1000, 720);
     hig.setPosition(0, 0);
     hig.picture().setSize(1000, 720);
     composeBackground();
@@ -57,19 +96,10 @@ void TForm1::FormCreate() {
     gg2.setPosition(gg1.left() + 36, gg1.top());
     gg3.setPosition(gg2.left() + 36, gg1.top());
     rck.setPosition(l.lft + 41, l.tp - 85);
-
-    game::ClockState& clock = game::clock();
-    clock.zs2.loadFromResource("ROLLBY");
-    clock.zs.loadFromResource("ROLLRY");
-    clock.dummy = &clock.zs2;
-
-    Panel3.setBounds(0, 0, w, h);
-    Panel3.color = ui::colors::black;
-
-    grzeig.setPosition(1000 - 222, 65);
-    minzeig.setPosition(1000 - 222, 20);
+    stein.setPosition(l.stelle.x, l.stelle.y);
 }
 
 void TForm1::FormShow() {
     raise();
+    bm.transparent = false;
 }

@@ -30,6 +30,10 @@ struct TForm1 : ui::Form,
     void FormCreate();
     // The window's first showing.
     void FormShow();
+
+private:
+    void placeMenuPanel();
+    void placePlayPanel();
 };
 
 // The one main window while it exists; nullptr before construction and after destruction.

@@ -1,20 +1,28 @@
-// Program entry: for now the full-screen borderless window on black, ended by Escape.
+// Program entry. Until the title and the start-up sequence are built, the main window opens straight
+// onto the menu: N opens the play panel, START on the function bar begins a game, Escape ends.
+#include "game/game_lifecycle.h"
+#include "game/game_state.h"
+#include "shell/form1.h"
 #include "ui/application.h"
-#include "ui/form.h"
 #include "ui/input.h"
-#include "ui/screen.h"
 
 int main() {
     ui::Application& app = ui::app();
     app.initVideo();
-    ui::Form window;
+    TForm1 window;
     window.setCaption("ZELMO \u00a0");
-    window.setBounds(0, 0, ui::screen().width(), ui::screen().height());
-    window.onKeyUp = [&](int& key, ui::ShiftState) {
-        if (key == ui::key::escape) app.terminate();
-    };
-    window.keyPreview = true;
     app.mainForm = &window;
+    window.cursor = pointer::panel;
+    window.Panel1.show();
+    window.onKeyUp = [&](int& key, ui::ShiftState) {
+        if (key == 'N' && window.Panel1.visible())
+            game::beineu();
+        else if (key == ui::key::escape)
+            app.terminate();
+    };
+    window.hig.onMouseUp = [&](ui::MouseButton, ui::ShiftState, int x, int y) {
+        if (window.ru.bounds().contains(x, y) && !game::state().lauf) game::undlos();
+    };
     window.show();
     app.run();
     return 0;
