@@ -13,7 +13,7 @@ void number(ui::Label& label, ui::Panel& play, const char* prefix, int i) {
     label.setParent(&play);
     label.name = std::string(prefix) + std::to_string(i);
     label.setFont(playPanelFont());
-    char text[4];
+    char text[16];
     std::snprintf(text, sizeof text, "%2d", i + 1);
     label.setCaption(text);
 }

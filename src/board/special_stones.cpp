@@ -94,7 +94,7 @@ void freeJokerSlot(int k) {
 void countdown90() {
     if (!current.a90) return;
     --current.z90;
-    char text[8];
+    char text[16];
     std::snprintf(text, sizeof text, "%.2d", current.z90);
     Form1->L90.setCaption(text);
     if (current.z90 == 0) {

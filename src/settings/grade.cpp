@@ -32,7 +32,7 @@ void setset() {
 void setkeit() {
     Settings& s = state();
     s.keit = keitFor(s.zeit, s.grsse, s.schw);
-    char text[8];
+    char text[16];
     std::snprintf(text, sizeof text, "%.2d", s.keit);
     Form1->Label5.setCaption(text);
 }
