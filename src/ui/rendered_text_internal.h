@@ -1,0 +1,15 @@
+#pragma once
+// Rendered lines of text, kept so that repainting a window does not render its labels anew.
+#include <SDL_ttf.h>
+
+#include <string>
+
+#include "geometry.h"
+
+namespace ui {
+
+// The text in the face and colour as an anti-aliased ARGB surface, or null when nothing of it is
+// visible. The surface stays owned by the cache and is valid until the next call.
+SDL_Surface* renderedText(TTF_Font* face, Color color, const std::string& utf8);
+
+}  // namespace ui
