@@ -1,0 +1,93 @@
+#include "settings/settings_file.h"
+
+#include <algorithm>
+#include <charconv>
+#include <optional>
+#include <string>
+
+#include "settings/ini_file.h"
+#include "settings/settings.h"
+
+namespace settings {
+
+namespace {
+
+const char* const section = "einst";
+
+// The value stored under `key` when it is a decimal integer, as the profile format writes them.
+std::optional<int> readInteger(const IniFile& file, const char* key) {
+    std::optional<std::string> text = file.get(section, key);
+    if (!text || text->empty()) return std::nullopt;
+    const char* first = text->data();
+    const char* last = first + text->size();
+    if (*first == '+') ++first;  // from_chars takes a minus sign only
+    int value = 0;
+    auto [end, error] = std::from_chars(first, last, value);
+    if (error != std::errc() || end != last) return std::nullopt;
+    return value;
+}
+
+int readInteger(const IniFile& file, const char* key, int absent) {
+    return readInteger(file, key).value_or(absent);
+}
+
+bool readBool(const IniFile& file, const char* key, bool absent) {
+    std::optional<int> value = readInteger(file, key);
+    return value ? *value != 0 : absent;
+}
+
+int oneOf(int value, std::initializer_list<int> allowed, int otherwise) {
+    return std::find(allowed.begin(), allowed.end(), value) != allowed.end() ? value : otherwise;
+}
+
+void writeInteger(IniFile& file, const char* key, int value) { file.set(section, key, std::to_string(value)); }
+
+void writeBool(IniFile& file, const char* key, bool value) { file.set(section, key, value ? "1" : "0"); }
+
+}  // namespace
+
+void einstlad(const std::filesystem::path& datei, const VolumeKnob& knob) {
+    Settings& s = state();
+    const Settings defaults;
+    const IniFile file = IniFile::read(datei);
+
+    s.grsse = oneOf(readInteger(file, "grsse", defaults.grsse), {8, 9, 10}, defaults.grsse);
+
+    int track = readInteger(file, "track", knob.sliderLeft + 63);
+    if (track < knob.sliderLeft) track = knob.sliderLeft;
+    if (track > knob.sliderLeft + knob.sliderWidth - knob.knobWidth) {
+        track = knob.sliderLeft + knob.sliderWidth - knob.knobWidth;
+    }
+    knob.placeAndApply(track);
+
+    s.zeit = oneOf(readInteger(file, "zeit", defaults.zeit), {10, 15, 20}, defaults.zeit);
+
+    s.blitz = readBool(file, "blitz", defaults.blitz);
+    s.joker = readBool(file, "joker", defaults.joker);
+    s.rad = readBool(file, "rad", defaults.rad);
+    s.lampe = readBool(file, "lampe", defaults.lampe);
+    s.wanderer = readBool(file, "wanderer", defaults.wanderer);
+    s.uhrda = readBool(file, "uhr", defaults.uhrda);
+    s.ton = readBool(file, "ton", defaults.ton);
+    s.musik = readBool(file, "musik", defaults.musik);
+}
+
+void einstspeich(const std::filesystem::path& datei, int knobLeft) {
+    const Settings& s = state();
+    // Read first, so the best lists and anything else in the file are written back unchanged.
+    IniFile file = IniFile::read(datei);
+    writeInteger(file, "track", knobLeft);
+    writeInteger(file, "grsse", s.grsse);
+    writeInteger(file, "zeit", s.zeit);
+    writeBool(file, "blitz", s.blitz);
+    writeBool(file, "joker", s.joker);
+    writeBool(file, "lampe", s.lampe);
+    writeBool(file, "rad", s.rad);
+    writeBool(file, "wanderer", s.wanderer);
+    writeBool(file, "uhr", s.uhrda);
+    writeBool(file, "ton", s.ton);
+    writeBool(file, "musik", s.musik);
+    file.write(datei);
+}
+
+}  // namespace settings
