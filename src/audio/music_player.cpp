@@ -1,0 +1,136 @@
+#include "audio/music_player.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <map>
+
+#include "audio/media_error.h"
+#include "audio/mixer.h"
+#include "ui/application.h"
+
+namespace audio {
+
+// The one music stream of the mixer, shared by every player. Each play request is numbered; its
+// notice is posted to the UI thread once, by whichever comes first: the stop of the track, a new
+// request that takes the stream over, or the mixer's finished hook after the track played to its end.
+struct MusicStream {
+    MediaPlayer* player = nullptr;  // whose request is on the stream
+    unsigned request = 0;           // the request on the stream; 0 when none runs
+    unsigned lastRequest = 0;
+    // Requests whose notice has not been delivered yet, and their players.
+    std::map<unsigned, MediaPlayer*> waiting;
+
+    static MusicStream& get() {
+        static MusicStream s;
+        return s;
+    }
+
+    // Called on the audio thread at a track's end (and inside Mix_HaltMusic): only hand over.
+    static void finished() {
+        ui::app().post([] { get().trackEnded(); });
+    }
+
+    // The hook also fires for stops that have posted their notice already, and may arrive after a new
+    // track started: only a request whose track is really over is ended here.
+    void trackEnded() {
+        if (request != 0 && Mix_PlayingMusic() == 0) end();
+    }
+
+    unsigned begin(MediaPlayer* p) {
+        player = p;
+        request = ++lastRequest;
+        waiting[request] = p;
+        return request;
+    }
+
+    // Ends the running request: its notice follows on the UI thread.
+    void end() {
+        if (request == 0) return;
+        const unsigned ended = request;
+        player->holdPosition();
+        request = 0;
+        ui::app().post([ended] { get().deliver(ended); });
+    }
+
+    void deliver(unsigned ended) {
+        const auto it = waiting.find(ended);
+        if (it == waiting.end()) return;  // its player is gone
+        MediaPlayer* p = it->second;
+        waiting.erase(it);
+        if (p->onNotify) p->onNotify(*p);
+    }
+
+    void forget(MediaPlayer* p) {
+        std::erase_if(waiting, [p](const auto& entry) { return entry.second == p; });
+        if (player == p) {
+            player = nullptr;
+            request = 0;
+        }
+    }
+};
+
+MediaPlayer::~MediaPlayer() {
+    close();
+    MusicStream::get().forget(this);
+}
+
+void MediaPlayer::open() {
+    mixer::open();
+    close();
+    music_ = Mix_LoadMUS(fileName.c_str());
+    if (!music_) throw MediaError("cannot open " + fileName.string() + ": " + SDL_GetError());
+    Mix_HookMusicFinished(&MusicStream::finished);
+    position_ = 0;
+}
+
+void MediaPlayer::close() {
+    if (!music_) return;
+    stop();
+    Mix_FreeMusic(music_);
+    music_ = nullptr;
+}
+
+void MediaPlayer::play() {
+    if (!music_) throw MediaError("no track open in the player for " + fileName.string());
+    if (playing()) return;
+    MusicStream& stream = MusicStream::get();
+    if (stream.request != 0) {
+        Mix_HaltMusic();
+        stream.end();
+    }
+    const unsigned request = stream.begin(this);
+    startedAt_ = SDL_GetTicks64();
+    if (Mix_PlayMusic(music_, 1) != 0) {
+        stream.waiting.erase(request);
+        stream.request = 0;
+        throw MediaError("cannot play " + fileName.string() + ": " + SDL_GetError());
+    }
+    // Formats that cannot seek (MIDI among them) go on from the start.
+    if (position_ > 0) Mix_SetMusicPosition(position_);
+}
+
+// Also ends a request whose track has just run out and whose end the hook has not reported yet, so
+// that a rewind right after it is not undone by the late report.
+void MediaPlayer::stop() {
+    MusicStream& stream = MusicStream::get();
+    if (stream.player != this || stream.request == 0) return;
+    Mix_HaltMusic();
+    stream.end();
+}
+
+void MediaPlayer::rewind() {
+    stop();
+    position_ = 0;
+}
+
+bool MediaPlayer::playing() const {
+    const MusicStream& stream = MusicStream::get();
+    return music_ && stream.player == this && stream.request != 0 && Mix_PlayingMusic() != 0;
+}
+
+void MediaPlayer::holdPosition() {
+    position_ += static_cast<double>(SDL_GetTicks64() - startedAt_) / 1000.0;
+}
+
+}  // namespace audio
