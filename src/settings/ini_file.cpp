@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <charconv>
 #include <cerrno>
 #include <cstring>
 #include <stdexcept>
@@ -74,6 +75,18 @@ void writeAll(int fd, const std::string& text, const std::filesystem::path& file
 }
 
 }  // namespace
+
+std::optional<int> integerFrom(std::string_view text) {
+    // from_chars takes a minus sign only.
+    if (!text.empty() && text.front() == '+') {
+        text.remove_prefix(1);
+        if (!text.empty() && text.front() == '-') return std::nullopt;
+    }
+    int value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
 
 IniFile::IniFile(std::string_view text) {
     std::size_t start = 0;

@@ -15,6 +15,10 @@
 
 namespace settings {
 
+// A value that is a decimal integer (an optional sign, then digits only, within int), the form in
+// which the profile format stores numbers; nothing for any other text.
+std::optional<int> integerFrom(std::string_view text);
+
 class IniFile {
 public:
     IniFile() = default;

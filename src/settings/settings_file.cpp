@@ -1,7 +1,6 @@
 #include "settings/settings_file.h"
 
 #include <algorithm>
-#include <charconv>
 #include <optional>
 #include <string>
 
@@ -14,17 +13,9 @@ namespace {
 
 const char* const section = "einst";
 
-// The value stored under `key` when it is a decimal integer, as the profile format writes them.
 std::optional<int> readInteger(const IniFile& file, const char* key) {
     std::optional<std::string> text = file.get(section, key);
-    if (!text || text->empty()) return std::nullopt;
-    const char* first = text->data();
-    const char* last = first + text->size();
-    if (*first == '+') ++first;  // from_chars takes a minus sign only
-    int value = 0;
-    auto [end, error] = std::from_chars(first, last, value);
-    if (error != std::errc() || end != last) return std::nullopt;
-    return value;
+    return text ? integerFrom(*text) : std::nullopt;
 }
 
 int readInteger(const IniFile& file, const char* key, int absent) {

@@ -162,3 +162,24 @@ TEST_F(IniFileOnDisk, PythonConfigparserReadsOurFileAndWeReadItsFile) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(IniFileValues, IntegersAreASignAndDigitsWithinRange) {
+    struct Case {
+        const char* text;
+        std::optional<int> value;
+    };
+    const Case cases[] = {
+        {"0", 0},       {"10", 10},           {"-5", -5},          {"+7", 7},           {"007", 7},
+        {"", {}},       {"+", {}},            {"-", {}},           {"+-5", {}},         {"--5", {}},
+        {"5x", {}},     {"x5", {}},           {" 5", {}},          {"1.0", {}},         {"0x10", {}},
+        {"2147483647", 2147483647}, {"2147483648", {}}, {"-2147483648", -2147483647 - 1}, {"99999999999", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(settings::integerFrom(c.text), c.value);
+    }
+}
+
+}  // namespace
