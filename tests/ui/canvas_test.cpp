@@ -63,6 +63,18 @@ TEST(Canvas, WidePenDrawsAThickLineIncludingItsEnd) {
     EXPECT_EQ(p.pixel(23, 10), kPaper);
 }
 
+TEST(Canvas, WidePenRectangleIsCentredOnTheThinOutline) {
+    Picture p(24, 20, kPaper);
+    p.canvas().pen = ui::Pen{kInk, 4};
+    p.canvas().brush.clear = true;
+    p.canvas().rectangle(2, 2, 20, 15);
+    // The thin outline would run at x = 2 and 19, y = 2 and 14.
+    for (int x : {0, 1, 2, 3, 17, 18, 19, 20}) EXPECT_EQ(p.pixel(x, 8), kInk) << x;
+    for (int x : {4, 10, 16, 21}) EXPECT_EQ(p.pixel(x, 8), kPaper) << x;
+    for (int y : {0, 3, 12, 15}) EXPECT_EQ(p.pixel(10, y), kInk) << y;
+    for (int y : {4, 11, 16}) EXPECT_EQ(p.pixel(10, y), kPaper) << y;
+}
+
 TEST(Canvas, RectangleOutlineLiesOnTheLastPixelsInsideTheBox) {
     Picture p(8, 8, kPaper);
     p.canvas().pen.color = kInk;

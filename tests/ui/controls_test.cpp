@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "ui/application.h"
+#include "ui/clock.h"
 #include "ui/controls.h"
+#include "ui/form.h"
 
 namespace {
 
@@ -176,6 +179,58 @@ TEST(EditBox, PaintsItsTextOnItsColour) {
     EXPECT_EQ(target.pixel(125, 33), kBack);
     EXPECT_TRUE(anyPixelNot(target, Rect{5, 5, 60, 33}, ui::colors::white));
     EXPECT_FALSE(anyPixelNot(target, Rect{70, 5, 125, 33}, ui::colors::white));
+}
+
+// A headless form, for what depends on focus and repainting.
+class OnForm : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ui::app().reset();
+        ui::app().setClock(&clock);
+        form.setBounds(0, 0, 200, 80);
+        form.color = kBack;
+    }
+    void TearDown() override { ui::app().reset(); }
+    ui::VirtualClock clock;
+    ui::Form form;
+};
+
+TEST_F(OnForm, FocusedEditBoxDrawsItsCaretAtTheCaretPosition) {
+    ui::EditBox box(&form);
+    box.setBounds(10, 5, 150, 28);
+    box.font = ui::Font::pixels("Arial", 16);
+    box.setText("ab");
+    box.setCaret(1);
+    const Picture unfocused = form.render();
+    box.setFocus();
+    ASSERT_TRUE(box.focused());
+    const Picture& focused = form.render();
+    Picture measure(1, 1);
+    measure.canvas().font = box.font;
+    const int caretColumn = 10 + 2 + measure.canvas().textWidth("a");
+    int changed = 0;
+    for (int y = 0; y < focused.height(); ++y) {
+        for (int x = 0; x < focused.width(); ++x) {
+            if (focused.pixel(x, y) == unfocused.pixel(x, y)) continue;
+            ++changed;
+            EXPECT_EQ(x, caretColumn) << y;
+            EXPECT_EQ(focused.pixel(x, y), ui::colors::black);
+        }
+    }
+    EXPECT_GE(changed, 10);
+}
+
+TEST_F(OnForm, ImageRepaintsWhenItsPictureChanges) {
+    ui::Image image(&form);
+    image.setPosition(20, 10);
+    image.picture() = Picture(8, 8, ui::colors::yellow);
+    EXPECT_EQ(form.render().pixel(20, 10), ui::colors::yellow);
+    ASSERT_FALSE(form.dirty());
+    image.picture().canvas().pen.color = ui::colors::red;
+    image.picture().canvas().moveTo(0, 0);
+    image.picture().canvas().lineTo(8, 0);
+    EXPECT_TRUE(form.dirty());
+    EXPECT_EQ(form.render().pixel(27, 10), ui::colors::red);
 }
 
 TEST(Gauge, FillsInProportionToProgress) {
