@@ -12,28 +12,11 @@
 namespace game {
 
 namespace {
+
 ClockState current;
-}
-
-ClockState& clock() { return current; }
-void resetClockState() { current = ClockState{}; }
-
-void drawDigit(int x, int y, int o) {
-    Form1->hig.picture().canvas().copyRect(ui::Rect{x, y, x + digitWidth, y + digitHeight}, *current.dummy,
-                                           ui::Rect{0, o, digitWidth, o + digitHeight});
-}
 
 // The time digits stand in the MIN and SEK fields of the function bar.
-static int timeTop() { return shell::layout().tp - 215; }
-
-void zeitmz(int o) { drawDigit(shell::layout().lft + 29, timeTop(), o); }
-void zeitm(int o) { drawDigit(shell::layout().lft + 49, timeTop(), o); }
-void zeitsz(int o) { drawDigit(shell::layout().lft + 89, timeTop(), o); }
-void zeits(int o) { drawDigit(shell::layout().lft + 109, timeTop(), o); }
-
-void normalDigits() { current.dummy = &current.zs2; }
-
-namespace {
+int timeTop() { return shell::layout().tp - 215; }
 
 // Seconds tens and units first, then the minutes, each by its row in the strip.
 void drawTime() {
@@ -45,6 +28,21 @@ void drawTime() {
 }
 
 }  // namespace
+
+ClockState& clock() { return current; }
+void resetClockState() { current = ClockState{}; }
+
+void drawDigit(int x, int y, int o) {
+    Form1->hig.picture().canvas().copyRect(ui::Rect{x, y, x + digitWidth, y + digitHeight}, *current.dummy,
+                                           ui::Rect{0, o, digitWidth, o + digitHeight});
+}
+
+void zeitmz(int o) { drawDigit(shell::layout().lft + 29, timeTop(), o); }
+void zeitm(int o) { drawDigit(shell::layout().lft + 49, timeTop(), o); }
+void zeitsz(int o) { drawDigit(shell::layout().lft + 89, timeTop(), o); }
+void zeits(int o) { drawDigit(shell::layout().lft + 109, timeTop(), o); }
+
+void normalDigits() { current.dummy = &current.zs2; }
 
 void Timerzeit() {
     if (ui::app().terminated()) return;
