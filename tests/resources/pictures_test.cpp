@@ -1,0 +1,169 @@
+// The embedded pictures: each one the game draws is there with the size the layout relies on, and
+// the colours other code reads or keys out are where that code expects them.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "shell/resources/resources.h"
+
+namespace {
+
+using resources::Kind;
+
+struct Rgb {
+    int r, g, b;
+    bool operator==(const Rgb&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const Rgb& c) { return os << "(" << c.r << ", " << c.g << ", " << c.b << ")"; }
+
+// A BMP as stored: reads its header and pixels straight from the embedded bytes.
+class Bmp {
+public:
+    explicit Bmp(const std::string& name) : name_(name), bytes_(resources::find(Kind::bitmap, name)) {}
+    int width() const { return i32(18); }
+    int height() const { return i32(22); }
+    int bits() const { return u16(28); }
+    Rgb at(int x, int y) const {
+        const int stride = ((width() * bits() + 31) / 32) * 4;
+        const std::size_t row = static_cast<std::size_t>(u32(10)) + static_cast<std::size_t>(height() - 1 - y) * stride;
+        if (bits() == 8) {
+            const std::size_t entry = 14 + u32(14) + 4u * bytes_[row + x];
+            return {bytes_[entry + 2], bytes_[entry + 1], bytes_[entry]};
+        }
+        const std::size_t p = row + static_cast<std::size_t>(x) * (bits() / 8);
+        return {bytes_[p + 2], bytes_[p + 1], bytes_[p]};
+    }
+    Rgb bottomLeft() const { return at(0, height() - 1); }
+
+private:
+    std::uint32_t u32(std::size_t o) const {
+        return bytes_[o] | bytes_[o + 1] << 8 | bytes_[o + 2] << 16 | static_cast<std::uint32_t>(bytes_[o + 3]) << 24;
+    }
+    int i32(std::size_t o) const { return static_cast<int>(u32(o)); }
+    int u16(std::size_t o) const { return bytes_[o] | bytes_[o + 1] << 8; }
+    std::string name_;
+    std::span<const std::uint8_t> bytes_;
+};
+
+struct Entry {
+    const char* name;
+    int width, height, bits;
+};
+
+// Every picture the game loads, with its size and colour depth.
+const Entry kCatalogue[] = {
+    {"1", 50, 50, 24}, {"2", 50, 50, 24}, {"3", 50, 50, 24}, {"4", 50, 50, 24}, {"5", 50, 50, 24},
+    {"6", 50, 50, 24}, {"7", 50, 50, 24}, {"8", 50, 50, 24}, {"9", 50, 50, 24}, {"10", 50, 50, 24},
+    {"11", 50, 50, 24}, {"12", 50, 50, 24}, {"13", 50, 50, 24}, {"14", 50, 50, 24}, {"15", 50, 50, 24},
+    {"16", 50, 50, 24}, {"20", 50, 50, 24}, {"21", 50, 50, 24}, {"30", 50, 50, 24}, {"31", 50, 50, 24},
+    {"40", 50, 50, 24}, {"41", 50, 50, 24}, {"42", 50, 50, 24}, {"43", 50, 50, 24}, {"44", 50, 50, 24},
+    {"101", 50, 50, 24}, {"102", 50, 50, 24}, {"103", 50, 50, 24}, {"104", 50, 50, 24}, {"105", 50, 50, 24},
+    {"106", 50, 50, 24}, {"107", 50, 50, 24}, {"108", 50, 50, 24}, {"109", 50, 50, 24}, {"110", 50, 50, 24},
+    {"119", 40, 40, 24}, {"RAD1", 50, 50, 24}, {"RAD2", 50, 50, 24}, {"RAD3", 50, 50, 24},
+    {"SCHILD", 197, 453, 24}, {"KASTEN", 159, 103, 24}, {"UHR", 55, 55, 24}, {"HIG2", 64, 58, 8},
+    {"ROLLBY", 18, 250, 24}, {"ROLLRY", 18, 250, 24},
+    {"EO", 69, 23, 24}, {"EU", 69, 23, 24}, {"RU", 69, 23, 24}, {"GRO", 69, 23, 24},
+    {"GGN", 30, 30, 24}, {"GGR", 30, 30, 24}, {"GRT", 30, 30, 24},
+    {"OB", 59, 10, 24}, {"UN", 58, 7, 24}, {"LI", 10, 60, 24}, {"RE", 6, 58, 24},
+    {"TFORM1.lio", 24, 22, 24}, {"TFORM1.reo", 19, 17, 24}, {"TFORM1.liu", 22, 18, 24}, {"TFORM1.reu", 25, 24, 24},
+    {"TFORM1.eu", 69, 23, 24}, {"TFORM1.ru", 69, 23, 24}, {"TFORM1.rck", 69, 23, 24},
+    {"TFORM1.nouhr", 64, 58, 8}, {"TFORM1.nobild", 50, 50, 24},
+};
+
+TEST(Pictures, EveryCataloguePictureHasItsSizeAndDepth) {
+    for (const Entry& e : kCatalogue) {
+        SCOPED_TRACE(e.name);
+        ASSERT_TRUE(resources::has(Kind::bitmap, e.name));
+        const Bmp bmp(e.name);
+        EXPECT_EQ(bmp.width(), e.width);
+        EXPECT_EQ(bmp.height(), e.height);
+        EXPECT_EQ(bmp.bits(), e.bits);
+    }
+}
+
+TEST(Pictures, EveryStoneCodeNamesAFiftyPixelPicture) {
+    for (int code : {3, 4, 5, 6, 7, 8, 9, 10, 20, 30, 40}) {
+        SCOPED_TRACE(code);
+        const Bmp bmp(std::to_string(code));
+        EXPECT_EQ(bmp.width(), 50);
+        EXPECT_EQ(bmp.height(), 50);
+    }
+}
+
+// The patterns are painted over the whole middle of a stone, so its face must be the one colour.
+TEST(Pictures, StoneFacesAreExactlyTheirColour) {
+    const struct {
+        const char* name;
+        Rgb face;
+    } faces[] = {{"4", {255, 0, 0}},     {"5", {0, 102, 255}}, {"6", {153, 204, 255}},
+                 {"7", {0, 153, 102}},   {"8", {255, 152, 50}}, {"9", {153, 51, 0}}};
+    for (const auto& f : faces) {
+        SCOPED_TRACE(f.name);
+        const Bmp bmp(f.name);
+        for (int y = 6; y < 44; ++y)
+            for (int x = 6; x < 44; ++x) ASSERT_EQ(bmp.at(x, y), f.face) << "at " << x << ", " << y;
+        EXPECT_NE(bmp.at(2, 2), f.face) << "the bevel is missing";
+    }
+}
+
+// 16 ends the Zeitjoker's decay and 109 the line sweep: both must look like an empty cell.
+TEST(Pictures, LastDecayAndSweepPhasesArePlainBlack) {
+    for (const char* name : {"16", "109"}) {
+        SCOPED_TRACE(name);
+        const Bmp bmp(name);
+        for (int y = 0; y < bmp.height(); ++y)
+            for (int x = 0; x < bmp.width(); ++x) ASSERT_EQ(bmp.at(x, y), (Rgb{0, 0, 0})) << "at " << x << ", " << y;
+    }
+}
+
+// These are drawn leaving out their bottom-left colour; white must be that colour, and the star
+// itself must not contain it.
+TEST(Pictures, StarsOverStonesAreOnWhite) {
+    for (const char* name : {"101", "102", "103", "104", "105", "119"}) {
+        SCOPED_TRACE(name);
+        const Bmp bmp(name);
+        EXPECT_EQ(bmp.bottomLeft(), (Rgb{255, 255, 255}));
+        const int c = bmp.width() / 2;
+        EXPECT_NE(bmp.at(c, c), (Rgb{255, 255, 255})) << "no star in the middle";
+    }
+}
+
+// The hands are erased by drawing them in the colour of the face's centre, so the face must be
+// that colour wherever a hand can reach (23 pixels from the centre, rounded to a pixel).
+TEST(Pictures, ClockFaceIsOneColourUnderTheHands) {
+    const Bmp bmp("UHR");
+    const Rgb centre = bmp.at(27, 27);
+    for (int y = 0; y < 55; ++y)
+        for (int x = 0; x < 55; ++x)
+            if (std::hypot(x - 27, y - 27) <= 23.8) {
+                ASSERT_EQ(bmp.at(x, y), centre) << "at " << x << ", " << y;
+            }
+    EXPECT_NE(bmp.bottomLeft(), centre);
+}
+
+// Digit d is copied from the rows 25 d to 25 d + 24: every band needs its own white digit on the
+// strip's ground, which shows at the band's left edge.
+TEST(Pictures, DigitStripsHoldTenWhiteDigits) {
+    for (const char* name : {"ROLLBY", "ROLLRY"}) {
+        SCOPED_TRACE(name);
+        const Bmp bmp(name);
+        for (int d = 0; d < 10; ++d) {
+            int white = 0;
+            for (int y = 25 * d; y < 25 * d + 25; ++y)
+                for (int x = 0; x < 18; ++x) {
+                    const Rgb c = bmp.at(x, y);
+                    white += c.r > 230 && c.g > 230 && c.b > 230;
+                }
+            EXPECT_GT(white, 20) << "digit " << d;
+            const Rgb ground = bmp.at(0, 25 * d + 12);
+            const bool blue = std::string(name) == "ROLLBY";
+            EXPECT_GT(blue ? ground.b : ground.r, (blue ? ground.r : ground.b) + 60) << "digit " << d;
+        }
+    }
+}
+
+}  // namespace

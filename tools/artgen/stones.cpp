@@ -1,0 +1,352 @@
+// The 50 x 50 stones: the six colour tiles (their patterns are painted over them by the game), the
+// Joker's wheel, the Zeitjoker and its decay, the Warnlampe, the Blitz and its skull, and the
+// Wanderstein's arrows.
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "look.h"
+#include "noise.h"
+#include "output.h"
+
+namespace art {
+namespace {
+
+const Rgb kStoneGrey = rgb(148, 150, 158);
+const Rgb kPink = rgb(255, 92, 176);
+const Rgb kYellow = rgb(255, 222, 0);
+
+void wheel(Image& img, double turnDeg) {
+    stoneTile(img, kStoneGrey);
+    cairo_t* cr = img.cr();
+    const double cx = 25, cy = 25;
+    for (int pass = 0; pass < 2; ++pass) {  // first the shadow, then the wheel
+        cairo_save(cr);
+        if (pass == 0) cairo_translate(cr, 1.6, 1.8);
+        const Rgb tyre = pass ? shade(kPink, 0.72) : Rgb{0, 0, 0};
+        const Rgb metal = pass ? kPink : Rgb{0, 0, 0};
+        const double a = pass ? 1.0 : 0.35;
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_set_line_width(cr, 2.4);
+        setSource(cr, metal, a);
+        for (int s = 0; s < 6; ++s) {
+            const double ang = (turnDeg + s * 60) * M_PI / 180;
+            cairo_move_to(cr, cx + 4 * std::cos(ang), cy + 4 * std::sin(ang));
+            cairo_line_to(cr, cx + 15 * std::cos(ang), cy + 15 * std::sin(ang));
+        }
+        cairo_stroke(cr);
+        cairo_set_line_width(cr, 4);
+        setSource(cr, tyre, a);
+        cairo_arc(cr, cx, cy, 16, 0, 2 * M_PI);
+        cairo_stroke(cr);
+        if (pass) {
+            // The tyre's tread: short notches that turn with the wheel.
+            cairo_set_line_width(cr, 1.2);
+            setSource(cr, shade(kPink, 0.45));
+            for (int n = 0; n < 18; ++n) {
+                const double ang = (turnDeg + n * 20 + 10) * M_PI / 180;
+                cairo_move_to(cr, cx + 14.3 * std::cos(ang), cy + 14.3 * std::sin(ang));
+                cairo_line_to(cr, cx + 17.7 * std::cos(ang), cy + 17.7 * std::sin(ang));
+            }
+            cairo_stroke(cr);
+            cairo_set_line_width(cr, 1);
+            setSource(cr, shade(kPink, 1.5), 0.8);
+            cairo_arc(cr, cx, cy, 17.6, M_PI * 1.05, M_PI * 1.6);
+            cairo_stroke(cr);
+            glossyBall(cr, cx, cy, 5, kPink);
+        } else {
+            setSource(cr, metal, a);
+            cairo_arc(cr, cx, cy, 5, 0, 2 * M_PI);
+            cairo_fill(cr);
+        }
+        cairo_restore(cr);
+    }
+}
+
+// The white frame around a black face: the Zeitjoker.
+void zeitjokerFrame(Image& img) {
+    cairo_t* cr = img.cr();
+    setSource(cr, rgb(96, 96, 100));
+    cairo_paint(cr);
+    bevelFrame(cr, 1, 1, 48, 48, 5, rgb(255, 255, 255), rgb(178, 180, 186));
+    setSource(cr, rgb(236, 237, 240));
+    cairo_rectangle(cr, 6, 6, 38, 38);
+    cairo_fill(cr);
+    setSource(cr, {0, 0, 0});
+    cairo_rectangle(cr, 8, 8, 34, 34);
+    cairo_fill(cr);
+    cairo_set_line_width(cr, 1);
+    setSource(cr, rgb(150, 150, 156));
+    cairo_rectangle(cr, 7.5, 7.5, 35, 35);
+    cairo_stroke(cr);
+}
+
+// The countdown's last "00" breaking into grains that fall off the stone, `progress` from 0 to 1.
+void zeitjokerDecay(Image& img, double progress) {
+    Image whole(50, 50);
+    zeitjokerFrame(whole);
+    cairo_t* wc = whole.cr();
+    cairo_new_path(wc);
+    textPath(wc, {"Liberation Mono", false, 23, false}, "00", 25, 25);
+    setSource(wc, rgb(255, 255, 0));
+    cairo_fill(wc);
+
+    cairo_t* cr = img.cr();
+    setSource(cr, {0, 0, 0});
+    cairo_paint(cr);
+    const Noise n(1111);
+    constexpr int chunk = 3, chunks = (50 + chunk - 1) / chunk;
+    for (int by = 0; by < chunks; ++by)
+        for (int bx = 0; bx < chunks; ++bx) {
+            // Chunks break loose in an order of their own, the lower ones a little earlier, and
+            // then fall faster and faster, darkening.
+            const double start = 0.8 * n.grain(bx, by) + 0.2 * (1 - by / static_cast<double>(chunks));
+            const double late = std::max(0.0, progress - start);
+            const double fall = late * late * 260;
+            const double dim = std::max(0.0, 1 - fall / 30);
+            if (late > 0 && dim <= 0) continue;
+            for (int dy = 0; dy < chunk; ++dy)
+                for (int dx = 0; dx < chunk; ++dx) {
+                    const int x = bx * chunk + dx, y = by * chunk + dy;
+                    const int ty = y + static_cast<int>(fall);
+                    if (x >= 50 || y >= 50 || ty >= 50) continue;
+                    Pixel p = whole.get(x, y);
+                    p.r = static_cast<std::uint8_t>(p.r * dim);
+                    p.g = static_cast<std::uint8_t>(p.g * dim);
+                    p.b = static_cast<std::uint8_t>(p.b * dim);
+                    if (p.r || p.g || p.b) img.set(x, ty, p);
+                }
+        }
+}
+
+void lamp(Image& img, bool bright) {
+    stoneTile(img, rgb(64, 66, 74));
+    cairo_t* cr = img.cr();
+    const double cx = 25, cy = 25;
+    // Chrome bezel.
+    cairo_pattern_t* ring = cairo_pattern_create_linear(8, 8, 42, 42);
+    addStop(ring, 0, rgb(240, 240, 245));
+    addStop(ring, 0.5, rgb(120, 122, 130));
+    addStop(ring, 1, rgb(40, 40, 46));
+    cairo_arc(cr, cx, cy, 17, 0, 2 * M_PI);
+    cairo_set_source(cr, ring);
+    cairo_fill(cr);
+    cairo_pattern_destroy(ring);
+    // Glass.
+    cairo_pattern_t* glass = cairo_pattern_create_radial(cx - 4, cy - 5, 1, cx, cy, 14);
+    if (bright) {
+        addStop(glass, 0, rgb(255, 255, 215));
+        addStop(glass, 0.3, rgb(255, 210, 60));
+        addStop(glass, 0.75, rgb(255, 80, 0));
+        addStop(glass, 1, rgb(190, 30, 0));
+    } else {
+        addStop(glass, 0, rgb(150, 70, 50));
+        addStop(glass, 0.4, rgb(110, 30, 10));
+        addStop(glass, 1, rgb(50, 8, 0));
+    }
+    cairo_arc(cr, cx, cy, 14, 0, 2 * M_PI);
+    cairo_set_source(cr, glass);
+    cairo_fill(cr);
+    cairo_pattern_destroy(glass);
+    // The protective cage over the glass.
+    cairo_set_line_width(cr, 1.4);
+    setSource(cr, bright ? rgb(120, 40, 0) : rgb(30, 10, 5), 0.8);
+    for (int i = -1; i <= 1; ++i) {
+        cairo_move_to(cr, cx + i * 7, cy - 13);
+        cairo_line_to(cr, cx + i * 7, cy + 13);
+    }
+    cairo_move_to(cr, cx - 13, cy);
+    cairo_line_to(cr, cx + 13, cy);
+    cairo_stroke(cr);
+    // Reflection on the glass, and the glow over the housing when lit.
+    setSource(cr, {1, 1, 1}, bright ? 0.7 : 0.35);
+    ellipsePath(cr, cx - 5, cy - 7, 4.5, 2.5);
+    cairo_fill(cr);
+    if (bright) {
+        cairo_pattern_t* halo = cairo_pattern_create_radial(cx, cy, 12, cx, cy, 26);
+        addStop(halo, 0, rgb(255, 150, 40), 0.75);
+        addStop(halo, 1, rgb(255, 90, 0), 0);
+        cairo_arc(cr, cx, cy, 26, 0, 2 * M_PI);
+        cairo_arc_negative(cr, cx, cy, 17, 2 * M_PI, 0);
+        cairo_set_source(cr, halo);
+        cairo_fill(cr);
+        cairo_pattern_destroy(halo);
+    }
+}
+
+void blitz(Image& img) {
+    cairo_t* cr = img.cr();
+    setSource(cr, {0, 0, 0});
+    cairo_paint(cr);
+    bevelFrame(cr, 0, 0, 50, 50, 2, rgb(70, 70, 74), rgb(20, 20, 22));
+    const double pts[][2] = {{30, 3}, {13, 27}, {23, 27}, {15, 47}, {38, 19}, {27, 19}, {36, 3}};
+    auto bolt = [&] {
+        cairo_new_path(cr);
+        for (const auto& p : pts) cairo_line_to(cr, p[0], p[1]);
+        cairo_close_path(cr);
+    };
+    Image glow(50, 50);
+    {
+        cairo_t* g = glow.cr();
+        for (const auto& p : pts) cairo_line_to(g, p[0], p[1]);
+        cairo_close_path(g);
+        setSource(g, rgb(255, 170, 0));
+        cairo_set_line_width(g, 4);
+        cairo_stroke_preserve(g);
+        cairo_fill(g);
+        blurAlpha(glow, 3);
+    }
+    img.draw(glow, 0, 0);
+    bolt();
+    cairo_pattern_t* fill = cairo_pattern_create_linear(15, 5, 35, 45);
+    addStop(fill, 0, rgb(255, 255, 170));
+    addStop(fill, 0.4, kYellow);
+    addStop(fill, 1, rgb(255, 170, 0));
+    cairo_set_source(cr, fill);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(fill);
+    cairo_set_line_width(cr, 1);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    setSource(cr, rgb(170, 90, 0));
+    cairo_stroke(cr);
+}
+
+void skull(Image& img) {
+    cairo_t* cr = img.cr();
+    setSource(cr, {0, 0, 0});
+    cairo_paint(cr);
+    bevelFrame(cr, 0, 0, 50, 50, 2, rgb(70, 70, 74), rgb(20, 20, 22));
+    const Rgb bone = rgb(236, 228, 204);
+    cairo_pattern_t* g = cairo_pattern_create_radial(20, 15, 2, 25, 22, 22);
+    addStop(g, 0, rgb(255, 252, 240));
+    addStop(g, 0.6, bone);
+    addStop(g, 1, rgb(150, 138, 112));
+    // Cranium and cheekbones, then the jaw.
+    cairo_new_path(cr);
+    ellipsePath(cr, 25, 20, 14, 13);
+    cairo_rectangle(cr, 16, 24, 18, 10);
+    roundedRect(cr, 18, 31, 14, 10, 3);
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+    // Eye sockets, nose, teeth.
+    setSource(cr, rgb(12, 8, 6));
+    ellipsePath(cr, 19.5, 23, 4.2, 4.6);
+    ellipsePath(cr, 30.5, 23, 4.2, 4.6);
+    cairo_fill(cr);
+    cairo_move_to(cr, 25, 27.5);
+    cairo_line_to(cr, 22.8, 32);
+    cairo_line_to(cr, 27.2, 32);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+    cairo_set_line_width(cr, 1);
+    for (int i = 0; i < 4; ++i) {
+        cairo_move_to(cr, 20.5 + i * 3, 35);
+        cairo_line_to(cr, 20.5 + i * 3, 40.5);
+    }
+    cairo_move_to(cr, 18.5, 37.5);
+    cairo_line_to(cr, 31.5, 37.5);
+    cairo_stroke(cr);
+    setSource(cr, rgb(255, 60, 40), 0.5);  // a dull glow deep in the sockets
+    cairo_arc(cr, 19.5, 23.5, 1.3, 0, 2 * M_PI);
+    cairo_arc(cr, 30.5, 23.5, 1.3, 0, 2 * M_PI);
+    cairo_fill(cr);
+}
+
+void arrows(Image& img, double turnDeg, double reach, bool atRest) {
+    stoneTile(img, rgb(16, 26, 110));
+    cairo_t* cr = img.cr();
+    auto shape = [&](double ox, double oy) {
+        cairo_save(cr);
+        cairo_translate(cr, 25 + ox, 25 + oy);
+        cairo_rotate(cr, turnDeg * M_PI / 180);
+        cairo_new_path(cr);
+        for (int k = 0; k < 4; ++k) {
+            // One arm with its head, the arms joined in the middle.
+            cairo_line_to(cr, 2.6, -2.6);
+            cairo_line_to(cr, 2.6, -(reach - 7));
+            cairo_line_to(cr, 6.5, -(reach - 7));
+            cairo_line_to(cr, 0, -reach);
+            cairo_line_to(cr, -6.5, -(reach - 7));
+            cairo_line_to(cr, -2.6, -(reach - 7));
+            cairo_line_to(cr, -2.6, -2.6);
+            cairo_rotate(cr, -M_PI / 2);
+        }
+        cairo_close_path(cr);
+        cairo_restore(cr);
+    };
+    shape(1.5, 1.5);
+    setSource(cr, {0, 0, 0}, 0.5);
+    cairo_fill(cr);
+    shape(0, 0);
+    cairo_pattern_t* g = cairo_pattern_create_linear(8, 8, 42, 42);
+    addStop(g, 0, rgb(255, 250, 160));
+    addStop(g, 0.45, kYellow);
+    addStop(g, 1, rgb(230, 150, 0));
+    cairo_set_source(cr, g);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(g);
+    cairo_set_line_width(cr, 0.8);
+    setSource(cr, rgb(120, 70, 0));
+    cairo_stroke(cr);
+    if (atRest) glossyBall(cr, 25, 25, 3.2, rgb(80, 120, 255));
+}
+
+Image stone() { return Image(50, 50); }
+
+}  // namespace
+
+void makeStones(Output& out) {
+    for (int phase = 0; phase < 3; ++phase) {
+        Image img = stone();
+        wheel(img, phase * 20.0);
+        out.bitmap(std::to_string(phase + 1), img);
+        out.bitmap("RAD" + std::to_string(phase + 1), img);
+    }
+    const Rgb faces[] = {rgb(255, 0, 0), rgb(0, 102, 255), rgb(153, 204, 255), rgb(0, 153, 102), rgb(255, 152, 50), rgb(153, 51, 0)};
+    for (int code = 4; code <= 9; ++code) {
+        Image img = stone();
+        stoneTile(img, faces[code - 4]);
+        out.bitmap(std::to_string(code), img);
+    }
+    {
+        Image img = stone();
+        zeitjokerFrame(img);
+        out.bitmap("10", img);
+    }
+    for (int k = 11; k <= 15; ++k) {
+        Image img = stone();
+        zeitjokerDecay(img, 0.1 + (k - 11) * 0.19);
+        out.bitmap(std::to_string(k), img);
+    }
+    {
+        Image img = stone();
+        img.fill({0, 0, 0});
+        out.bitmap("16", img);
+    }
+    for (int bright = 0; bright < 2; ++bright) {
+        Image img = stone();
+        lamp(img, bright == 1);
+        out.bitmap(std::to_string(20 + bright), img);
+    }
+    {
+        Image img = stone();
+        blitz(img);
+        out.bitmap("30", img);
+        Image s = stone();
+        skull(s);
+        out.bitmap("31", s);
+    }
+    {
+        Image img = stone();
+        arrows(img, 0, 19, true);
+        out.bitmap("40", img);
+    }
+    for (int k = 41; k <= 44; ++k) {
+        Image img = stone();
+        arrows(img, (k - 41) * 22.5, 21, false);
+        out.bitmap(std::to_string(k), img);
+    }
+}
+
+}  // namespace art
