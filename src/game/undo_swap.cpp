@@ -47,7 +47,8 @@ void gg1Click(ui::Control* sender) {
     if (tag < 0 || !g.zur[tag]) return;
     const bool undoOffered = Form1->rck.visible();
     audio::sound("zur");
-    static_cast<ui::Image*>(sender)->picture().loadFromResource("GRT");
+    ui::Image* const fields[] = {&Form1->gg1, &Form1->gg2, &Form1->gg3};
+    fields[tag]->picture().loadFromResource("GRT");
     g.zur[tag] = false;
     board::makestein(false);
     Form1->rck.setVisible(!g.gesetzt && undoOffered);
