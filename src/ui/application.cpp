@@ -60,6 +60,9 @@ Application::~Application() {
 
 bool Application::initVideo() {
     if (video_) return true;
+    // A window surface through a GL renderer would make SDL recreate the X11 window, losing its
+    // shape and place; the plain X11 framebuffer is all a 2D game needs.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;

@@ -41,6 +41,7 @@ public:
 
     // The window follows the pointer until the left button is released (drag by background).
     void beginDrag();
+    bool dragging() const { return dragging_; }
 
     Control* focusedControl() const { return focused_; }
     void focus(Control* c);

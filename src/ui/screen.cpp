@@ -1,13 +1,16 @@
 #include "screen.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 
 #include <stdexcept>
 #include <string>
 
 #include "application.h"
+#include "form.h"
 #include "input.h"
 #include "shell/resources/resources.h"
+#include "window_internal.h"
 
 namespace ui {
 
@@ -21,6 +24,30 @@ SDL_Rect displayBounds() {
     SDL_Rect r{0, 0, headlessWidth, headlessHeight};
     if (app().hasVideo()) SDL_GetDisplayBounds(0, &r);
     return r;
+}
+
+// SDL keeps the pointer's screen position from XInput's motion reports, which not every X server
+// sends (Xvfb with synthetic input does not); the X server itself always knows.
+bool queryX11Pointer(Point& p) {
+    for (Form* f : app().forms()) {
+        SDL_Window* w = f->native()->window;
+        SDL_SysWMinfo info;
+        SDL_VERSION(&info.version);
+        if (!w || !SDL_GetWindowWMInfo(w, &info) || info.subsystem != SDL_SYSWM_X11) continue;
+        Display* display = info.info.x11.display;
+        ::Window root = 0, child = 0;
+        int windowX = 0, windowY = 0;
+        unsigned int mask = 0;
+        return XQueryPointer(display, DefaultRootWindow(display), &root, &child, &p.x, &p.y, &windowX, &windowY, &mask);
+    }
+    return false;
+}
+
+Point pointerOnScreen() {
+    Point p;
+    if (!app().hasVideo() || queryX11Pointer(p)) return p;
+    SDL_GetGlobalMouseState(&p.x, &p.y);
+    return p;
 }
 
 }  // namespace
@@ -95,17 +122,9 @@ void Screen::applyCursor(int number) {
     SDL_ShowCursor(SDL_ENABLE);
 }
 
-int Screen::cursorX() const {
-    int x = 0;
-    if (app().hasVideo()) SDL_GetGlobalMouseState(&x, nullptr);
-    return x;
-}
+int Screen::cursorX() const { return pointerOnScreen().x; }
 
-int Screen::cursorY() const {
-    int y = 0;
-    if (app().hasVideo()) SDL_GetGlobalMouseState(nullptr, &y);
-    return y;
-}
+int Screen::cursorY() const { return pointerOnScreen().y; }
 
 void Screen::videoClosed() {
     // SDL frees its cursors itself when video closes.

@@ -8,8 +8,7 @@ namespace ui {
 
 namespace {
 
-ShiftState shiftState(Uint32 buttons) {
-    const SDL_Keymod mod = SDL_GetModState();
+ShiftState shiftState(Uint32 buttons, Uint16 mod = SDL_GetModState()) {
     ShiftState s = shiftNone;
     if (mod & KMOD_SHIFT) s |= shiftShift;
     if (mod & KMOD_ALT) s |= shiftAlt;
@@ -45,6 +44,13 @@ Form* inputForm(Uint32 windowId) {
     return modal && f != modal ? nullptr : f;
 }
 
+// The form that takes the pointer: a form being dragged follows it wherever SDL thinks it is.
+Form* pointerForm(Uint32 windowId) {
+    for (Form* f : app().forms())
+        if (f->dragging()) return f;
+    return inputForm(windowId);
+}
+
 void dispatchWindowEvent(const SDL_WindowEvent& e) {
     Form* f = formOfWindow(e.windowID);
     if (!f) return;
@@ -76,14 +82,21 @@ void dispatchWindowEvent(const SDL_WindowEvent& e) {
 void dispatchSdlEvent(const SDL_Event& e) {
     switch (e.type) {
     case SDL_MOUSEMOTION:
-        if (Form* f = inputForm(e.motion.windowID)) f->mouseMove(shiftState(e.motion.state), e.motion.x, e.motion.y);
+        if (Form* f = pointerForm(e.motion.windowID)) f->mouseMove(shiftState(e.motion.state), e.motion.x, e.motion.y);
         break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
-        Form* f = inputForm(e.button.windowID);
+        Form* f = pointerForm(e.button.windowID);
         const auto b = mouseButton(e.button.button);
         if (!f || !b) break;
-        const ShiftState s = shiftState(SDL_GetMouseState(nullptr, nullptr));
+        // SDL's button state is that after every event pumped so far; the event itself tells
+        // whether its own button is down.
+        Uint32 buttons = SDL_GetMouseState(nullptr, nullptr);
+        if (e.type == SDL_MOUSEBUTTONDOWN)
+            buttons |= SDL_BUTTON(e.button.button);
+        else
+            buttons &= ~SDL_BUTTON(e.button.button);
+        const ShiftState s = shiftState(buttons);
         if (e.type == SDL_MOUSEBUTTONDOWN)
             f->mouseDown(*b, s, e.button.x, e.button.y);
         else
@@ -104,7 +117,7 @@ void dispatchSdlEvent(const SDL_Event& e) {
         Form* f = inputForm(e.key.windowID);
         const int key = virtualKey(e.key.keysym.sym);
         if (!f || key == 0) break;
-        const ShiftState s = shiftState(SDL_GetMouseState(nullptr, nullptr));
+        const ShiftState s = shiftState(SDL_GetMouseState(nullptr, nullptr), e.key.keysym.mod);
         if (e.type == SDL_KEYUP) {
             f->keyUp(key, s);
             break;

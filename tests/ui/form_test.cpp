@@ -289,7 +289,7 @@ TEST_F(FormWindowTest, SdlInputReachesTheControlsAsTheGameSeesIt) {
 
     EXPECT_EQ(log, (std::vector<std::string>{"form down 13", "box down 13", "form press \r", "box press \r",
                                              "form up 78", "box up 78", "form press \u00fc", "box press \u00fc"}));
-    EXPECT_EQ(mouse, (std::vector<std::string>{"down 0 0 5,7", "click"}));
+    EXPECT_EQ(mouse, (std::vector<std::string>{"down 0 8 5,7", "click"}));
 }
 
 TEST_F(FormWindowTest, WhileADialogRunsModallyOtherWindowsTakeNoInput) {
