@@ -43,7 +43,7 @@ void fillArea(SDL_Surface* target, Rect area, Color c) {
 }
 
 // Mixes the text colour into the target by the coverage of each glyph pixel. SDL's own blit from
-// ARGB onto 24-bit pixels takes the slow general path, ten times slower than this.
+// ARGB onto 24-bit pixels takes its slow general path, more than twice as slow as this loop.
 void blendGlyphs(SDL_Surface* target, Rect area, Rect box, SDL_Surface* glyphs, Color c) {
     const SDL_PixelFormat* f = glyphs->format;
     for (int y = area.top; y < area.bottom; ++y) {

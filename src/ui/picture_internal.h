@@ -2,6 +2,7 @@
 // Pixel access on the 24-bit surfaces behind pictures (bytes in red, green, blue order).
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdint>
 
 #include "geometry.h"
