@@ -1,0 +1,142 @@
+#pragma once
+// The main window built headless under the virtual clock, with a game running on a fresh black
+// board: the stone in hand and the stones on the board are set up by each test, clicks go through
+// the window's own input dispatch, and time moves only while the game waits.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+#include "board/board.h"
+#include "board/lines.h"
+#include "board/placement.h"
+#include "board/random.h"
+#include "board/special_stones.h"
+#include "board/stone_generator.h"
+#include "board/stone_painters.h"
+#include "game/game_state.h"
+#include "settings/settings.h"
+#include "shell/form1.h"
+#include "shell/program_state.h"
+#include "shell/window_layout.h"
+#include "ui/application.h"
+#include "ui/clock.h"
+#include "ui/timer.h"
+
+class BoardScenario : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ui::app().reset();
+        ui::app().setClock(&clock);
+        resetProgramState();
+        board::resetState();
+        game::resetGameState();
+        form = std::make_unique<TForm1>();
+        form->Panel2.show();
+    }
+
+    void TearDown() override {
+        form.reset();
+        ui::app().reset();
+    }
+
+public:
+    // A running game on an empty black board of `size` cells; the first stone is in hand.
+    void startGame(int size = 10, std::uint32_t seed = 1) {
+        settings::state().grsse = size;
+        const int W = size * board::mmm + board::rand;
+        form->feld.picture().setSize(W, W);
+        form->feld.setPosition((1000 - 220 - W) / 2, shell::layout().tp - 454 + 25 * (10 - size));
+        board::clearGitter();
+        for (int X = 0; X < size; ++X)
+            for (int Y = 0; Y < size; ++Y) board::paintBlack(board::zellpunkt(X, Y));
+        game::GameState& g = game::state();
+        g.lauf = true;
+        g.warten = false;
+        g.gesetzt = true;
+        g.zur = {true, true, true};
+        form->stein.picture().canvas().pen.width = 4;
+        board::resetSpecialStones();
+        board::beginGame();
+        board::RandSeed(seed);
+        board::makestein(true);
+    }
+
+    // Puts a stone into the hand as the generator would have drawn it.
+    void hand(int code, int pattern = 1) {
+        board::GeneratorState& gen = board::generator();
+        const bool special = board::isSpecial(code);
+        board::state().wert = {static_cast<std::int8_t>(code), static_cast<std::int8_t>(pattern)};
+        gen.rrr = special ? board::keinMuster : pattern - 1;
+        gen.merkfarbe = static_cast<std::int8_t>(code);
+        if (!special) gen.merkwert = pattern - 1;
+        form->stein.picture().loadFromResource(code);
+        if (!special) board::paintPattern(form->stein.picture().canvas(), pattern - 1);
+        form->stein.show();
+    }
+
+    // Lays a stone into the board, values and picture.
+    void put(int X, int Y, int code, int pattern = 1) {
+        board::state().gitter[X][Y] = {static_cast<std::int8_t>(code), static_cast<std::int8_t>(pattern), 0};
+        board::drawOnBoard(board::zellpunkt(X, Y), ui::Picture::fromResource(code));
+    }
+
+    // A press and release at pixel (x, y) of the board image.
+    void clickPixel(int x, int y, ui::MouseButton button = ui::MouseButton::left) {
+        const ui::Point p = form->feld.toForm(ui::Point{x, y});
+        form->mouseDown(button, ui::shiftNone, p.x, p.y);
+        form->mouseUp(button, ui::shiftNone, p.x, p.y);
+    }
+
+    // A click into the middle of cell (X, Y).
+    void click(int X, int Y, ui::MouseButton button = ui::MouseButton::left) {
+        const ui::Point P = board::zellpunkt(X, Y);
+        clickPixel(P.x + 25, P.y + 25, button);
+    }
+
+    // Whether the 50 x 50 square of cell (X, Y) holds exactly the pixels of `picture`.
+    bool cellShows(int X, int Y, const ui::Picture& picture) const {
+        const ui::Point P = board::zellpunkt(X, Y);
+        const ui::Picture& f = form->feld.picture();
+        for (int y = 0; y < board::mass; ++y)
+            for (int x = 0; x < board::mass; ++x)
+                if (!(f.pixel(P.x + x, P.y + y) == picture.pixel(x, y))) return false;
+        return true;
+    }
+
+    bool cellShows(int X, int Y, int pictureNumber) const {
+        return cellShows(X, Y, ui::Picture::fromResource(pictureNumber));
+    }
+
+    bool cellBlack(int X, int Y) const {
+        return cellShows(X, Y, ui::Picture(board::mass, board::mass, ui::colors::black));
+    }
+
+    // Runs `probe` once, `afterMs` from now, from inside whatever loop the game is waiting in.
+    void probeAt(int afterMs, std::function<void()> probe) {
+        probeTimer.setOnTimer([this, probe] {
+            probeTimer.setInterval(0);
+            probe();
+        });
+        probeTimer.setInterval(afterMs);
+    }
+
+    // Lets the window's events run until `done` holds or `limitMs` of virtual time have passed.
+    // A deadline timer keeps the loop from waiting for nothing.
+    void runUntil(const std::function<bool()>& done, int limitMs = 600000) {
+        bool expired = false;
+        ui::Timer deadline;
+        deadline.setOnTimer([&] { expired = true; });
+        deadline.setInterval(limitMs);
+        while (!done() && !expired) ui::app().handleMessage();
+    }
+
+    // Lets `ms` of virtual time pass with the window's events running.
+    void runFor(int ms) {
+        runUntil([] { return false; }, ms);
+    }
+
+    ui::VirtualClock clock;
+    std::unique_ptr<TForm1> form;
+    ui::Timer probeTimer;
+};
