@@ -1,5 +1,7 @@
 #include "shell/program_state.h"
 
+#include "bestlist/bestlist_file.h"
+#include "audio/audio_state.h"
 #include "board/board.h"
 #include "game/game_clock.h"
 #include "game/game_state.h"
@@ -9,7 +11,9 @@
 void resetProgramState() {
     settings::resetState();
     board::resetState();
+    bestlist::resetFileState();
     game::resetGameState();
     game::resetClockState();
     shell::resetLayout();
+    audio::resetState();
 }

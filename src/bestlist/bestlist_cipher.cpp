@@ -1,0 +1,61 @@
+#include "bestlist/bestlist_cipher.h"
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+
+#include "bestlist/bestlist_scheme.h"
+#include "bestlist/utf8_text.h"
+
+namespace bestlist {
+
+namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
+std::string ver(std::string_view text, std::string_view key) {
+    std::string result;
+    if (key.empty()) return result;
+    std::size_t k = 0;
+    for (char32_t c : fromUtf8(text)) {
+        std::uint32_t code = c ^ static_cast<unsigned char>(key[k]);
+        k = (k + 1) % key.size();
+        char group[16];
+        std::snprintf(group, sizeof group, "%03u", code);
+        result += group;
+    }
+    return result;
+}
+
+std::string ent(std::string_view cipherText, std::string_view key) {
+    if (cipherText.empty() || cipherText.size() % 3 != 0 || key.empty()) return {};
+    std::u32string plain;
+    std::size_t k = 0;
+    for (std::size_t i = 0; i < cipherText.size(); i += 3) {
+        std::string_view group = cipherText.substr(i, 3);
+        if (!isDigit(group[0]) || !isDigit(group[1]) || !isDigit(group[2])) return {};
+        char32_t code = static_cast<char32_t>((group[0] - '0') * 100 + (group[1] - '0') * 10 + (group[2] - '0'));
+        plain += code ^ static_cast<unsigned char>(key[k]);
+        k = (k + 1) % key.size();
+    }
+    return toUtf8(plain);
+}
+
+std::string hash(std::string_view text) {
+    const std::array<std::int64_t, 5> weights{scheme::hashW1, scheme::hashW2, scheme::hashW3, scheme::hashW4,
+                                              scheme::hashW5};
+    std::int64_t v = scheme::hashV0;
+    std::string result;
+    for (std::int64_t weight : weights) {
+        for (std::size_t x = 1; x <= text.size(); ++x) {
+            std::int64_t w = x % 2 == 1 ? 1 : weight;
+            v = (w * static_cast<unsigned char>(text[x - 1]) + scheme::hashF * v) % scheme::hashM;
+        }
+        result += static_cast<char>('0' + v % 10);
+    }
+    return result;
+}
+
+}  // namespace bestlist

@@ -1,0 +1,153 @@
+#include "bestlist/bestlist_file.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "bestlist/bestlist_controls.h"
+#include "board/random.h"
+#include "settings/ini_file.h"
+#include "settings/settings.h"
+#include "shell/main_panels.h"
+#include "ui/form.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class BestListFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/zelmo-bestlist-test-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        folder = pattern;
+        datei = folder / "zelmrk";
+        settings::resetState();
+        bestlist::resetFileState();
+    }
+    void TearDown() override {
+        fs::remove_all(folder);
+        settings::resetState();
+        bestlist::resetFileState();
+    }
+    std::string contents() {
+        std::ifstream in(datei, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    void showRows(const bestlist::RowTexts& rows) {
+        for (int i = 1; i <= bestlist::places; ++i) list.rowLabel(i).setCaption(rows[i - 1]);
+    }
+    bestlist::RowTexts shownRows() {
+        bestlist::RowTexts rows;
+        for (int i = 1; i <= bestlist::places; ++i) rows[i - 1] = list.rowLabel(i).caption();
+        return rows;
+    }
+    bestlist::RowTexts emptyRows() {
+        bestlist::RowTexts rows;
+        for (int i = 1; i <= bestlist::places; ++i) rows[i - 1] = bestlist::emptyPlaceText(i);
+        return rows;
+    }
+
+    fs::path folder, datei;
+    ui::Form window;
+    MainPanels panels{window};
+    BestListControls list{window, panels};
+};
+
+TEST_F(BestListFile, RowLabelsAreNamedAfterTheirPlaceAndLieOnTheBestListPanel) {
+    for (int i = 1; i <= bestlist::places; ++i) {
+        EXPECT_EQ(list.rowLabel(i).name, "Labelx" + std::to_string(i));
+        EXPECT_EQ(list.rowLabel(i).parent(), &panels.Panel3);
+    }
+    EXPECT_EQ(&list.rowLabel(1), &list.Labelx1);
+    EXPECT_EQ(&list.rowLabel(10), &list.Labelx10);
+}
+
+TEST_F(BestListFile, WithoutAFileEveryPlaceIsEmpty) {
+    bestlist::fileState().aop[0] = 77;
+    bestlist::fileState().mani = true;
+    bestlist::lesen(datei, list);
+    EXPECT_EQ(shownRows(), emptyRows());
+    EXPECT_EQ(bestlist::fileState().aop, (std::array<int, 10>{}));
+    EXPECT_FALSE(bestlist::fileState().mani);
+    EXPECT_FALSE(fs::exists(datei));
+}
+
+TEST_F(BestListFile, TheListOfTheCurrentGradeGoesToTheFileAndBack) {
+    bestlist::RowTexts rows = emptyRows();
+    rows[0] = " 1 00300 Anna";
+    rows[1] = " 2 00120 J\xC3\xBCrgen";
+    settings::state().keit = 4;
+    showRows(rows);
+    bestlist::speichern(datei, list);
+
+    showRows(emptyRows());
+    bestlist::lesen(datei, list);
+    std::string dots;
+    for (int i = 13; i < 45; ++i) dots += "\xC2\xB7";  // middle dots up to 45 characters
+    EXPECT_EQ(list.Labelx1.caption(), " 1 00300 Anna" + dots);
+    EXPECT_EQ(bestlist::fileState().aop[1], 120);
+    EXPECT_EQ(list.Labelx3.caption(), bestlist::emptyPlaceText(3));
+
+    settings::state().keit = 5;
+    bestlist::lesen(datei, list);
+    EXPECT_EQ(shownRows(), emptyRows()) << "another grade has its own list";
+}
+
+TEST_F(BestListFile, WritingKeepsTheSettingsAndTheOtherGrades) {
+    std::ofstream(datei) << "[einst]\ngrsse=9\n[K07]\nX01=12345\n";
+    settings::state().keit = 3;
+    showRows(emptyRows());
+    bestlist::speichern(datei, list);
+    settings::IniFile file = settings::IniFile::read(datei);
+    EXPECT_EQ(file.get("einst", "grsse"), "9");
+    EXPECT_EQ(file.get("K07", "X01"), "12345");
+    EXPECT_EQ(contents().substr(0, 31), "[einst]\ngrsse=9\n[K07]\nX01=12345");
+}
+
+TEST_F(BestListFile, ADamagedListShowsTheDamageAndIsWrittenBackEmpty) {
+    settings::state().keit = 2;
+    bestlist::RowTexts rows = emptyRows();
+    rows[0] = " 1 00300 Anna";
+    showRows(rows);
+    bestlist::speichern(datei, list);
+    settings::IniFile file = settings::IniFile::read(datei);
+    std::string value = file.get("K02", "X05").value();
+    value[0] = value[0] == '0' ? '1' : '0';
+    file.set("K02", "X05", value);
+    file.write(datei);
+
+    bestlist::lesen(datei, list);
+    EXPECT_TRUE(bestlist::fileState().mani);
+    EXPECT_EQ(list.Labelx1.caption(), bestlist::damagedPlaceText(1));
+    EXPECT_EQ(bestlist::fileState().aop[0], 0);
+
+    bestlist::speichern(datei, list);  // while damaged, the empty places are written
+    bestlist::lesen(datei, list);
+    EXPECT_FALSE(bestlist::fileState().mani);
+    EXPECT_EQ(shownRows(), emptyRows());
+}
+
+TEST_F(BestListFile, AfterAReadOrWriteTheGeneratorGoesOnFromTheSameState) {
+    bestlist::lesen(datei, list);
+    const std::uint32_t afterRead = board::randSeed();
+    board::Randomize();
+    showRows(emptyRows());
+    bestlist::speichern(datei, list);
+    EXPECT_EQ(board::randSeed(), afterRead);
+    board::Randomize();
+    bestlist::lesen(datei, list);
+    EXPECT_EQ(board::randSeed(), afterRead);
+}
+
+TEST_F(BestListFile, AFileThatCannotBeWrittenIsAFailureAndStaysAsItWas) {
+    fs::create_directory(datei);
+    showRows(emptyRows());
+    EXPECT_THROW(bestlist::speichern(datei, list), std::runtime_error);
+    EXPECT_TRUE(fs::is_directory(datei));
+}
+
+}  // namespace
