@@ -202,6 +202,15 @@ TEST_F(FormTest, ScreenPointerTableRefusesAMissingPointerResource) {
     EXPECT_GT(ui::screen().width(), 0);
 }
 
+TEST_F(FormTest, PointersRegisterFromTheirResourceByNumber) {
+    if (!resources::has(resources::Kind::cursor, "CU1")) GTEST_SKIP() << "no pointer art built in";
+    ui::screen().registerCursor(100, "cu1");
+    EXPECT_TRUE(ui::screen().hasCursor(100));
+    ui::screen().applyCursor(ui::cursor::hourglass);
+    EXPECT_EQ(ui::screen().currentCursor(), ui::cursor::hourglass);
+    EXPECT_FALSE(ui::screen().hasCursor(ui::cursor::hourglass)) << "the system's busy pointer is not registered";
+}
+
 // On SDL's dummy display: real SDL windows, without a screen to look at.
 class FormWindowTest : public FormTest {
 protected:
