@@ -3,6 +3,7 @@
 #include "form.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "application.h"
@@ -146,6 +147,11 @@ void Form::mouseWheel(int delta, ShiftState s, int x, int y) {
         const Point p = c->fromForm(Point{x, y});
         if (c->onMouseWheel(delta, s, p.x, p.y)) return;
     }
+}
+
+void Form::mouseLeave() {
+    Control* old = std::exchange(hover_, nullptr);
+    if (old && old->onMouseLeave) old->onMouseLeave();
 }
 
 void Form::keyDown(int key, ShiftState s) {

@@ -56,6 +56,8 @@ public:
     void mouseMove(ShiftState s, int x, int y);
     void mouseUp(MouseButton b, ShiftState s, int x, int y);
     void mouseWheel(int delta, ShiftState s, int x, int y);
+    // The pointer left the window.
+    void mouseLeave();
     void keyDown(int key, ShiftState s);
     void keyUp(int key, ShiftState s);
     void textInput(std::string utf8);

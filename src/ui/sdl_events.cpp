@@ -59,6 +59,14 @@ void dispatchWindowEvent(const SDL_WindowEvent& e) {
     case SDL_WINDOWEVENT_EXPOSED:
     case SDL_WINDOWEVENT_SIZE_CHANGED: f->markDirty(); break;
     case SDL_WINDOWEVENT_MOVED: f->setPosition(e.data1, e.data2); break;
+    case SDL_WINDOWEVENT_ENTER: {
+        // A window that opens under a resting pointer shows the right pointer at once.
+        int x = 0, y = 0;
+        const Uint32 buttons = SDL_GetMouseState(&x, &y);
+        if (f == pointerForm(e.windowID)) f->mouseMove(shiftState(buttons), x, y);
+        break;
+    }
+    case SDL_WINDOWEVENT_LEAVE: f->mouseLeave(); break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
         if (f->onActivate) f->onActivate();
         break;

@@ -66,6 +66,8 @@ TEST_F(ControlTest, ThePressedControlGetsMovesAndReleaseWhereverThePointerGoes) 
                                                 "left move 110,10", "right leave", "form enter", "left move 240,-50",
                                                 "left up 100,10", "form leave", "right enter"}));
     EXPECT_EQ(form.captured(), nullptr);
+    form.mouseLeave();  // out of the window
+    EXPECT_EQ(take(), (std::vector<std::string>{"right leave"}));
 }
 
 TEST_F(ControlTest, AClickIsAPressAndALeftReleaseOnTheSameControl) {
