@@ -72,6 +72,19 @@ const Entry kCatalogue[] = {
     {"TFORM1.lio", 24, 22, 24}, {"TFORM1.reo", 19, 17, 24}, {"TFORM1.liu", 22, 18, 24}, {"TFORM1.reu", 25, 24, 24},
     {"TFORM1.eu", 69, 23, 24}, {"TFORM1.ru", 69, 23, 24}, {"TFORM1.rck", 69, 23, 24},
     {"TFORM1.nouhr", 64, 58, 8}, {"TFORM1.nobild", 50, 50, 24},
+    {"TFORM1.gross", 145, 151, 24}, {"TFORM1.zeitb", 146, 151, 24}, {"TFORM1.stille", 308, 145, 24},
+    {"TFORM1.maus", 217, 110, 24}, {"TFORM1.schwier", 215, 110, 24}, {"TFORM1.fuhr", 106, 110, 24},
+    {"TFORM1.schwierig", 310, 148, 24}, {"TFORM1.punkt", 13, 12, 24}, {"TFORM1.punkt2", 13, 12, 24},
+    {"TFORM1.punkt3", 13, 12, 24}, {"TFORM1.punkt4", 13, 12, 24}, {"TFORM1.haken", 25, 24, 24},
+    {"TFORM1.nein", 25, 24, 24}, {"L8", 17, 20, 24}, {"L9", 11, 20, 24}, {"L10", 18, 20, 24},
+    {"TONGO", 19, 20, 24}, {"TONO", 21, 14, 24}, {"TONU", 21, 15, 24}, {"TONGU", 17, 20, 24},
+    {"HELL", 12, 12, 24}, {"DUNKEL", 12, 12, 24}, {"PINK", 13, 13, 24},
+    {"X8", 135, 41, 24}, {"X9", 135, 41, 24}, {"X10", 135, 41, 24},
+    {"MI10", 135, 48, 24}, {"MI15", 135, 48, 24}, {"MI20", 135, 48, 24},
+    {"TFORM1.neu", 133, 62, 24}, {"TFORM1.neu2", 107, 39, 24}, {"TFORM1.ende", 133, 62, 24}, {"TFORM1.ende2", 110, 40, 24},
+    {"TFORM1.frage", 55, 55, 24}, {"FRGZ", 55, 55, 24}, {"FRGH", 55, 55, 24}, {"FRGU", 55, 55, 24},
+    {"TFORM1.ring", 41, 41, 24}, {"TFORM1.schieber", 150, 17, 24}, {"TFORM1.kopf", 25, 25, 24},
+    {"TFORM1.klicker", 58, 102, 24}, {"TFORM1.note", 40, 65, 24},
 };
 
 TEST(Pictures, EveryCataloguePictureHasItsSizeAndDepth) {
@@ -143,6 +156,45 @@ TEST(Pictures, ClockFaceIsOneColourUnderTheHands) {
                 ASSERT_EQ(bmp.at(x, y), centre) << "at " << x << ", " << y;
             }
     EXPECT_NE(bmp.bottomLeft(), centre);
+}
+
+// A click on a menu option tells the knob from the rest by the colour of the clicked pixel: on the
+// dials the knob is the only place with more red than green (by more than 6), on the sound selector
+// the only place with more blue than red.
+TEST(Pictures, MenuKnobsAreTheOnlyAreasOfTheirColour) {
+    const struct {
+        const char* name;
+        int knobX, knobY, radius;
+        bool blue;
+    } plates[] = {{"TFORM1.gross", 72, 90, 23, false}, {"TFORM1.zeitb", 72, 90, 23, false}, {"TFORM1.stille", 74, 77, 30, true}};
+    for (const auto& p : plates) {
+        SCOPED_TRACE(p.name);
+        const Bmp bmp(p.name);
+        auto isKnob = [&](int x, int y) {
+            const Rgb c = bmp.at(x, y);
+            return p.blue ? c.b - c.r > 6 : c.r - c.g > 6;
+        };
+        int knob = 0;
+        for (int y = 0; y < bmp.height(); ++y)
+            for (int x = 0; x < bmp.width(); ++x) {
+                if (!isKnob(x, y)) continue;
+                ++knob;
+                ASSERT_LE(std::hypot(x - p.knobX, y - p.knobY), p.radius) << "knob colour at " << x << ", " << y;
+            }
+        // The knob must be there and take clicks over most of its disc.
+        EXPECT_GT(knob, 3.14 * (p.radius - 4) * (p.radius - 4) * 0.9);
+        EXPECT_TRUE(isKnob(p.knobX, p.knobY));
+    }
+}
+
+// The switch lamps and the chart's dots are drawn leaving out black, onto black.
+TEST(Pictures, MenuDotsAreOnBlack) {
+    for (const char* name : {"HELL", "DUNKEL", "PINK"}) {
+        SCOPED_TRACE(name);
+        const Bmp bmp(name);
+        EXPECT_EQ(bmp.bottomLeft(), (Rgb{0, 0, 0}));
+        EXPECT_NE(bmp.at(bmp.width() / 2, bmp.height() / 2), (Rgb{0, 0, 0}));
+    }
 }
 
 // Digit d is copied from the rows 25 d to 25 d + 24: every band needs its own white digit on the

@@ -21,6 +21,9 @@ private:
     std::vector<std::string> written_;
 };
 
+// A stone picture by its number (1 ... 44), for pictures that show stones.
+Image stonePicture(int number);
+
 // Every group of pictures, in the order they are made.
 void makeStones(Output& out);
 void makeSweep(Output& out);

@@ -1,6 +1,7 @@
 // The play panel's own pictures: its texture tile and the clock cover cut from it, the plate around
 // the stone in hand, the clock face and the blocked cell.
 #include <cmath>
+#include <string>
 
 #include "look.h"
 #include "output.h"
@@ -94,9 +95,117 @@ Image blockedCell() {
     return img;
 }
 
+// The minimise button: a bronze disc with a short bar, at its place on the panel.
+Image minimiseButton() {
+    Image img = panelPatch(944, 15, 41, 41);
+    cairo_t* cr = img.cr();
+    setSource(cr, {0, 0, 0}, 0.45);
+    cairo_arc(cr, 21.5, 22, 19, 0, 2 * M_PI);
+    cairo_fill(cr);
+    glossyBall(cr, 20, 20, 19, rgb(186, 130, 52));
+    setSource(cr, rgb(90, 56, 16));
+    cairo_arc(cr, 20, 20, 14.5, 0, 2 * M_PI);
+    cairo_fill(cr);
+    glossyBall(cr, 20, 20, 13.5, rgb(170, 116, 44));
+    roundedRect(cr, 11, 18, 18, 5, 2);
+    setSource(cr, rgb(250, 236, 200));
+    cairo_fill(cr);
+    return img;
+}
+
+// The volume slider's track: a groove in a brown bar, with marks from soft to loud.
+Image sliderTrack() {
+    Image img(150, 17);
+    cairo_t* cr = img.cr();
+    const Image wood = woodTexture(150, 17, 7, rgb(150, 98, 50), rgb(84, 50, 22), false);
+    setTexture(cr, wood);
+    cairo_paint(cr);
+    bevelFrame(cr, 0, 0, 150, 17, 2, rgb(196, 146, 90), rgb(50, 28, 10));
+    sunkenWindow(cr, 8, 7, 134, 3, rgb(26, 14, 4));
+    setSource(cr, rgb(230, 200, 150), 0.7);
+    for (int i = 0; i <= 10; ++i) {
+        const double x = 12.5 + i * 12.5, h = 1.5 + i * 0.25;
+        cairo_rectangle(cr, x - 0.5, 2.5, 1, h);
+        cairo_rectangle(cr, x - 0.5, 14.5 - h, 1, h);
+    }
+    cairo_fill(cr);
+    return img;
+}
+
+Image sliderKnob() {
+    Image img(25, 25);
+    cairo_t* cr = img.cr();
+    setSource(cr, {0, 0, 0}, 0.5);
+    cairo_arc(cr, 13.5, 13.8, 11, 0, 2 * M_PI);
+    cairo_fill(cr);
+    glossyBall(cr, 12.5, 12.5, 11.5, rgb(150, 92, 40));
+    keyOut(img, panelColour(), panelColour());
+    return img;
+}
+
+// The note's larger click area: one flat colour, its own transparent colour, so it shows nothing.
+Image noteArea() {
+    Image img(58, 102);
+    img.fill(panelColour());
+    return img;
+}
+
+Image musicNote() {
+    Image img(40, 65);
+    cairo_t* cr = img.cr();
+    auto note = [&](double ox, double oy) {
+        cairo_new_path(cr);
+        cairo_save(cr);
+        cairo_translate(cr, 13 + ox, 52 + oy);
+        cairo_rotate(cr, -0.45);
+        cairo_scale(cr, 10.5, 7.5);
+        cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+        cairo_restore(cr);
+        cairo_rectangle(cr, 20.5 + ox, 6 + oy, 3.5, 45);
+        // The flag, curling down from the top of the stem.
+        cairo_move_to(cr, 24 + ox, 6 + oy);
+        cairo_curve_to(cr, 25 + ox, 16 + oy, 38 + ox, 19 + oy, 33 + ox, 36 + oy);
+        cairo_curve_to(cr, 35 + ox, 24 + oy, 28 + ox, 19 + oy, 24 + ox, 18 + oy);
+        cairo_close_path(cr);
+    };
+    note(1.5, 1.5);
+    setSource(cr, {0, 0, 0}, 0.5);
+    cairo_fill(cr);
+    note(0, 0);
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 40, 65);
+    addStop(g, 0, rgb(224, 170, 104));
+    addStop(g, 0.5, rgb(150, 92, 40));
+    addStop(g, 1, rgb(74, 42, 14));
+    cairo_set_source(cr, g);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(g);
+    cairo_set_line_width(cr, 1);
+    setSource(cr, rgb(50, 26, 6));
+    cairo_stroke(cr);
+    setSource(cr, {1, 1, 1}, 0.45);
+    ellipsePath(cr, 9, 49, 4, 2);
+    cairo_fill(cr);
+    keyOut(img, panelColour(), panelColour());
+    return img;
+}
+
+// The board size and game length shown at the top right of the panel, in embossed brown.
+Image caption(const std::string& text, int y, int h) {
+    Image img = panelPatch(778, y, 135, h);
+    embossText(img.cr(), sansBold(28), text, 67.5, h / 2.0, rgb(136, 84, 40), 1.4);
+    return img;
+}
+
 }  // namespace
 
 void makePlayPanel(Output& out) {
+    out.bitmap("TFORM1.ring", minimiseButton());
+    out.bitmap("TFORM1.schieber", sliderTrack());
+    out.bitmap("TFORM1.kopf", sliderKnob());
+    out.bitmap("TFORM1.klicker", noteArea());
+    out.bitmap("TFORM1.note", musicNote());
+    for (const char* n : {"8", "9", "10"}) out.bitmap(std::string("X") + n, caption(std::string(n) + " x " + n, 65, 41));
+    for (const char* n : {"10", "15", "20"}) out.bitmap(std::string("MI") + n, caption(std::string(n) + " min", 20, 48));
     out.bitmap256("HIG2", panelTile());
     out.bitmap256("TFORM1.nouhr", panelPatch(kCoverX, kCoverY, 64, 58));
     out.bitmap("KASTEN", kasten());

@@ -3,6 +3,7 @@
 // Wanderstein's arrows.
 #include <cmath>
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 
 #include "look.h"
@@ -292,61 +293,29 @@ void arrows(Image& img, double turnDeg, double reach, bool atRest) {
     if (atRest) glossyBall(cr, 25, 25, 3.2, rgb(80, 120, 255));
 }
 
-Image stone() { return Image(50, 50); }
-
 }  // namespace
 
+Image stonePicture(int number) {
+    static const Rgb faces[] = {rgb(255, 0, 0), rgb(0, 102, 255), rgb(153, 204, 255), rgb(0, 153, 102), rgb(255, 152, 50), rgb(153, 51, 0)};
+    Image img(50, 50);
+    if (number >= 1 && number <= 3) wheel(img, (number - 1) * 20.0);
+    else if (number >= 4 && number <= 9) stoneTile(img, faces[number - 4]);
+    else if (number == 10) zeitjokerFrame(img);
+    else if (number >= 11 && number <= 15) zeitjokerDecay(img, 0.1 + (number - 11) * 0.19);
+    else if (number == 16) img.fill({0, 0, 0});
+    else if (number == 20 || number == 21) lamp(img, number == 21);
+    else if (number == 30) blitz(img);
+    else if (number == 31) skull(img);
+    else if (number == 40) arrows(img, 0, 19, true);
+    else if (number >= 41 && number <= 44) arrows(img, (number - 41) * 22.5, 21, false);
+    else throw std::runtime_error("no stone picture " + std::to_string(number));
+    return img;
+}
+
 void makeStones(Output& out) {
-    for (int phase = 0; phase < 3; ++phase) {
-        Image img = stone();
-        wheel(img, phase * 20.0);
-        out.bitmap(std::to_string(phase + 1), img);
-        out.bitmap("RAD" + std::to_string(phase + 1), img);
-    }
-    const Rgb faces[] = {rgb(255, 0, 0), rgb(0, 102, 255), rgb(153, 204, 255), rgb(0, 153, 102), rgb(255, 152, 50), rgb(153, 51, 0)};
-    for (int code = 4; code <= 9; ++code) {
-        Image img = stone();
-        stoneTile(img, faces[code - 4]);
-        out.bitmap(std::to_string(code), img);
-    }
-    {
-        Image img = stone();
-        zeitjokerFrame(img);
-        out.bitmap("10", img);
-    }
-    for (int k = 11; k <= 15; ++k) {
-        Image img = stone();
-        zeitjokerDecay(img, 0.1 + (k - 11) * 0.19);
-        out.bitmap(std::to_string(k), img);
-    }
-    {
-        Image img = stone();
-        img.fill({0, 0, 0});
-        out.bitmap("16", img);
-    }
-    for (int bright = 0; bright < 2; ++bright) {
-        Image img = stone();
-        lamp(img, bright == 1);
-        out.bitmap(std::to_string(20 + bright), img);
-    }
-    {
-        Image img = stone();
-        blitz(img);
-        out.bitmap("30", img);
-        Image s = stone();
-        skull(s);
-        out.bitmap("31", s);
-    }
-    {
-        Image img = stone();
-        arrows(img, 0, 19, true);
-        out.bitmap("40", img);
-    }
-    for (int k = 41; k <= 44; ++k) {
-        Image img = stone();
-        arrows(img, (k - 41) * 22.5, 21, false);
-        out.bitmap(std::to_string(k), img);
-    }
+    for (int number : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 20, 21, 30, 31, 40, 41, 42, 43, 44})
+        out.bitmap(std::to_string(number), stonePicture(number));
+    for (int phase = 1; phase <= 3; ++phase) out.bitmap("RAD" + std::to_string(phase), stonePicture(phase));
 }
 
 }  // namespace art
