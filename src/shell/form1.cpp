@@ -53,6 +53,7 @@ void TForm1::FormCreate() {
     cursor = ui::cursor::none;  // no pointer while the title runs
     setBounds(0, 0, ui::screen().width(), ui::screen().height());
     const int w = width(), h = height();
+    placeTitleLetters();
     rememberMouseParameters();
 
     placeMenuPanel();
@@ -73,6 +74,14 @@ void TForm1::FormCreate() {
     settings::setgross();
     settings::setzeit();
     settings::setset();
+}
+
+// The five letters of the title's name, centred as one word of 576 pixels.
+void TForm1::placeTitleLetters() {
+    shell::Layout& l = shell::layout();
+    const int a = (width() - 576) / 2;
+    l.zelst = {0, a, a + 120, a + 242, a + 332, a + 437};
+    l.zelmoz = 1;
 }
 
 void TForm1::placeMenuPanel() {

@@ -32,6 +32,7 @@ struct TForm1 : ui::Form,
     void FormShow();
 
 private:
+    void placeTitleLetters();
     void placeMenuPanel();
     void placePlayPanel();
 };
