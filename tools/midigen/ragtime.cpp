@@ -136,7 +136,7 @@ void obbligato(Instrument in, const std::vector<ChordSpan>& chart, int loud, Dic
         do key += direction; while (!chord.has(key));
         if (key > 86 || key < 70) {
             direction = -direction;
-            do key += 2 * direction; while (!chord.has(key));
+            do key += direction; while (!chord.has(key) || key > 86 || key < 70);
         }
         in.track->note(tick, eighth - 10, in.channel, key, loud + (tick % tpq == 0 ? 0 : 6) + dice.between(-4, 4));
     }
