@@ -4,19 +4,9 @@
 
 #include "form.h"
 #include "picture.h"
+#include "picture_internal.h"
 
 namespace ui {
-
-namespace {
-
-Rect intersection(Rect a, Rect b) {
-    Rect r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
-    if (r.right < r.left) r.right = r.left;
-    if (r.bottom < r.top) r.bottom = r.top;
-    return r;
-}
-
-}  // namespace
 
 Control::Control(Control* parent) {
     if (parent) setParent(parent);
@@ -78,6 +68,7 @@ void Control::setPosition(int x, int y) {
 
 void Control::setSize(int width, int height) {
     if (width == bounds_.width() && height == bounds_.height()) return;
+    invalidate();
     bounds_.right = bounds_.left + width;
     bounds_.bottom = bounds_.top + height;
     invalidate();
@@ -133,7 +124,7 @@ void Control::paintChildren(Canvas& target, int x, int y) {
     for (Control* child : children_) {
         if (!child->visible_) continue;
         const int cx = x + child->left(), cy = y + child->top();
-        const Rect clip = intersection(outer, Rect{cx, cy, cx + child->width(), cy + child->height()});
+        const Rect clip = intersect(outer, Rect{cx, cy, cx + child->width(), cy + child->height()});
         if (clip.width() == 0 || clip.height() == 0) continue;
         target.setClipRect(clip);
         child->paint(target, cx, cy);
@@ -146,7 +137,10 @@ void Control::invalidate() {
     const Control* c = this;
     for (; c->parent_; c = c->parent_)
         if (!c->visible_) return;
-    if (Form* f = form()) f->markDirty();
+    Form* f = form();
+    if (!f) return;
+    const Point at = toForm(Point{0, 0});
+    f->markDirty(Rect{at.x, at.y, at.x + width(), at.y + height()});
 }
 
 bool Control::focused() const {

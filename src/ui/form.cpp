@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "application.h"
+#include "picture_internal.h"
 #include "screen.h"
 #include "window_internal.h"
 
@@ -26,6 +27,12 @@ Control* hitIn(Control& c, int x, int y) {
         if (Control* hit = hitIn(child, x - child.left(), y - child.top())) return hit;
     }
     return c.hitTest(x, y) ? &c : nullptr;
+}
+
+bool isEmpty(Rect r) { return r.width() <= 0 || r.height() <= 0; }
+
+Rect unite(Rect a, Rect b) {
+    return Rect{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
 }
 
 bool within(const Control* c, const Control* branch) {
@@ -220,22 +227,36 @@ void Form::updatePointer(int x, int y) {
 }
 
 const Picture& Form::render() {
-    if (backBuffer_.width() != width() || backBuffer_.height() != height()) backBuffer_.setSize(width(), height());
-    // Cleared first: a paint that fails must not make every later pass fail again.
+    if (backBuffer_.width() != width() || backBuffer_.height() != height()) {
+        backBuffer_.setSize(width(), height());
+        dirtyArea_ = Rect{0, 0, width(), height()};
+    }
+    // Taken first: a paint that fails must not make every later pass fail again.
+    presentArea_ = intersect(dirtyArea_, Rect{0, 0, width(), height()});
+    dirtyArea_ = Rect{};
     dirty_ = false;
-    if (backBuffer_.empty()) return backBuffer_;
+    if (isEmpty(presentArea_)) return backBuffer_;
+    // Only the marked area is painted again; the rest of the picture is still right.
     Canvas& canvas = backBuffer_.canvas();
-    canvas.resetClipRect();
+    canvas.setClipRect(presentArea_);
     paint(canvas, 0, 0);
+    canvas.resetClipRect();
     return backBuffer_;
 }
 
-void Form::markDirty() { dirty_ = true; }
+void Form::markDirty() { markDirty(Rect{0, 0, width(), height()}); }
+
+void Form::markDirty(Rect area) {
+    if (isEmpty(area)) return;
+    dirtyArea_ = isEmpty(dirtyArea_) ? area : unite(dirtyArea_, area);
+    dirty_ = true;
+}
 
 void Form::present() {
     // Without a window there is nothing to show; render() composes on demand.
     if (!dirty_ || !native_->window) return;
-    copyToWindow(*this, render());
+    render();
+    if (!isEmpty(presentArea_)) copyToWindow(*this, backBuffer_, presentArea_);
 }
 
 void Form::paint(Canvas& target, int x, int y) {

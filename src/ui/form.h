@@ -73,7 +73,9 @@ public:
     // Composes the control tree into the back buffer now and returns it (tests read pixels here).
     const Picture& render();
     bool dirty() const { return dirty_; }
+    // Marks the whole form, or only `area` (form coordinates), to be composed again.
     void markDirty();
+    void markDirty(Rect area);
     // Composes and presents when something changed; called by the application's loop.
     void present();
 
@@ -95,6 +97,8 @@ private:
     std::string caption_;
     bool modal_ = false;
     bool dirty_ = true;
+    Rect dirtyArea_;      // what the next composition repaints (the whole form after markDirty())
+    Rect presentArea_;    // what the last composition repainted, to be copied to the window
     Control* capture_ = nullptr;
     Control* hover_ = nullptr;
     Control* focused_ = nullptr;

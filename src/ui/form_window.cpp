@@ -9,6 +9,7 @@
 
 #include "application.h"
 #include "form.h"
+#include "picture_internal.h"
 #include "window_internal.h"
 
 namespace ui {
@@ -44,7 +45,7 @@ void destroyWindow(Form& form) {
     native.shaped = false;
 }
 
-void copyToWindow(Form& form, const Picture& picture) {
+void copyToWindow(Form& form, const Picture& picture, Rect area) {
     Form::Native& native = *form.native();
     if (native.shaped) {
         SDL_WindowShapeMode mode{};
@@ -56,8 +57,9 @@ void copyToWindow(Form& form, const Picture& picture) {
     }
     SDL_Surface* target = SDL_GetWindowSurface(native.window);
     if (!target) return;
-    SDL_BlitSurface(picture.surface(), nullptr, target, nullptr);
-    SDL_UpdateWindowSurface(native.window);
+    SDL_Rect from = toSdl(area), to = toSdl(area);
+    SDL_BlitSurface(picture.surface(), &from, target, &to);
+    SDL_UpdateWindowSurfaceRects(native.window, &to, 1);
     ++native.presents;
 }
 

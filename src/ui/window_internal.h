@@ -18,7 +18,8 @@ struct Form::Native {
 
 // The SDL side of a form (form_window.cpp).
 void destroyWindow(Form& form);
-void copyToWindow(Form& form, const Picture& picture);
+// Shows `area` of the composed picture in the form's window.
+void copyToWindow(Form& form, const Picture& picture, Rect area);
 
 // The form whose SDL window has this id, or nullptr.
 Form* formOfWindow(Uint32 windowId);

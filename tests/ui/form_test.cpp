@@ -192,6 +192,35 @@ TEST_F(FormTest, CompositionPaintsChildrenInZOrderEachClippedToItsBounds) {
     EXPECT_EQ(form.render().pixel(40, 40), ui::colors::red);
 }
 
+TEST_F(FormTest, OnlyTheMarkedAreaIsPaintedAgain) {
+    struct Counted : Blot {
+        using Blot::Blot;
+        void paint(ui::Canvas& target, int x, int y) override {
+            ++paints;
+            Blot::paint(target, x, y);
+        }
+        int paints = 0;
+    };
+    Counted a(&form, ui::colors::red), overlapping(&form, ui::colors::yellow), apart(&form, ui::colors::white);
+    a.setBounds(0, 0, 20, 20);
+    overlapping.setBounds(10, 10, 20, 20);
+    apart.setBounds(60, 40, 20, 20);
+    form.show();
+    form.render();
+    ASSERT_EQ(apart.paints, 1);
+
+    a.invalidate();
+    const ui::Picture& p = form.render();
+    EXPECT_EQ(a.paints, 2);
+    EXPECT_EQ(overlapping.paints, 2) << "it lies over part of the marked area";
+    EXPECT_EQ(apart.paints, 1);
+    EXPECT_EQ(p.pixel(70, 50), ui::colors::white) << "what was not painted again is kept";
+    EXPECT_EQ(p.pixel(15, 15), ui::colors::yellow);
+
+    apart.setSize(10, 10);  // shrinking uncovers the form behind it
+    EXPECT_EQ(form.render().pixel(75, 55), form.color);
+}
+
 TEST_F(FormTest, ScreenPointerTableRefusesAMissingPointerResource) {
     EXPECT_THROW(ui::screen().registerCursor(100, "NO SUCH POINTER"), resources::Missing);
     EXPECT_FALSE(ui::screen().hasCursor(100));
