@@ -1,5 +1,6 @@
 #include "effects.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -159,28 +160,38 @@ Sound cim(double rate, std::size_t count) {
 
 Sound brrd(double rate, std::size_t count) {
     Sound s(rate, count);
-    // A snare roll swelling from soft to loud, closed by one accented stroke.
-    Noise noise(43);
-    std::vector<double> wires(s.size(), 0.0);
-    const double finalStroke = 0.52;
-    int stroke = 0;
-    for (double when = 0.0; when < finalStroke + 0.001; when += 0.028, ++stroke) {
-        const bool last = when + 0.028 > finalStroke + 0.001;
-        const double at = last ? finalStroke : when + 0.002 * noise.next();
-        const double hand = stroke % 2 == 0 ? 1.0 : 0.85;
-        const double level = last ? 1.0 : hand * (0.25 + 0.55 * smoothStep(at / finalStroke));
-        const double wireTau = last ? 0.09 : 0.018;
-        const double headTau = last ? 0.06 : 0.02;
-        for (std::size_t i = s.index(at); i < s.size(); ++i) {
-            const double t = s.seconds(i) - at;
-            wires[i] += level * noise.next() * decay(t, wireTau);
-            s.samples[i] += 0.6 * level * std::sin(twoPi * 185 * t * (1 + 0.5 * std::exp(-t / 0.005))) * decay(t, headTau);
+    // A neon sign flickering on: a humming buzz that stutters twice, then glows steadily, its
+    // brightness opening as it warms up, rippling with the mains.
+    struct Span {
+        double on, off;
+    };
+    const Span flicker[] = {{0.0, 0.04}, {0.07, 0.095}, {0.12, 1.0}};
+    auto gate = [&](double t) {
+        double level = 0.0;
+        for (const Span& span : flicker) {
+            level = std::max(level, smoothStep((t - span.on) / 0.003) * (1.0 - smoothStep((t - span.off) / 0.003)));
         }
+        return level;
+    };
+    Noise noise(43);
+    Oscillator hum(rate);
+    Oscillator fifth(rate);
+    auto spark = Biquad::bandpass(rate, 3000, 1.5);
+    auto tone = Biquad::lowpass(rate, 400.0, 1.8);
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const double t = s.seconds(i);
+        if (i % 32 == 0) {
+            // Brightness rises from a dull hum to a bright buzz over the first third of a second.
+            tone.retune(Biquad::lowpass(rate, 400.0 + 2200.0 * smoothStep(t / 0.35), 1.8));
+        }
+        const double ripple = 0.75 + 0.25 * std::sin(twoPi * 50 * t);
+        const double buzz = tone.process(hum.saw(98.0) + 0.4 * fifth.saw(147.0)) * ripple;
+        // A crackle whenever the tube strikes.
+        double crackle = 0.0;
+        for (const Span& span : flicker) crackle += decay(t - span.on, 0.004);
+        s.samples[i] = gate(t) * buzz + 0.5 * spark.process(noise.next() * crackle);
     }
-    auto snare = Biquad::bandpass(rate, 3200, 0.8);
-    auto body = Biquad::bandpass(rate, 900, 0.9);
-    for (std::size_t i = 0; i < s.size(); ++i) s.samples[i] += snare.process(wires[i]) + 0.5 * body.process(wires[i]);
-    finish(s, 0.75, 0.0005, 0.08);
+    finish(s, 0.72, 0.0005, 0.1);
     return s;
 }
 

@@ -41,6 +41,14 @@ Biquad Biquad::bandpass(double rate, double centre, double q) {
     return {alpha, 0, -alpha, 1 + alpha, -2 * c, 1 - alpha};
 }
 
+void Biquad::retune(const Biquad& response) {
+    b0_ = response.b0_;
+    b1_ = response.b1_;
+    b2_ = response.b2_;
+    a1_ = response.a1_;
+    a2_ = response.a2_;
+}
+
 double Biquad::process(double x) {
     const double y = b0_ * x + b1_ * x1_ + b2_ * x2_ - a1_ * y1_ - a2_ * y2_;
     x2_ = x1_;

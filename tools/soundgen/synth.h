@@ -35,6 +35,9 @@ public:
     static Biquad highpass(double rate, double cutoff, double q);
     static Biquad bandpass(double rate, double centre, double q);  // peak gain 1
     double process(double x);
+    // Takes over another filter's response and keeps its own state, so that a filter can sweep
+    // without clicks.
+    void retune(const Biquad& response);
 
 private:
     Biquad(double b0, double b1, double b2, double a0, double a1, double a2);
