@@ -222,8 +222,13 @@ void Application::runPosted() {
 
 void Application::presentForms() {
     const std::vector<Form*> forms = forms_;
-    for (Form* f : forms)
-        if (contains(forms_, f) && f->dirty() && f->visible()) guarded([f] { f->present(); });
+    for (Form* f : forms) {
+        if (!contains(forms_, f) || !f->visible()) continue;
+        guarded([f] {
+            if (f->dirty()) f->present();
+            f->refreshPointer();
+        });
+    }
 }
 
 std::uint64_t Application::nextDue() const {

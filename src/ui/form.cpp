@@ -161,6 +161,12 @@ void Form::mouseLeave() {
     if (old && old->onMouseLeave) old->onMouseLeave();
 }
 
+void Form::refreshPointer() {
+    if (!hover_ || !visible()) return;
+    const Control* shown = capture_ ? capture_ : controlAt(lastPointer_.x, lastPointer_.y);
+    screen().applyCursor(shown->effectiveCursor());
+}
+
 void Form::keyDown(int key, ShiftState s) {
     if (keyPreview && onKeyDown) {
         onKeyDown(key, s);

@@ -58,6 +58,9 @@ public:
     void mouseWheel(int delta, ShiftState s, int x, int y);
     // The pointer left the window.
     void mouseLeave();
+    // Shows the pointer of the control under the mouse again: pointer numbers and visibility may
+    // have changed since the mouse last moved. The application's loop calls it on every pass.
+    void refreshPointer();
     void keyDown(int key, ShiftState s);
     void keyUp(int key, ShiftState s);
     void textInput(std::string utf8);

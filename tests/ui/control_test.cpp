@@ -190,6 +190,10 @@ TEST_F(ControlTest, ThePointerIsThatOfTheControlOrItsNearestParent) {
     EXPECT_EQ(ui::screen().currentCursor(), ui::cursor::none);
     form.mouseUp(MouseButton::left, ui::shiftNone, 20, 20);
     EXPECT_EQ(ui::screen().currentCursor(), 99);
+    // A new pointer number shows on the next pass of the loop, without a mouse move.
+    left.cursor = 98;
+    ui::app().processMessages();
+    EXPECT_EQ(ui::screen().currentCursor(), 98);
 }
 
 TEST_F(ControlTest, OnlyChangesThatCanShowMarkTheFormForRepaint) {
