@@ -85,6 +85,13 @@ const Entry kCatalogue[] = {
     {"TFORM1.frage", 55, 55, 24}, {"FRGZ", 55, 55, 24}, {"FRGH", 55, 55, 24}, {"FRGU", 55, 55, 24},
     {"TFORM1.ring", 41, 41, 24}, {"TFORM1.schieber", 150, 17, 24}, {"TFORM1.kopf", 25, 25, 24},
     {"TFORM1.klicker", 58, 102, 24}, {"TFORM1.note", 40, 65, 24},
+    {"TFORM1.Image1", 220, 120, 24}, {"TFORM1.Image2", 68, 41, 8}, {"TFORM1.Image3", 314, 120, 24},
+    {"FASE1", 80, 80, 24}, {"FASE2", 80, 80, 24}, {"FASE3", 80, 80, 24}, {"FASE4", 80, 80, 24}, {"FASE5", 80, 80, 24},
+    {"TFORMSTART.Image1", 407, 149, 8}, {"ZELBR", 227, 61, 24}, {"ZELR", 193, 75, 24},
+    {"TFORM5.Image1", 25, 25, 24}, {"TFORM5.Image3", 19, 20, 24}, {"TFORM5.Image4", 19, 20, 24}, {"TFORM5.Image5", 19, 20, 24},
+    {"TFORME.Image1", 351, 225, 24}, {"TFORME.Image2", 69, 23, 24}, {"TFORME.Image3", 69, 23, 24},
+    {"TFORMY.schild", 422, 231, 24}, {"TFORMY.fehler", 40, 40, 24}, {"TFORMY.info", 40, 40, 24},
+    {"TFORM1.Liste", 819, 478, 8}, {"TFORM1.Image4", 416, 68, 24}, {"TFORM1.Image5", 416, 68, 24},
 };
 
 TEST(Pictures, EveryCataloguePictureHasItsSizeAndDepth) {
@@ -194,6 +201,84 @@ TEST(Pictures, MenuDotsAreOnBlack) {
         const Bmp bmp(name);
         EXPECT_EQ(bmp.bottomLeft(), (Rgb{0, 0, 0}));
         EXPECT_NE(bmp.at(bmp.width() / 2, bmp.height() / 2), (Rgb{0, 0, 0}));
+    }
+}
+
+// Pictures drawn leaving out their bottom-left colour, each on the colour it must leave out.
+TEST(Pictures, TransparentPicturesHaveTheirKeyColourAtTheBottomLeft) {
+    const struct {
+        const char* name;
+        Rgb key;
+        int insideX, insideY;  // a point of the drawing itself
+    } keyed[] = {{"ZELR", {255, 255, 255}, 96, 37},   {"TFORM1.Image1", {0, 0, 0}, 110, 60},
+                 {"TFORM1.Image3", {0, 0, 0}, 41, 58}, {"TFORM5.Image1", {128, 128, 255}, 12, 12},
+                 {"TFORMY.schild", {255, 255, 0}, 211, 115}};
+    for (const auto& k : keyed) {
+        SCOPED_TRACE(k.name);
+        const Bmp bmp(k.name);
+        EXPECT_EQ(bmp.bottomLeft(), k.key);
+        EXPECT_NE(bmp.at(k.insideX, k.insideY), k.key);
+    }
+}
+
+// The notice window makes every yellow pixel see-through: the yellow may only lie outside the
+// plate's rounded corners, never on the plate.
+TEST(Pictures, NoticePlateIsYellowOnlyAtItsCorners) {
+    const Bmp bmp("TFORMY.schild");
+    for (int y = 0; y < bmp.height(); ++y)
+        for (int x = 0; x < bmp.width(); ++x) {
+            const bool corner = (x < 30 || x >= bmp.width() - 30) && (y < 30 || y >= bmp.height() - 30);
+            if (!corner) {
+                ASSERT_NE(bmp.at(x, y), (Rgb{255, 255, 0})) << "at " << x << ", " << y;
+            }
+        }
+    EXPECT_EQ(bmp.at(bmp.width() - 1, 0), (Rgb{255, 255, 0}));
+}
+
+// The glint's last phase is drawn over the logo's corner and must leave the logo as it is.
+TEST(Pictures, LastGlintPhaseIsTheLogosOwnCorner) {
+    const Bmp logo("TFORM1.Image1"), corner("FASE5"), glint("FASE2");
+    bool glintDiffers = false;
+    for (int y = 0; y < 80; ++y)
+        for (int x = 0; x < 80; ++x) {
+            ASSERT_EQ(corner.at(x, y), logo.at(x, y)) << "at " << x << ", " << y;
+            glintDiffers = glintDiffers || !(glint.at(x, y) == logo.at(x, y));
+        }
+    EXPECT_TRUE(glintDiffers);
+}
+
+// The clock cover lies at (626, 11) on the panel tiled with HIG2; it hides the clock only if it is
+// that very texture at that place.
+TEST(Pictures, ClockCoverIsThePanelTextureAtItsPlace) {
+    const Bmp cover("TFORM1.nouhr"), tile("HIG2");
+    for (int y = 0; y < cover.height(); ++y)
+        for (int x = 0; x < cover.width(); ++x) ASSERT_EQ(cover.at(x, y), tile.at((x + 626) % 64, (y + 11) % 58)) << x << ", " << y;
+}
+
+// The best list's close button is a face in the list picture, under the rectangle of its pressed
+// look at (374, 438), 69 x 23.
+TEST(Pictures, BestListButtonFaceLiesUnderItsPressedLook) {
+    const Bmp list("TFORM1.Liste");
+    const Rgb face = list.at(374 + 34, 438 + 8), beside = list.at(374 - 12, 438 + 8);
+    EXPECT_GT(face.b, face.g + 40) << face;
+    EXPECT_GT(face.r, face.g + 20) << face;
+    EXPECT_LT(std::abs(beside.b - beside.g) + std::abs(beside.r - beside.g), 40) << beside;
+}
+
+// Pointers carry their own transparency: the tip at (0, 0) is drawn, the far corner is clear.
+TEST(Pictures, PointersAreArrowsWithTheirTipAtTheOrigin) {
+    for (const char* name : {"CU1", "CU2", "CU3"}) {
+        SCOPED_TRACE(name);
+        const auto bytes = resources::find(Kind::cursor, name);
+        auto u32 = [&](std::size_t o) { return bytes[o] | bytes[o + 1] << 8 | bytes[o + 2] << 16 | static_cast<std::uint32_t>(bytes[o + 3]) << 24; };
+        ASSERT_EQ(u32(18), 32u);
+        ASSERT_EQ(u32(22), 32u);
+        ASSERT_EQ(bytes[28], 32);
+        const std::size_t pixels = u32(10);
+        auto alpha = [&](int x, int y) { return bytes[pixels + static_cast<std::size_t>((31 - y) * 32 + x) * 4 + 3]; };
+        EXPECT_GT(alpha(0, 0), 128);
+        EXPECT_EQ(alpha(31, 31), 0);
+        EXPECT_EQ(alpha(31, 0), 0);
     }
 }
 

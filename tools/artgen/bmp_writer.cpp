@@ -69,7 +69,7 @@ struct Counted {
 };
 
 // Median cut: split the box with the widest spread at its weighted median until there are 256.
-std::vector<Colour> palette(const std::vector<Counted>& colours) {
+std::vector<Colour> palette(const std::vector<Counted>& colours, std::size_t count) {
     std::vector<std::vector<Counted>> boxes{colours};
     auto spread = [](const std::vector<Counted>& box, int& axis) {
         int best = -1;
@@ -80,7 +80,7 @@ std::vector<Colour> palette(const std::vector<Counted>& colours) {
         }
         return best;
     };
-    while (boxes.size() < 256) {
+    while (boxes.size() < count) {
         int pick = -1, axis = 0, widest = 0;
         for (std::size_t i = 0; i < boxes.size(); ++i) {
             int a = 0;
@@ -117,7 +117,7 @@ struct Indexed {
     std::vector<std::uint8_t> index;  // row-major, top row first
 };
 
-Indexed indexed(const Image& img) {
+Indexed indexed(const Image& img, std::size_t count = 256) {
     std::map<Colour, long> counts;
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x) {
@@ -127,10 +127,10 @@ Indexed indexed(const Image& img) {
     std::vector<Counted> all;
     for (const auto& [c, n] : counts) all.push_back({c, n});
     Indexed out;
-    if (all.size() <= 256) {
+    if (all.size() <= count) {
         for (const auto& e : all) out.colours.push_back(e.c);
     } else {
-        out.colours = palette(all);
+        out.colours = palette(all, count);
     }
     std::map<Colour, std::uint8_t> nearest;
     for (const auto& [c, n] : counts) {
@@ -189,13 +189,22 @@ void writeBmp8(const Image& img, const std::string& path) {
     save(b, path);
 }
 
-Image reducedTo256Colours(const Image& img) {
-    const Indexed ix = indexed(img);
+Image reducedTo256Colours(const Image& img) { return reducedColours(img, 256); }
+
+Image reducedColours(const Image& img, int colours) {
+    Image opaqueCopy = img.copy();
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            Pixel p = img.get(x, y);
+            p.a = 255;
+            opaqueCopy.set(x, y, p);
+        }
+    const Indexed ix = indexed(opaqueCopy, static_cast<std::size_t>(colours));
     Image out(img.width(), img.height());
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x) {
             const Colour& c = ix.colours[ix.index[static_cast<std::size_t>(y * img.width() + x)]];
-            out.set(x, y, {static_cast<std::uint8_t>(c[0]), static_cast<std::uint8_t>(c[1]), static_cast<std::uint8_t>(c[2]), 255});
+            out.set(x, y, {static_cast<std::uint8_t>(c[0]), static_cast<std::uint8_t>(c[1]), static_cast<std::uint8_t>(c[2]), img.get(x, y).a});
         }
     return out;
 }

@@ -16,5 +16,7 @@ void writePng(const Image& img, const std::string& path);
 // The picture as it loads back from a 256-colour file, so that later drawing can build on the very
 // pixels the game will see.
 Image reducedTo256Colours(const Image& img);
+// The same with at most `colours` colours; alpha is kept as it is.
+Image reducedColours(const Image& img, int colours);
 
 }  // namespace art

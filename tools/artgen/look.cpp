@@ -227,6 +227,13 @@ Extent measure(cairo_t* cr, const Font& f, const std::string& text) {
     return {e.width, e.height};
 }
 
+double inkCentreY(cairo_t* cr, const Font& f, const std::string& text, double baseline) {
+    useFont(cr, f);
+    cairo_text_extents_t e;
+    cairo_text_extents(cr, text.c_str(), &e);
+    return baseline + e.y_bearing + e.height / 2;
+}
+
 void textPath(cairo_t* cr, const Font& f, const std::string& text, double cx, double cy) {
     useFont(cr, f);
     cairo_text_extents_t e;

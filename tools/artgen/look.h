@@ -51,6 +51,9 @@ struct Extent {
 Extent measure(cairo_t* cr, const Font& f, const std::string& text);
 // Adds the text's outline to the path, its ink box centred on (cx, cy).
 void textPath(cairo_t* cr, const Font& f, const std::string& text, double cx, double cy);
+// The ink centre of a line of text whose baseline is at `baseline`, so that lines of one font keep
+// their spacing whatever letters they hold.
+double inkCentreY(cairo_t* cr, const Font& f, const std::string& text, double baseline);
 // Letters raised out of the surface: light edge up left, shadow down right.
 void embossText(cairo_t* cr, const Font& f, const std::string& text, double cx, double cy, Rgb face, double depth = 1.0);
 // Letters cut into the surface: shadow up left, light edge down right.

@@ -23,6 +23,8 @@ private:
 
 // A stone picture by its number (1 ... 44), for pictures that show stones.
 Image stonePicture(int number);
+// A regular stone (4 ... 9) with its pattern (1 ring ... 6 plus) painted on, as it looks in play.
+Image patternedStone(int colourCode, int pattern);
 
 // Every group of pictures, in the order they are made.
 void makeStones(Output& out);

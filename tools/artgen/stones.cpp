@@ -312,6 +312,48 @@ Image stonePicture(int number) {
     return img;
 }
 
+Image patternedStone(int colourCode, int pattern) {
+    Image img = stonePicture(colourCode);
+    cairo_t* cr = img.cr();
+    cairo_set_line_width(cr, 4);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_SQUARE);
+    // The figure in white over its shadow two pixels lower right, as the game paints them.
+    for (int pass = 0; pass < 2; ++pass) {
+        const double o = pass ? 0 : 2;
+        setSource(cr, pass ? Rgb{1, 1, 1} : rgb(40, 40, 40));
+        cairo_new_path(cr);
+        switch (pattern) {
+            case 1: ellipsePath(cr, 25 + o, 25 + o, 14, 14); cairo_stroke(cr); break;
+            case 2:
+                for (int i = 0; i < 3; ++i) cairo_arc(cr, 13.5 + 11 * i + o, 13.5 + 11 * i + o, 3.5, 0, 2 * M_PI);
+                cairo_fill(cr);
+                break;
+            case 3:
+                cairo_move_to(cr, 25 + o, 10 + o);
+                cairo_line_to(cr, 12 + o, 38 + o);
+                cairo_line_to(cr, 39 + o, 38 + o);
+                cairo_close_path(cr);
+                cairo_stroke(cr);
+                break;
+            case 4: cairo_rectangle(cr, 13 + o, 13 + o, 24, 24); cairo_stroke(cr); break;
+            case 5:
+                for (int i = 0; i < 3; ++i) {
+                    cairo_move_to(cr, 13 + 11 * i + o, 13 + o);
+                    cairo_line_to(cr, 13 + 11 * i + o, 38 + o);
+                }
+                cairo_stroke(cr);
+                break;
+            default:
+                cairo_move_to(cr, 25 + o, 13 + o);
+                cairo_line_to(cr, 25 + o, 36 + o);
+                cairo_move_to(cr, 13 + o, 25 + o);
+                cairo_line_to(cr, 37 + o, 25 + o);
+                cairo_stroke(cr);
+        }
+    }
+    return img;
+}
+
 void makeStones(Output& out) {
     for (int number : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 20, 21, 30, 31, 40, 41, 42, 43, 44})
         out.bitmap(std::to_string(number), stonePicture(number));
