@@ -158,6 +158,12 @@ TEST_F(ApplicationTest, ClosingTheMainFormEndsTheProgram) {
     EXPECT_EQ(clock.now(), 1500u);
 }
 
+TEST_F(ApplicationTest, MessageBoxWithoutADisplayGoesToTheLogAndDoesNotWait) {
+    testing::internal::CaptureStderr();
+    ui::messageBox("ZELMO", "Bildschirm zu klein");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "ZELMO: Bildschirm zu klein\n");
+}
+
 TEST_F(ApplicationTest, RestoreHandlerRunsWhenTheMainWindowComesBack) {
     ASSERT_TRUE(ui::app().initVideo());  // SDL's dummy display in the tests
     ui::Form main;
