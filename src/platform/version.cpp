@@ -13,17 +13,25 @@
 
 namespace platform {
 
-namespace {
-
-// The stamp the build puts into every program that shows its version: a section of its own in the
-// ELF file, so the version can be read from the file without running it.
-constexpr const char* stampSection = ".zelmo_version";
-struct Stamp {
+// The stamp the build puts into the program: a section of its own in the ELF file, so the version
+// can be read from the file without running it.
+struct VersionStamp {
     char magic[8];
     std::uint32_t major, minor, patch;
 };
-[[gnu::used, gnu::section(".zelmo_version")]] const Stamp programStamp{
+
+}  // namespace platform
+
+// Every program that links the platform library carries the stamp: the library's link options ask
+// the linker for this symbol.
+extern "C" [[gnu::used, gnu::section(".zelmo_version")]] const platform::VersionStamp zelmoVersionStamp{
     {'Z', 'E', 'L', 'M', 'O', 'V', 'E', 'R'}, ZELMO_VERSION_MAJOR, ZELMO_VERSION_MINOR, ZELMO_VERSION_PATCH};
+
+namespace platform {
+
+namespace {
+
+constexpr const char* stampSection = ".zelmo_version";
 
 // A program file opened for reading pieces of it at given offsets.
 class FileReader {
@@ -57,7 +65,7 @@ private:
 
 // The stamp from the section called `stampSection` of an ELF file of this machine's word size.
 template <typename Ehdr, typename Shdr>
-std::optional<Stamp> stampIn(FileReader& file) {
+std::optional<VersionStamp> stampIn(FileReader& file) {
     auto header = file.at<Ehdr>(0);
     if (!header || header->e_shentsize != sizeof(Shdr)) return std::nullopt;
     auto sectionHeader = [&](std::uint64_t i) { return file.at<Shdr>(header->e_shoff + i * sizeof(Shdr)); };
@@ -76,13 +84,13 @@ std::optional<Stamp> stampIn(FileReader& file) {
         if (s->sh_name >= names->sh_size || names->sh_size - s->sh_name < nameLength) continue;
         if (!file.read(names->sh_offset + s->sh_name, name.data(), nameLength)) continue;
         if (std::memcmp(name.data(), stampSection, nameLength) != 0) continue;
-        if (s->sh_type == SHT_NOBITS || s->sh_size < sizeof(Stamp)) return std::nullopt;
-        return file.at<Stamp>(s->sh_offset);
+        if (s->sh_type == SHT_NOBITS || s->sh_size < sizeof(VersionStamp)) return std::nullopt;
+        return file.at<VersionStamp>(s->sh_offset);
     }
     return std::nullopt;
 }
 
-std::optional<Stamp> stampOf(FileReader& file) {
+std::optional<VersionStamp> stampOf(FileReader& file) {
     unsigned char ident[EI_NIDENT];
     if (!file.read(0, ident, sizeof ident) || std::memcmp(ident, ELFMAG, SELFMAG) != 0) return std::nullopt;
     bool littleEndian = std::endian::native == std::endian::little;
@@ -98,7 +106,7 @@ std::string Version(const std::filesystem::path& fileName) {
     std::string result = "x.x";
     FileReader file(fileName);
     auto stamp = stampOf(file);
-    if (!stamp || std::memcmp(stamp->magic, programStamp.magic, sizeof stamp->magic) != 0) return result;
+    if (!stamp || std::memcmp(stamp->magic, zelmoVersionStamp.magic, sizeof stamp->magic) != 0) return result;
     char text[32];
     std::snprintf(text, sizeof text, "%u.%u", stamp->major, stamp->minor);
     result = text;
