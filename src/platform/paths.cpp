@@ -71,6 +71,9 @@ fs::path tempFolder() {
         } else {
             temp = makePrivateFolder(absoluteFolderFromEnvironment("TMPDIR").value_or("/tmp"));
         }
+        // However the program ends normally, nothing of it stays behind in the temporary folder.
+        static bool removalRegistered = false;
+        if (!removalRegistered) removalRegistered = std::atexit(removeTempFolder) == 0;
     }
     return *temp;
 }

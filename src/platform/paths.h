@@ -16,7 +16,8 @@ std::filesystem::path dataFileFor(const std::filesystem::path& folder);
 
 // A private folder (mode 0700) for the files the game writes while it runs, created on the first
 // call: a fresh "zelmo-XXXXXX" folder under $XDG_RUNTIME_DIR when that is set, else under $TMPDIR or
-// /tmp. Throws std::runtime_error when no such folder can be made.
+// /tmp. It is removed when the program exits. Throws std::runtime_error when no such folder can be
+// made.
 std::filesystem::path tempFolder();
 
 // Removes the private folder with everything in it; the next tempFolder() makes a new one.

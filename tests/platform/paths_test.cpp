@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -89,6 +90,19 @@ TEST_F(PathsTest, RemovingTheTempFolderDeletesItsFilesAndTheNextCallMakesAFreshO
     fs::path next = platform::tempFolder();
     EXPECT_TRUE(fs::is_directory(next));
     EXPECT_NE(next, temp);
+}
+
+TEST_F(PathsTest, TempFolderIsGoneWhenTheProgramHasExited) {
+    env.set("XDG_RUNTIME_DIR", scratch.c_str());
+    pid_t child = fork();
+    if (child == 0) {
+        std::ofstream(platform::tempFolder() / "m1.mid") << "MThd";
+        std::exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_TRUE(fs::is_empty(scratch)) << "the child's folder was removed at its exit";
 }
 
 TEST_F(PathsTest, TempFolderThatCannotBeMadeIsAFailure) {
