@@ -11,4 +11,10 @@ public:
     explicit MediaError(const std::string& what) : std::runtime_error("MCI: " + what) {}
 };
 
+// The machine has no audio device we can open: no sound server, no sound card.
+class NoAudioDevice : public MediaError {
+public:
+    using MediaError::MediaError;
+};
+
 }  // namespace audio

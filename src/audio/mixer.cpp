@@ -66,13 +66,13 @@ void applyVolume() {
 void open() {
     Device& d = device();
     if (d.open) return;
-    if (d.failed) throw MediaError("no audio device: " + d.failure);
+    if (d.failed) throw NoAudioDevice("no audio device: " + d.failure);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
         Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
         d.failed = true;
         d.failure = sdlError();
         if (SDL_WasInit(SDL_INIT_AUDIO)) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        throw MediaError("no audio device: " + d.failure);
+        throw NoAudioDevice("no audio device: " + d.failure);
     }
     Mix_Init(MIX_INIT_MID);
     Mix_SetSoundFonts(soundFont);

@@ -48,7 +48,6 @@ struct MusicStream {
     void end() {
         if (request == 0) return;
         const unsigned ended = request;
-        player->holdPosition();
         request = 0;
         ui::app().post([ended] { get().deliver(ended); });
     }
@@ -81,7 +80,6 @@ void MediaPlayer::open() {
     music_ = Mix_LoadMUS(fileName.c_str());
     if (!music_) throw MediaError("cannot open " + fileName.string() + ": " + SDL_GetError());
     Mix_HookMusicFinished(&MusicStream::finished);
-    position_ = 0;
 }
 
 void MediaPlayer::close() {
@@ -100,18 +98,14 @@ void MediaPlayer::play() {
         stream.end();
     }
     const unsigned request = stream.begin(this);
-    startedAt_ = SDL_GetTicks64();
     if (Mix_PlayMusic(music_, 1) != 0) {
         stream.waiting.erase(request);
         stream.request = 0;
         throw MediaError("cannot play " + fileName.string() + ": " + SDL_GetError());
     }
-    // Formats that cannot seek (MIDI among them) go on from the start.
-    if (position_ > 0) Mix_SetMusicPosition(position_);
 }
 
-// Also ends a request whose track has just run out and whose end the hook has not reported yet, so
-// that a rewind right after it is not undone by the late report.
+// Also ends a request whose track has just run out and whose end the hook has not reported yet.
 void MediaPlayer::stop() {
     MusicStream& stream = MusicStream::get();
     if (stream.player != this || stream.request == 0) return;
@@ -119,18 +113,11 @@ void MediaPlayer::stop() {
     stream.end();
 }
 
-void MediaPlayer::rewind() {
-    stop();
-    position_ = 0;
-}
+void MediaPlayer::rewind() { stop(); }
 
 bool MediaPlayer::playing() const {
     const MusicStream& stream = MusicStream::get();
     return music_ && stream.player == this && stream.request != 0 && Mix_PlayingMusic() != 0;
-}
-
-void MediaPlayer::holdPosition() {
-    position_ += static_cast<double>(SDL_GetTicks64() - startedAt_) / 1000.0;
 }
 
 }  // namespace audio

@@ -3,7 +3,6 @@
 // players may exist; one plays at a time: a player that starts while another one plays stops that
 // one first. Every play request ends with exactly one notice, on the UI thread, whether the track
 // played to its end or was stopped.
-#include <cstdint>
 #include <filesystem>
 #include <functional>
 
@@ -27,12 +26,13 @@ public:
     void close();
     bool isOpen() const { return music_ != nullptr; }
 
-    // Plays from the current position: the start, or where a stop left it. A request while the
-    // player plays already changes nothing. Throws MediaError when it is not open or cannot play.
+    // Plays the track from its start. A request while the player plays already changes nothing. Throws MediaError
+    // when it is not open or cannot play.
     void play();
-    // Stops a playing track and keeps its position; the notice of its play request follows.
+    // Stops a playing track; the notice of its play request follows.
     void stop();
-    // Back to the start of the track; a playing track stops.
+    // Back to the start of the track; a playing track stops. MIDI cannot seek in our mixer, so a
+    // stopped track always starts again from the beginning: the game rewinds after every stop anyway.
     void rewind();
     bool playing() const;
 
@@ -40,13 +40,7 @@ public:
     std::function<void(MediaPlayer&)> onNotify;
 
 private:
-    friend struct MusicStream;
-    // Adds the time played since the last start to the position.
-    void holdPosition();
-
     _Mix_Music* music_ = nullptr;
-    double position_ = 0;            // seconds into the track where the next play starts
-    std::uint64_t startedAt_ = 0;    // SDL ticks of the last start
 };
 
 }  // namespace audio

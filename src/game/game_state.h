@@ -17,6 +17,7 @@ struct GameState {
     std::array<bool, 3> zur{false, false, false};  // swaps still available in this game
     int rang = 11;         // place the last game reached in the best list
     ui::Rect purect{};     // the score field of the function bar, which opens the best list
+    bool nozeit = true;    // a hint stands in Label1, so the date line must not overwrite it
 };
 
 GameState& state();

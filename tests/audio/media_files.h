@@ -116,6 +116,14 @@ struct Recording {
         }
         return std::sqrt(sum / static_cast<double>(to - from));
     }
+    // Milliseconds of the recording, in 10 ms steps, whose loudness on either channel exceeds `threshold`.
+    double audibleMs(double threshold = 0.02) const {
+        constexpr std::size_t step = 441;
+        int loud = 0;
+        for (std::size_t f = 0; f + step <= frames(); f += step)
+            if (std::max(rms(0, f, f + step), rms(1, f, f + step)) > threshold) ++loud;
+        return loud * 10.0;
+    }
     // The first and one past the last frame louder than `threshold` on either channel; {0, 0} for silence.
     std::pair<std::size_t, std::size_t> audible(double threshold = 0.01) const {
         const int limit = static_cast<int>(threshold * 32768);

@@ -1,0 +1,30 @@
+#pragma once
+// The background music of the play panel: five tracks in a fixed cycle, the first of each visit
+// to the play panel chosen at random, and the note that skips to the next track.
+#include "audio/music_player.h"
+
+namespace audio {
+
+// The player with number `n` (1 to 5) in the order of play: mp1 ... mp5.
+MediaPlayer& player(int n);
+
+// Opens a player while the program starts. On a machine without any audio device the game runs
+// silent: the failure counts as a media failure that has already happened. A track that cannot be
+// opened on a working device is a failure of the start itself and leaves as a MediaError.
+void openPlayer(MediaPlayer& mp);
+
+// The play panel opens: the music may start again, with a track chosen at random. A media failure
+// here marks the music as failed instead of being reported.
+void startMusic();
+// Starts the next track of the cycle, when the music is switched on.
+void umschalten();
+// End-of-play notice of every player: unless the program stopped the music, the next track follows.
+void mp1Notify(MediaPlayer& Sender);
+// Stops the music; the notices of these stops start nothing.
+void musikaus();
+// A press on the note or the area around it: skips to the next track.
+void klickerMouseDown();
+// Back from the minimised state: the track stopped last plays again from its start.
+void resumeMusic();
+
+}  // namespace audio

@@ -1,0 +1,88 @@
+#include "audio/volume.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "audio/audio_state.h"
+#include "audio/media_error.h"
+#include "audio/mixer.h"
+#include "game/game_state.h"
+#include "shell/form1.h"
+#include "shell/window_layout.h"
+
+namespace audio {
+
+namespace {
+
+// Where the knob may lie: from the track's left edge to its right edge less the knob's width.
+int onTrack(int left) {
+    const ui::Image& track = Form1->schieber;
+    return std::clamp(left, track.left(), track.right() - Form1->kopf.width());
+}
+
+// The pointer's position on the screen: the main window covers the screen from its top-left corner.
+int screenX(ui::Control& sender, int x) {
+    ui::Form* window = sender.form();
+    return sender.toForm({x, 0}).x + (window ? window->left() : 0);
+}
+
+}  // namespace
+
+bool SetWaveVolume(std::uint32_t AVolume) {
+    mixer::setVolume(AVolume);
+    try {
+        mixer::open();
+        return true;
+    } catch (const MediaError&) {
+        return false;  // no audio device: nothing to tell, the value is kept
+    }
+}
+
+int regeln(int lft, int wdth) {
+    // Nearest integer, halves to the even neighbour (the default rounding mode).
+    return static_cast<int>(std::nearbyint(lft * 65270.0 / wdth + 260));
+}
+
+void setvol() {
+    const ui::Image& track = Form1->schieber;
+    const std::uint32_t v = static_cast<std::uint16_t>(regeln(Form1->kopf.left() - track.left(), track.width()));
+    SetWaveVolume(v + v * 65536u);
+}
+
+void festlegen(ui::Control& tco, int df, int cursorX) {
+    state().diffw = cursorX - tco.left() - df;
+    state().isdown = true;
+}
+
+void verschieben(ui::Control& tco, int cursorX) {
+    if (!state().isdown) return;
+    tco.setLeft(onTrack(cursorX - state().diffw));
+    setvol();
+}
+
+// The knob jumps under the pointer and the drag begins at once.
+void schieberMouseDown(ui::Control& sender, int x, int) {
+    Form1->kopf.setLeft(onTrack(Form1->schieber.left() + x - 12));
+    festlegen(Form1->kopf, 0, screenX(sender, x));
+    setvol();
+}
+
+void kopfMouseDown(ui::Control& sender, int x, int) { festlegen(Form1->kopf, 0, screenX(sender, x)); }
+
+void kopfMouseMove(ui::Control& sender, int x, int) {
+    game::state().nozeit = true;
+    verschieben(Form1->kopf, screenX(sender, x));
+    ui::Label& hint = Form1->Label1;
+    hint.setCaption("Lautstärke");
+    hint.setLeft(shell::layout().uhlx - hint.width() - 15);
+    hint.show();
+}
+
+void kopfMouseUp() { state().isdown = false; }
+
+void schieberMouseLeave() {
+    Form1->Label1.hide();
+    game::state().nozeit = false;
+}
+
+}  // namespace audio

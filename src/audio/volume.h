@@ -1,0 +1,31 @@
+#pragma once
+// The volume slider on the play panel: the knob `kopf` on the track `schieber`. The knob's left
+// edge stands for the volume of our whole audio output, effects and music alike.
+#include <cstdint>
+
+#include "ui/control.h"
+
+namespace audio {
+
+// Sets the volume of our audio output: left channel in the low 16 bits, right in the high 16 bits.
+// Returns whether an audio device took it (without one the volume is kept for later).
+bool SetWaveVolume(std::uint32_t AVolume);
+
+// The volume for a knob `lft` pixels right of the track's left edge on a track `wdth` pixels wide.
+int regeln(int lft, int wdth);
+// Applies the knob's place as the volume of both channels.
+void setvol();
+
+// Begins a drag of `tco`; `cursorX` is the pointer's horizontal position on the screen.
+void festlegen(ui::Control& tco, int df, int cursorX);
+// While a drag runs, `tco` follows the pointer along the track.
+void verschieben(ui::Control& tco, int cursorX);
+
+// Mouse handlers of the track and the knob; x and y are relative to `sender`.
+void schieberMouseDown(ui::Control& sender, int x, int y);
+void kopfMouseDown(ui::Control& sender, int x, int y);
+void kopfMouseMove(ui::Control& sender, int x, int y);
+void kopfMouseUp();
+void schieberMouseLeave();
+
+}  // namespace audio

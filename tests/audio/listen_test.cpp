@@ -1,0 +1,42 @@
+// A MIDI track played by the media player through FluidSynth, heard through SDL's disk driver:
+// the output carries music for as long as the track lasts.
+#include <gtest/gtest.h>
+
+#include "audio/mixer.h"
+#include "audio/music_player.h"
+#include "audio_device.h"
+#include "media_files.h"
+
+namespace {
+
+using namespace audio_test;
+
+class Listen : public AudioDevice {};
+
+TEST_F(Listen, AMidiTrackSoundsForItsLengthAndThenEnds) {
+    useDriver("disk");
+    const auto file = std::filesystem::temp_directory_path() / ("zelmo-listen-" + std::to_string(getpid()) + ".mid");
+    writeFile(file, midi(8, 250));  // eight notes, two seconds
+    bool ended = false;
+    {
+        audio::MediaPlayer p;
+        p.fileName = file;
+        p.onNotify = [&](audio::MediaPlayer&) { ended = true; };
+        p.open();
+        p.play();
+        EXPECT_TRUE(runUntil([&] { return ended; }, 10000));
+    }
+    audio::mixer::close();
+    std::filesystem::remove(file);
+
+    const Recording out = Recording::read(recordingPath());
+    const auto [first, last] = out.audible();
+    EXPECT_LT(Recording::ms(first), 100);
+    // The last note rings out a little after the two seconds of the track.
+    EXPECT_GT(Recording::ms(last), 1900);
+    EXPECT_LT(Recording::ms(last), 4000);
+    EXPECT_GT(out.rms(0, first, last), 0.01);
+    EXPECT_GT(out.rms(1, first, last), 0.01);
+}
+
+}  // namespace

@@ -1,0 +1,179 @@
+// The media player: a track played to its end or stopped ends its play request with exactly one
+// notice on the UI thread, and the players share the one music stream.
+#include "audio/music_player.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+#include <vector>
+
+#include "audio/media_error.h"
+#include "audio_device.h"
+#include "media_files.h"
+
+namespace {
+
+using namespace audio_test;
+using audio::MediaPlayer;
+
+class Player : public AudioDevice {
+protected:
+    void SetUp() override {
+        AudioDevice::SetUp();
+        folder = std::filesystem::temp_directory_path() / ("zelmo-player-test-" + std::to_string(getpid()));
+        std::filesystem::create_directories(folder);
+    }
+    void TearDown() override {
+        players.clear();  // before the device closes
+        AudioDevice::TearDown();
+        std::filesystem::remove_all(folder);
+    }
+    // A player of a track written from `bytes`, counting its notices and where they arrive.
+    MediaPlayer& player(const std::string& name, const Bytes& bytes) {
+        auto& p = *players.emplace_back(std::make_unique<MediaPlayer>());
+        p.fileName = folder / name;
+        writeFile(p.fileName, bytes);
+        p.onNotify = [this](MediaPlayer& sender) {
+            notices.push_back(&sender);
+            onUiThread = onUiThread && std::this_thread::get_id() == uiThread;
+        };
+        p.open();
+        return p;
+    }
+    int noticesOf(const MediaPlayer& p) const {
+        return static_cast<int>(std::count(notices.begin(), notices.end(), &p));
+    }
+
+    std::filesystem::path folder;
+    std::vector<std::unique_ptr<MediaPlayer>> players;
+    std::vector<MediaPlayer*> notices;
+    std::thread::id uiThread = std::this_thread::get_id();
+    bool onUiThread = true;
+};
+
+TEST_F(Player, ATrackPlayedToItsEndGivesOneNoticeOnTheUiThread) {
+    struct Case {
+        const char* file;
+        Bytes bytes;
+    };
+    const Case cases[] = {{"short.mid", midi(2, 150)}, {"short.wav", wave(300)}};
+    for (const Case& c : cases) {
+        notices.clear();
+        MediaPlayer& p = player(c.file, c.bytes);
+        p.play();
+        EXPECT_TRUE(p.playing()) << c.file;
+        // FluidSynth lets the last notes ring out for a few seconds before the track counts as over.
+        EXPECT_TRUE(runUntil([&] { return !notices.empty(); }, 8000)) << c.file;
+        runFor(300);  // nothing more follows
+        EXPECT_EQ(noticesOf(p), 1) << c.file;
+        EXPECT_EQ(notices.size(), 1u) << c.file;
+        EXPECT_FALSE(p.playing()) << c.file;
+    }
+    EXPECT_TRUE(onUiThread);
+}
+
+TEST_F(Player, StoppingATrackGivesOneNoticeAfterTheStop) {
+    MediaPlayer& p = player("long.mid", midi(20, 250));
+    p.play();
+    runFor(100);
+    p.stop();
+    EXPECT_FALSE(p.playing());
+    EXPECT_TRUE(notices.empty()) << "the notice comes through the event loop, not inside stop";
+    runFor(300);
+    EXPECT_EQ(noticesOf(p), 1);
+    p.stop();  // stopping a stopped player asks nothing more
+    runFor(100);
+    EXPECT_EQ(noticesOf(p), 1);
+    EXPECT_TRUE(onUiThread);
+}
+
+TEST_F(Player, EveryPlayRequestGetsItsOwnNotice) {
+    MediaPlayer& p = player("long.mid", midi(20, 250));
+    for (int round = 1; round <= 3; ++round) {
+        p.rewind();
+        p.play();
+        p.play();  // asked again while playing: still one request
+        runFor(50);
+        p.stop();
+        runFor(100);
+        EXPECT_EQ(noticesOf(p), round);
+    }
+}
+
+TEST_F(Player, APlayerThatStartsTakesTheStreamFromTheOneThatPlays) {
+    MediaPlayer& first = player("a.mid", midi(20, 250));
+    MediaPlayer& second = player("b.mid", midi(20, 250));
+    first.play();
+    runFor(50);
+    second.play();
+    EXPECT_FALSE(first.playing());
+    EXPECT_TRUE(second.playing());
+    runFor(200);
+    EXPECT_EQ(noticesOf(first), 1);
+    EXPECT_EQ(noticesOf(second), 0);
+    first.stop();  // no longer on the stream: the other track goes on
+    EXPECT_TRUE(second.playing());
+    second.stop();
+    runFor(200);
+    EXPECT_EQ(noticesOf(first), 1);
+    EXPECT_EQ(noticesOf(second), 1);
+}
+
+TEST_F(Player, ANoticeMayStartTheNextTrack) {
+    MediaPlayer& first = player("a.mid", midi(1, 150));
+    MediaPlayer& second = player("b.mid", midi(20, 250));
+    first.onNotify = [&](MediaPlayer& sender) {
+        notices.push_back(&sender);
+        second.play();
+        sender.stop();  // no longer on the stream: must not stop the next track
+        sender.rewind();
+    };
+    first.play();
+    EXPECT_TRUE(runUntil([&] { return second.playing(); }, 8000));
+    runFor(200);
+    EXPECT_TRUE(second.playing());
+    EXPECT_EQ(noticesOf(first), 1);
+}
+
+// Heard through the disk driver: a track of one second of tone, then silence, stopped after 600 ms
+// and played again: all of its tone follows once more.
+TEST_F(Player, AStoppedAndRewoundTrackPlaysAgainFromItsStart) {
+    Bytes toneThenSilence = wave(2500, 440, 0.5);
+    std::fill(toneThenSilence.begin() + 44 + 11025 * 2, toneThenSilence.end(), 0);
+    useDriver("disk");
+    MediaPlayer& p = player("tone.wav", toneThenSilence);
+    p.play();
+    runFor(600);
+    p.stop();
+    p.rewind();
+    p.play();
+    runFor(1300);
+    p.stop();
+    players.clear();
+    audio::mixer::close();
+    EXPECT_NEAR(Recording::read(recordingPath()).audibleMs(), 600 + 1000, 150);
+}
+
+TEST_F(Player, AMissingTrackOrAPlayerNotOpenFailsAsAMediaFailure) {
+    MediaPlayer p;
+    p.fileName = folder / "missing.mid";
+    try {
+        p.open();
+        FAIL() << "opened a missing file";
+    } catch (const audio::MediaError& e) {
+        EXPECT_NE(std::string(e.what()).find("MCI"), std::string::npos);
+    }
+    EXPECT_THROW(p.play(), audio::MediaError);
+    EXPECT_FALSE(p.playing());
+}
+
+TEST_F(Player, WithoutAnAudioDeviceNoPlayerOpens) {
+    useDriver("no-such-driver");
+    MediaPlayer p;
+    p.fileName = folder / "a.mid";
+    writeFile(p.fileName, midi(1, 100));
+    EXPECT_THROW(p.open(), audio::MediaError);
+    EXPECT_FALSE(p.isOpen());
+}
+
+}  // namespace

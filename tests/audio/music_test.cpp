@@ -1,0 +1,186 @@
+// The background music: the cycle of the five tracks, stopping, skipping with the note, the
+// restore, the switch `musik`, and a machine without audio. The players get short WAVE tracks
+// made here, so a track's end comes quickly; time runs for real because the audio output does.
+#include "audio/music.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "audio/audio_state.h"
+#include "audio/media_error.h"
+#include "audio/track_files.h"
+#include "audio_scenario.h"
+#include "board/random.h"
+#include "media_files.h"
+#include "platform/paths.h"
+#include "settings/settings.h"
+
+namespace {
+
+using namespace audio_test;
+using audio::player;
+
+class Music : public AudioScenario {
+protected:
+    void SetUp() override {
+        AudioScenario::SetUp();
+        settings::state().musik = true;
+        audio::assignTrackFiles();
+    }
+    void TearDown() override {
+        AudioScenario::TearDown();
+        platform::removeTempFolder();
+    }
+    // Every player gets a WAVE track `ms` long and is opened as at start-up.
+    void tracksOf(int ms) {
+        for (int n = 1; n <= 5; ++n) {
+            player(n).fileName = platform::tempFolder() / ("track" + std::to_string(n) + ".wav");
+            writeFile(player(n).fileName, wave(ms, 200.0 + 100 * n));
+            audio::openPlayer(player(n));
+        }
+    }
+    // The number of the player that plays now, 0 for none.
+    static int playingNow() {
+        for (int n = 1; n <= 5; ++n)
+            if (player(n).playing()) return n;
+        return 0;
+    }
+    // The numbers of the players that start one after the other, `count` of them, watching for a while.
+    std::vector<int> playersStarted(int count) {
+        std::vector<int> seen;
+        runUntil(
+            [&] {
+                const int now = playingNow();
+                if (now != 0 && (seen.empty() || seen.back() != now)) seen.push_back(now);
+                return static_cast<int>(seen.size()) >= count;
+            },
+            5000);
+        return seen;
+    }
+    // A start whose random choice is player `n`.
+    void startAt(int n) {
+        for (std::uint32_t seed = 1;; ++seed) {
+            board::RandSeed(seed);
+            if (board::Random(5) + 1 == n) {
+                board::RandSeed(seed);
+                break;
+            }
+        }
+        audio::startMusic();
+        ASSERT_EQ(audio::state().melodie, n);
+    }
+};
+
+TEST_F(Music, EachPlayerPlaysItsTrackFileInTheOrderOfTheCycle) {
+    const char* files[] = {"m1.mid", "m4.mid", "m3.mid", "m2.mid", "m5.mid"};
+    for (int n = 1; n <= 5; ++n) {
+        EXPECT_EQ(player(n).fileName, platform::tempFolder() / files[n - 1]) << "mp" << n;
+    }
+}
+
+TEST_F(Music, AfterATrackEndsTheNextPlayerFollowsAndAfterTheFifthTheFirst) {
+    tracksOf(150);
+    startAt(4);
+    EXPECT_EQ(playersStarted(4), (std::vector<int>{4, 5, 1, 2}));
+    EXPECT_TRUE(form->note.visible());
+    EXPECT_EQ(audio::state().mpmerk, &player(audio::state().melodie));
+}
+
+TEST_F(Music, MusikausStopsWithoutStartingTheNextTrack) {
+    tracksOf(3000);
+    startAt(2);
+    runFor(100);
+    audio::musikaus();
+    EXPECT_EQ(playingNow(), 0);
+    runFor(400);  // the stop's notice arrives and is ignored
+    EXPECT_EQ(playingNow(), 0);
+    EXPECT_TRUE(audio::state().anhalten);
+    EXPECT_EQ(audio::state().mpmerk, &player(2));
+    EXPECT_EQ(audio::state().melodie, 2);
+}
+
+TEST_F(Music, AClickOnTheNoteSkipsToTheNextTrackAndTheNoteComesBack) {
+    tracksOf(3000);
+    startAt(5);
+    form->note.show();
+    runFor(100);
+    for (ui::Image* target : {&form->note, &form->klicker}) {
+        const int before = audio::state().melodie;
+        press(*target, 2, 2);
+        release(*target, 2, 2);
+        EXPECT_FALSE(form->note.visible());
+        EXPECT_TRUE(runUntil([&] { return form->note.visible(); }, 2000));
+        EXPECT_EQ(playingNow(), before % 5 + 1);
+    }
+}
+
+TEST_F(Music, AClickWhereNoNoteIsShownDoesNothing) {
+    tracksOf(3000);
+    startAt(1);
+    form->note.hide();
+    press(form->klicker, 2, 2);
+    runFor(300);
+    EXPECT_EQ(playingNow(), 1);
+}
+
+TEST_F(Music, WithMusikOffNoPlayerStartsAndTheCycleStandsStill) {
+    tracksOf(150);
+    settings::state().musik = false;
+    audio::startMusic();
+    EXPECT_FALSE(audio::state().anhalten);
+    audio::umschalten();
+    runFor(300);
+    EXPECT_EQ(playingNow(), 0);
+    EXPECT_EQ(audio::state().melodie, 0);
+    EXPECT_EQ(audio::state().mpmerk, nullptr);
+}
+
+TEST_F(Music, ARestorePlaysTheStoppedTrackAgainFromItsStart) {
+    tracksOf(3000);
+    audio::resumeMusic();  // nothing played yet in this run: nothing plays
+    EXPECT_EQ(playingNow(), 0);
+    startAt(3);
+    runFor(100);
+    audio::musikaus();
+    runFor(200);
+    audio::resumeMusic();
+    EXPECT_EQ(playingNow(), 3);
+    EXPECT_FALSE(audio::state().anhalten);
+    runFor(200);
+    EXPECT_EQ(playingNow(), 3);
+}
+
+TEST_F(Music, DuringShutdownATrackEndStartsNoOther) {
+    tracksOf(150);
+    startAt(1);
+    audio::state().nichtmehr = true;
+    runFor(600);
+    EXPECT_EQ(playingNow(), 0);
+    EXPECT_EQ(audio::state().melodie, 1);
+}
+
+TEST_F(Music, WithoutAnAudioDeviceTheGameStartsSilentAndTheMusicCountsAsFailed) {
+    useDriver("no-such-driver");
+    EXPECT_NO_THROW(tracksOf(100));
+    EXPECT_TRUE(audio::state().offenfehler);
+
+    audio::state().offenfehler = false;  // the play panel opens
+    EXPECT_NO_THROW(audio::startMusic());
+    EXPECT_TRUE(audio::state().offenfehler);
+    EXPECT_NO_THROW(audio::musikaus());
+    EXPECT_NO_THROW(audio::resumeMusic());
+}
+
+TEST_F(Music, ATrackThatCannotBeOpenedOnAWorkingDeviceIsAMediaFailureOfTheStart) {
+    std::filesystem::remove(audio::trackFile(1));  // gone from the temporary folder
+    try {
+        audio::openPlayer(player(1));
+        FAIL() << "opened a broken track";
+    } catch (const audio::MediaError& e) {
+        EXPECT_NE(std::string(e.what()).find("MCI"), std::string::npos);
+    }
+    EXPECT_FALSE(audio::state().offenfehler);
+}
+
+}  // namespace
