@@ -32,7 +32,9 @@ protected:
     PointerControl found{};
 };
 
-TEST_F(MouseParametersTest, EverySpeedStepOfTheMenuReachesTheServer) {
+// The server's pointer control is one setting for the whole display, so everything that changes it
+// runs in this one test: tests run side by side in separate processes.
+TEST_F(MouseParametersTest, SpeedStepsReachTheServerAndTheParametersFoundAtStartComeBackExactly) {
     struct Case {
         platform::MouseParameters step;
         PointerControl server;
@@ -46,9 +48,7 @@ TEST_F(MouseParametersTest, EverySpeedStepOfTheMenuReachesTheServer) {
         platform::setMouseParameters(c.step);
         EXPECT_EQ(pointerControl(), c.server);
     }
-}
 
-TEST_F(MouseParametersTest, ParametersFoundAtStartAreGivenBackExactly) {
     const PointerControl starts[] = {{2, 1, 4}, {1, 1, 0}, {4, 1, 10}, {2, 1, 0}};
     for (const PointerControl& start : starts) {
         SCOPED_TRACE(start.numerator * 100 + start.threshold);
@@ -58,9 +58,8 @@ TEST_F(MouseParametersTest, ParametersFoundAtStartAreGivenBackExactly) {
         platform::setMouseParameters(mmerk);
         EXPECT_EQ(pointerControl(), start);
     }
-}
 
-TEST_F(MouseParametersTest, OddServerFactorsAreReadAsTheNearestLevel) {
+    // Factors the game never writes read as the nearest level.
     setPointerControl({3, 2, 6});
     EXPECT_EQ(platform::mouseParameters(), (platform::MouseParameters{6, 0, 1}));
     setPointerControl({7, 2, 6});
