@@ -23,6 +23,8 @@ namespace ui {
 namespace {
 
 constexpr std::uint64_t never = std::numeric_limits<std::uint64_t>::max();
+// How long a loop under the virtual clock waits for another thread before it gives up.
+constexpr int virtualIdleLimitMs = 3000;
 
 template <class T>
 bool contains(const std::vector<T*>& list, const T* item) {
@@ -254,25 +256,36 @@ bool Application::somethingPending() {
 
 void Application::waitForWork() {
     const std::uint64_t next = nextDue();
-    if (!clock_->isReal() && next != never) {
-        clock_->advanceTo(next);
+    if (!clock_->isReal()) {
+        if (next != never) {
+            clock_->advanceTo(next);
+            return;
+        }
+        // Virtual time cannot move by itself; only another thread can still bring work. A test
+        // that waits for nothing gets told so instead of hanging.
+        if (!waitForEvent(virtualIdleLimitMs))
+            throw std::runtime_error("the event loop waits, but no timer runs and nothing arrives");
         return;
     }
     const std::uint64_t now = clock_->now();
     if (next <= now) return;
-    const int timeout = next == never ? -1 : static_cast<int>(std::min<std::uint64_t>(next - now, 1u << 30));
+    waitForEvent(next == never ? -1 : static_cast<int>(std::min<std::uint64_t>(next - now, 1u << 30)));
+}
+
+bool Application::waitForEvent(int timeoutMs) {
     if (video_ && driverBlocksInKernel() && anyWindow()) {
         SDL_Event e;
-        const int got = timeout < 0 ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, timeout);
+        const int got = timeoutMs < 0 ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, timeoutMs);
         if (got) guarded([&e] { dispatchSdlEvent(e); });
-        return;
+        return got != 0;
     }
     std::unique_lock lock(posted_->mutex);
     auto posted = [this] { return !posted_->handlers.empty(); };
-    if (timeout < 0)
+    if (timeoutMs < 0) {
         posted_->arrived.wait(lock, posted);
-    else
-        posted_->arrived.wait_for(lock, std::chrono::milliseconds(timeout), posted);
+        return true;
+    }
+    return posted_->arrived.wait_for(lock, std::chrono::milliseconds(timeoutMs), posted);
 }
 
 bool Application::anyWindow() const {

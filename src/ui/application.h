@@ -33,7 +33,8 @@ public:
     // Handles every pending event once: input, due timer ticks, window changes, repaints.
     void processMessages();
     // Waits (blocking, no CPU; under the virtual clock: moves time to the next due timer) until an
-    // event arrives or a timer is due, then handles what is pending.
+    // event arrives or a timer is due, then handles what is pending. Under the virtual clock with
+    // no timer running it waits a few seconds for another thread's post, then throws.
     void handleMessage();
     // Runs the loop until terminate().
     void run();
@@ -74,6 +75,9 @@ private:
     std::uint64_t nextDue() const;
     bool somethingPending();
     void waitForWork();
+    // Blocks until an event or a posted handler arrives or `timeoutMs` passes (-1: no limit);
+    // true when something arrived.
+    bool waitForEvent(int timeoutMs);
     bool anyWindow() const;
     // Runs a handler; an exception that leaves it goes to the failure handler.
     void guarded(const std::function<void()>& handler);

@@ -54,6 +54,15 @@ TEST_F(ApplicationTest, PendingWorkRunsWithoutMovingVirtualTime) {
     EXPECT_EQ(clock.now(), 1000u);
 }
 
+TEST_F(ApplicationTest, UnderVirtualTimeALoopWaitingForNothingFailsInsteadOfHanging) {
+    ui::VirtualClock clock{1000};
+    ui::app().setClock(&clock);
+    ui::Timer stopped;
+    stopped.setInterval(0);
+    EXPECT_THROW(ui::app().handleMessage(), std::runtime_error);
+    EXPECT_EQ(clock.now(), 1000u);
+}
+
 TEST_F(ApplicationTest, SleepMovesVirtualTimeWithoutHandlingAnything) {
     ui::VirtualClock clock{1000};
     ui::app().setClock(&clock);
