@@ -113,33 +113,55 @@ Image minimiseButton() {
     return img;
 }
 
-// The volume slider's track: a groove in a brown bar, with marks from soft to loud.
+// The volume slider's track: a groove in a brown bar. It is the same all along its length, so the
+// knob, which slides over it, can carry the track's own rows and join it wherever it stands.
+void sliderGroove(cairo_t* cr, double x, double w) {
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, 17);
+    addStop(g, 0, rgb(206, 154, 96));
+    addStop(g, 0.15, rgb(150, 98, 50));
+    addStop(g, 0.85, rgb(96, 58, 26));
+    addStop(g, 1, rgb(44, 24, 8));
+    cairo_rectangle(cr, x, 0, w, 17);
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+    cairo_pattern_t* groove = cairo_pattern_create_linear(0, 6, 0, 11);
+    addStop(groove, 0, rgb(16, 8, 2));
+    addStop(groove, 0.6, rgb(40, 22, 8));
+    addStop(groove, 1, rgb(200, 150, 96));
+    cairo_rectangle(cr, x, 6, w, 5);
+    cairo_set_source(cr, groove);
+    cairo_fill(cr);
+    cairo_pattern_destroy(groove);
+}
+
 Image sliderTrack() {
     Image img(150, 17);
     cairo_t* cr = img.cr();
-    const Image wood = woodTexture(150, 17, 7, rgb(150, 98, 50), rgb(84, 50, 22), false);
-    setTexture(cr, wood);
-    cairo_paint(cr);
-    bevelFrame(cr, 0, 0, 150, 17, 2, rgb(196, 146, 90), rgb(50, 28, 10));
-    sunkenWindow(cr, 8, 7, 134, 3, rgb(26, 14, 4));
-    setSource(cr, rgb(230, 200, 150), 0.7);
-    for (int i = 0; i <= 10; ++i) {
-        const double x = 12.5 + i * 12.5, h = 1.5 + i * 0.25;
-        cairo_rectangle(cr, x - 0.5, 2.5, 1, h);
-        cairo_rectangle(cr, x - 0.5, 14.5 - h, 1, h);
-    }
+    sliderGroove(cr, 0, 150);
+    // Only the two ends carry a rim; the knob never covers them whole.
+    setSource(cr, rgb(44, 24, 8));
+    cairo_rectangle(cr, 149, 0, 1, 17);
+    cairo_fill(cr);
+    setSource(cr, rgb(206, 154, 96));
+    cairo_rectangle(cr, 0, 0, 1, 17);
     cairo_fill(cr);
     return img;
 }
 
+// The knob stands 4 pixels above the track's top; between those rows it shows the track.
 Image sliderKnob() {
     Image img(25, 25);
+    img.fill(panelColour());
     cairo_t* cr = img.cr();
+    cairo_save(cr);
+    cairo_translate(cr, 0, 4);
+    sliderGroove(cr, 0, 25);
+    cairo_restore(cr);
     setSource(cr, {0, 0, 0}, 0.5);
     cairo_arc(cr, 13.5, 13.8, 11, 0, 2 * M_PI);
     cairo_fill(cr);
     glossyBall(cr, 12.5, 12.5, 11.5, rgb(150, 92, 40));
-    keyOut(img, panelColour(), panelColour());
     return img;
 }
 

@@ -82,40 +82,50 @@ void zeitjokerFrame(Image& img) {
     cairo_stroke(cr);
 }
 
-// The countdown's last "00" breaking into grains that fall off the stone, `progress` from 0 to 1.
+// The countdown's last "00" crumbling away, `progress` from 0 to 1: the digits break into grains
+// that fall off the stone, while the frame darkens and loses pieces from its outer edge inwards.
 void zeitjokerDecay(Image& img, double progress) {
-    Image whole(50, 50);
-    zeitjokerFrame(whole);
-    cairo_t* wc = whole.cr();
-    cairo_new_path(wc);
-    textPath(wc, {"Liberation Mono", false, 23, false}, "00", 25, 25);
-    setSource(wc, rgb(255, 255, 0));
-    cairo_fill(wc);
+    Image frame(50, 50);
+    zeitjokerFrame(frame);
+    Image digits(50, 50);
+    cairo_new_path(digits.cr());
+    textPath(digits.cr(), {"Liberation Mono", false, 23, false}, "00", 25, 25);
+    setSource(digits.cr(), rgb(255, 255, 0));
+    cairo_fill(digits.cr());
 
-    cairo_t* cr = img.cr();
-    setSource(cr, {0, 0, 0});
-    cairo_paint(cr);
+    img.fill({0, 0, 0});
     const Noise n(1111);
     constexpr int chunk = 3, chunks = (50 + chunk - 1) / chunk;
+    auto dimmed = [](Pixel p, double k) {
+        p.r = static_cast<std::uint8_t>(p.r * k);
+        p.g = static_cast<std::uint8_t>(p.g * k);
+        p.b = static_cast<std::uint8_t>(p.b * k);
+        return p;
+    };
     for (int by = 0; by < chunks; ++by)
         for (int bx = 0; bx < chunks; ++bx) {
-            // Chunks break loose in an order of their own, the lower ones a little earlier, and
-            // then fall faster and faster, darkening.
-            const double start = 0.8 * n.grain(bx, by) + 0.2 * (1 - by / static_cast<double>(chunks));
+            const double edge = std::max(std::abs(bx - chunks / 2.0), std::abs(by - chunks / 2.0)) / (chunks / 2.0);
+            const double breaks = 0.75 * n.grain(bx, by) + 0.35 * (1 - edge);
+            if (progress > breaks) continue;
+            for (int y = by * chunk; y < std::min(50, by * chunk + chunk); ++y)
+                for (int x = bx * chunk; x < std::min(50, bx * chunk + chunk); ++x)
+                    img.set(x, y, dimmed(frame.get(x, y), 1 - 0.6 * progress));
+        }
+    for (int by = 0; by < chunks; ++by)
+        for (int bx = 0; bx < chunks; ++bx) {
+            // Grains break loose in an order of their own, the lower ones a little earlier, and
+            // fall faster and faster, darkening.
+            const double start = 0.8 * n.grain(bx + 50, by) + 0.2 * (1 - by / static_cast<double>(chunks));
             const double late = std::max(0.0, progress - start);
             const double fall = late * late * 260;
             const double dim = std::max(0.0, 1 - fall / 30);
-            if (late > 0 && dim <= 0) continue;
-            for (int dy = 0; dy < chunk; ++dy)
-                for (int dx = 0; dx < chunk; ++dx) {
-                    const int x = bx * chunk + dx, y = by * chunk + dy;
+            if (dim <= 0) continue;
+            for (int y = by * chunk; y < std::min(50, by * chunk + chunk); ++y)
+                for (int x = bx * chunk; x < std::min(50, bx * chunk + chunk); ++x) {
+                    const Pixel p = digits.get(x, y);
                     const int ty = y + static_cast<int>(fall);
-                    if (x >= 50 || y >= 50 || ty >= 50) continue;
-                    Pixel p = whole.get(x, y);
-                    p.r = static_cast<std::uint8_t>(p.r * dim);
-                    p.g = static_cast<std::uint8_t>(p.g * dim);
-                    p.b = static_cast<std::uint8_t>(p.b * dim);
-                    if (p.r || p.g || p.b) img.set(x, ty, p);
+                    if (p.a < 128 || ty >= 44) continue;
+                    img.set(x, ty, dimmed({p.r, p.g, p.b, 255}, dim * p.a / 255.0));
                 }
         }
 }
