@@ -1,5 +1,8 @@
 #include "game/game_lifecycle.h"
 
+#include "audio/audio_state.h"
+#include "audio/music.h"
+#include "bestlist/bestlist_file.h"
 #include "board/board.h"
 #include "board/board_drawing.h"
 #include "board/lines.h"
@@ -11,6 +14,7 @@
 #include "game/score.h"
 #include "game/swap_buttons.h"
 #include "game/waiting.h"
+#include "platform/paths.h"
 #include "settings/settings.h"
 #include "shell/form1.h"
 #include "ui/application.h"
@@ -36,6 +40,21 @@ void enableEndlessAnimations(bool on) {
     for (ui::Timer* t : {&f.Timer4, &f.Timer6, &f.Timer8}) t->setEnabled(on);
 }
 
+// The note sits halfway between the board and the function bar; the area around it takes its clicks.
+void placeMusicNote() {
+    TForm1& f = *Form1;
+    const int r = f.feld.right();
+    f.note.setPosition(r + (765 - r - f.note.width()) / 2, 300);
+    f.klicker.setBounds(f.note.left() - 10, f.note.top() - 10, f.note.width() + 20, f.note.height() + 20);
+}
+
+// The slider sits higher when there is no wall clock above it.
+void placeVolumeSlider(bool uhrda) {
+    TForm1& f = *Form1;
+    f.schieber.setTop(uhrda ? 78 : 38);
+    f.kopf.setTop(f.schieber.top() - 4);
+}
+
 }  // namespace
 
 void beineu() {
@@ -44,6 +63,8 @@ void beineu() {
     const settings::Settings& s = settings::state();
     f.Label1.hide();
     g.ganzneu = true;
+    audio::state().offenfehler = false;
+    placeMusicNote();
     f.Timer3.setInterval(1000);
     Timer3Timer();
     g.flag = false;
@@ -51,6 +72,7 @@ void beineu() {
     ui::app().sleep(40);
     grundstellung();
     f.nouhr.setVisible(!s.uhrda);
+    placeVolumeSlider(s.uhrda);
     ClockState& c = clock();
     c.maxzeit = s.zeit * 60;
     c.zeitrot = c.maxzeit - 30;
@@ -60,6 +82,11 @@ void beineu() {
     board::clearGitter();
     board::gesperrt();  // a fresh board: every cell plain
     f.rck.hide();
+    audio::startMusic();
+    const bool musicWorks = s.musik && !audio::state().offenfehler;
+    f.schieber.setVisible(s.ton || musicWorks);
+    f.kopf.setVisible(f.schieber.visible());
+    f.note.setVisible(musicWorks);
 }
 
 void undlos() {
@@ -140,6 +167,7 @@ void machen(bool pause) {
     g.flag = true;
     zeitsz(0);
     zeits(0);
+    bestlist::lesen(platform::dataFile(), f);
     // After a time-out the player gets a moment to see the final board before the list covers it.
     if (pause) letEventsRunUntil(ui::app().tickCount() + 1500);
     g.ganzneu = false;
