@@ -8,6 +8,7 @@
 #include <string>
 
 #include "shell/resources/resources.h"
+#include "ui/picture.h"
 
 namespace {
 
@@ -102,6 +103,22 @@ TEST(Pictures, EveryCataloguePictureHasItsSizeAndDepth) {
         EXPECT_EQ(bmp.width(), e.width);
         EXPECT_EQ(bmp.height(), e.height);
         EXPECT_EQ(bmp.bits(), e.bits);
+    }
+}
+
+// The game reads the files through SDL: palette pictures included, it must see the stored pixels.
+TEST(Pictures, EveryPictureLoadsToItsStoredPixels) {
+    for (const Entry& e : kCatalogue) {
+        SCOPED_TRACE(e.name);
+        const Bmp bmp(e.name);
+        const ui::Picture picture = ui::Picture::fromResource(e.name);
+        ASSERT_EQ(picture.width(), e.width);
+        ASSERT_EQ(picture.height(), e.height);
+        for (int y = 0; y < e.height; ++y)
+            for (int x = 0; x < e.width; ++x) {
+                const ui::Color c = picture.pixel(x, y);
+                ASSERT_EQ((Rgb{c.r, c.g, c.b}), bmp.at(x, y)) << "at " << x << ", " << y;
+            }
     }
 }
 
