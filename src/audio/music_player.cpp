@@ -49,6 +49,7 @@ struct MusicStream {
         if (request == 0) return;
         const unsigned ended = request;
         request = 0;
+        player->unload();
         ui::app().post([ended] { get().deliver(ended); });
     }
 
@@ -74,33 +75,44 @@ MediaPlayer::~MediaPlayer() {
     MusicStream::get().forget(this);
 }
 
-void MediaPlayer::open() {
-    mixer::open();
-    close();
-    music_ = Mix_LoadMUS(fileName.c_str());
-    if (!music_) throw MediaError("cannot open " + fileName.string() + ": " + SDL_GetError());
-    Mix_HookMusicFinished(&MusicStream::finished);
+_Mix_Music* MediaPlayer::load(const std::filesystem::path& file) {
+    _Mix_Music* music = Mix_LoadMUS(file.c_str());
+    if (!music) throw MediaError("cannot open " + file.string() + ": " + SDL_GetError());
+    return music;
 }
 
-void MediaPlayer::close() {
-    if (!music_) return;
-    stop();
-    Mix_FreeMusic(music_);
+void MediaPlayer::unload() {
+    if (music_) Mix_FreeMusic(music_);
     music_ = nullptr;
 }
 
+void MediaPlayer::open() {
+    mixer::open();
+    close();
+    Mix_FreeMusic(load(fileName));
+    Mix_HookMusicFinished(&MusicStream::finished);
+    open_ = true;
+}
+
+void MediaPlayer::close() {
+    stop();
+    open_ = false;
+}
+
 void MediaPlayer::play() {
-    if (!music_) throw MediaError("no track open in the player for " + fileName.string());
+    if (!open_) throw MediaError("no track open in the player for " + fileName.string());
     if (playing()) return;
     MusicStream& stream = MusicStream::get();
     if (stream.request != 0) {
         Mix_HaltMusic();
         stream.end();
     }
+    music_ = load(fileName);
     const unsigned request = stream.begin(this);
     if (Mix_PlayMusic(music_, 1) != 0) {
         stream.waiting.erase(request);
         stream.request = 0;
+        unload();
         throw MediaError("cannot play " + fileName.string() + ": " + SDL_GetError());
     }
 }

@@ -2,7 +2,8 @@
 // A media player for one track file, over the single music stream of our audio output. Several
 // players may exist; one plays at a time: a player that starts while another one plays stops that
 // one first. Every play request ends with exactly one notice, on the UI thread, whether the track
-// played to its end or was stopped.
+// played to its end or was stopped. A track is decoded only while it plays: each MIDI track holds
+// a synthesizer with its own copy of the soundfont.
 #include <filesystem>
 #include <functional>
 
@@ -20,14 +21,15 @@ public:
     // The track the player opens (a MIDI file, or any other format the mixer reads).
     std::filesystem::path fileName;
 
-    // Opens the audio device if needed and loads fileName. Throws MediaError.
+    // Opens the audio device if needed and makes sure fileName is a track it can play. Throws
+    // MediaError.
     void open();
-    // Frees the track; a playing one stops first.
+    // A playing track stops first.
     void close();
-    bool isOpen() const { return music_ != nullptr; }
+    bool isOpen() const { return open_; }
 
-    // Plays the track from its start. A request while the player plays already changes nothing. Throws MediaError
-    // when it is not open or cannot play.
+    // Plays the track from its start. A request while the player plays already changes nothing.
+    // Throws MediaError when it is not open or cannot play.
     void play();
     // Stops a playing track; the notice of its play request follows.
     void stop();
@@ -40,7 +42,13 @@ public:
     std::function<void(MediaPlayer&)> onNotify;
 
 private:
-    _Mix_Music* music_ = nullptr;
+    friend struct MusicStream;
+    // The decoded track, or throws MediaError.
+    static _Mix_Music* load(const std::filesystem::path& file);
+    void unload();
+
+    bool open_ = false;
+    _Mix_Music* music_ = nullptr;  // while the track is on the stream
 };
 
 }  // namespace audio

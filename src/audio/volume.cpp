@@ -49,6 +49,13 @@ void setvol() {
     SetWaveVolume(v + v * 65536u);
 }
 
+settings::VolumeKnob volumeKnob() {
+    return {Form1->schieber.left(), Form1->schieber.width(), Form1->kopf.width(), [](int left) {
+                Form1->kopf.setLeft(left);
+                setvol();
+            }};
+}
+
 void festlegen(ui::Control& tco, int df, int cursorX) {
     state().diffw = cursorX - tco.left() - df;
     state().isdown = true;

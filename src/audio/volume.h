@@ -3,6 +3,7 @@
 // edge stands for the volume of our whole audio output, effects and music alike.
 #include <cstdint>
 
+#include "settings/settings_file.h"
 #include "ui/control.h"
 
 namespace audio {
@@ -15,6 +16,10 @@ bool SetWaveVolume(std::uint32_t AVolume);
 int regeln(int lft, int wdth);
 // Applies the knob's place as the volume of both channels.
 void setvol();
+
+// The slider as reading the settings needs it: where the knob may lie, and the knob put to a stored
+// place with the volume that place stands for.
+settings::VolumeKnob volumeKnob();
 
 // Begins a drag of `tco`; `cursorX` is the pointer's horizontal position on the screen.
 void festlegen(ui::Control& tco, int df, int cursorX);

@@ -31,10 +31,10 @@ TEST_F(Listen, AMidiTrackSoundsForItsLengthAndThenEnds) {
 
     const Recording out = Recording::read(recordingPath());
     const auto [first, last] = out.audible();
-    EXPECT_LT(Recording::ms(first), 100);
+    EXPECT_LT(Recording::ms(first), 300);  // the synthesizer is made when the track starts
     // The last note rings out a little after the two seconds of the track.
-    EXPECT_GT(Recording::ms(last), 1900);
-    EXPECT_LT(Recording::ms(last), 4000);
+    EXPECT_GT(Recording::ms(last - first), 1900);
+    EXPECT_LT(Recording::ms(last - first), 4000);
     EXPECT_GT(out.rms(0, first, last), 0.01);
     EXPECT_GT(out.rms(1, first, last), 0.01);
 }

@@ -96,4 +96,14 @@ TEST_F(VolumeSlider, HoveringShowsTheHintLeftOfTheClockAndLeavingHidesIt) {
     EXPECT_FALSE(game::state().nozeit);
 }
 
+TEST_F(VolumeSlider, TheStoredPlaceMovesTheKnobAndSetsItsVolume) {
+    const settings::VolumeKnob knob = audio::volumeKnob();
+    EXPECT_EQ(knob.sliderLeft, 585);
+    EXPECT_EQ(knob.sliderWidth, 150);
+    EXPECT_EQ(knob.knobWidth, 25);
+    knob.placeAndApply(585 + 18);
+    EXPECT_EQ(knobOffset(), 18);
+    EXPECT_EQ(audio::mixer::volume(), bothChannels(8092));
+}
+
 }  // namespace
