@@ -4,7 +4,14 @@
 #include <functional>
 #include <string>
 
+#include "board/board.h"
+#include "board/board_drawing.h"
 #include "board/stone_painters.h"
+#include "game/game_lifecycle.h"
+#include "game/game_state.h"
+#include "game/play_fixture.h"
+#include "settings/board_image.h"
+#include "settings/settings.h"
 #include "ui/picture.h"
 
 namespace {
@@ -53,5 +60,174 @@ TEST(StonePainters, PatternIndexSelectsThePainterInTheOrderOfThePatternNumbers) 
         patterns[index].painter(direct.canvas());
         for (int y = 0; y < 50; ++y)
             for (int x = 0; x < 50; ++x) ASSERT_EQ(byIndex.pixel(x, y), direct.pixel(x, y)) << index << " at " << x << "," << y;
+    }
+}
+
+namespace {
+
+class BoardDrawing : public PlayPanelTest {
+protected:
+    // Rebuilds the board for g cells a side.
+    void boardOfSize(int g) {
+        settings::state().grsse = g;
+        settings::mfeld(g);
+    }
+    bool inSomeCell(int x, int y) const {
+        const int X = x / board::mmm, Y = y / board::mmm;
+        const ui::Point p = board::zellpunkt(X, Y);
+        return X < board::grsse() && Y < board::grsse() && x >= p.x && y >= p.y && x < p.x + board::mass &&
+               y < p.y + board::mass;
+    }
+    static bool cellShows(const ui::Picture& feld, int X, int Y, const ui::Picture& tile) {
+        const ui::Point p = board::zellpunkt(X, Y);
+        for (int y = 0; y < board::mass; ++y)
+            for (int x = 0; x < board::mass; ++x)
+                if (feld.pixel(p.x + x, p.y + y) != tile.pixel(x, y)) return false;
+        return true;
+    }
+    static bool cellIs(const ui::Picture& feld, int X, int Y, ui::Color c) {
+        return cellShows(feld, X, Y, ui::Picture(board::mass, board::mass, c));
+    }
+};
+
+}  // namespace
+
+TEST_F(BoardDrawing, SchwarzPaintsExactlyTheCellsOfTheActiveSize) {
+    for (int g : {8, 9, 10}) {
+        SCOPED_TRACE(g);
+        boardOfSize(g);
+        ui::Picture& feld = form->feld.picture();
+        feld.canvas().brush.color = ui::colors::white;
+        feld.canvas().fillRect(feld.bounds());
+        board::code(g - 1, g - 1) = board::stone::blau;
+        board::schwarz();
+        EXPECT_EQ(board::code(g - 1, g - 1), 0);
+        for (int y = 0; y < feld.height(); ++y)
+            for (int x = 0; x < feld.width(); ++x)
+                ASSERT_EQ(feld.pixel(x, y) == ui::colors::black, inSomeCell(x, y)) << x << "," << y;
+    }
+}
+
+TEST_F(BoardDrawing, GesperrtFillsAFreshBoardPlainAndCrossesOutEmptyCellsAfterAGame) {
+    for (bool ganzneu : {true, false}) {
+        SCOPED_TRACE(ganzneu);
+        board::schwarz();
+        board::code(2, 3) = board::stone::gruen;  // an occupied cell stays as it is
+        game::state().ganzneu = ganzneu;
+        board::gesperrt();
+        const ui::Picture& feld = form->feld.picture();
+        for (int X = 0; X < board::grsse(); ++X) {
+            for (int Y = 0; Y < board::grsse(); ++Y) {
+                if (X == 2 && Y == 3)
+                    EXPECT_TRUE(cellIs(feld, X, Y, ui::colors::black));
+                else if (ganzneu)
+                    EXPECT_TRUE(cellIs(feld, X, Y, ui::rgb(51, 34, 0))) << X << "," << Y;
+                else
+                    EXPECT_TRUE(cellShows(feld, X, Y, form->nobild.picture())) << X << "," << Y;
+            }
+        }
+    }
+}
+
+TEST_F(BoardDrawing, ClosingTheBestListAfterAGameCrossesOutTheEmptyCellsAndHidesTheHand) {
+    game::beineu();
+    game::undlos();
+    clickCell(4, 4);
+    const ui::Picture setStone = [&] {
+        ui::Picture p(board::mass, board::mass);
+        p.canvas().copyRect(p.bounds(), form->feld.picture(), ui::Rect{4 * 53 + 3, 4 * 53 + 3, 4 * 53 + 53, 4 * 53 + 53});
+        return p;
+    }();
+    game::machen(false);
+    ASSERT_TRUE(form->Panel3.visible());
+    board::p3();
+    EXPECT_FALSE(form->Panel3.visible());
+    EXPECT_FALSE(form->stein.visible());
+    EXPECT_FALSE(form->rck.visible());
+    EXPECT_EQ(form->Timer1.interval(), 0);
+    EXPECT_TRUE(cellShows(form->feld.picture(), 4, 4, setStone));
+    EXPECT_TRUE(cellShows(form->feld.picture(), 0, 0, form->nobild.picture()));
+    EXPECT_TRUE(cellShows(form->feld.picture(), 9, 9, form->nobild.picture()));
+}
+
+TEST_F(BoardDrawing, TheBoardPictureAndItsFrameFollowTheBoardSize) {
+    struct Case {
+        int g, width, top;
+    };
+    for (Case c : {Case{8, 427, 186}, Case{9, 480, 161}, Case{10, 533, 136}}) {
+        SCOPED_TRACE(c.g);
+        boardOfSize(c.g);
+        const ui::Image& feld = form->feld;
+        EXPECT_EQ(feld.width(), c.width);
+        EXPECT_EQ(feld.height(), c.width);
+        EXPECT_EQ(feld.left(), (1000 - 220 - c.width) / 2);
+        EXPECT_EQ(feld.top(), c.top);
+        const ui::Picture& p = feld.picture();
+        const ui::Color dark = ui::rgb(0x66, 0x00, 0x22), middle = ui::rgb(0x88, 0x88, 0x22);
+        for (int k = 0; k <= c.g; ++k) {
+            EXPECT_EQ(p.pixel(53 * k, 20), dark);
+            EXPECT_EQ(p.pixel(53 * k + 1, 20), middle);
+            EXPECT_EQ(p.pixel(53 * k + 2, 20), dark);
+            EXPECT_EQ(p.pixel(20, 53 * k + 1), middle);
+            EXPECT_EQ(p.pixel(20, 53 * k + 2), dark);
+        }
+        EXPECT_EQ(p.pixel(1, 0), dark) << "the outline";
+        EXPECT_EQ(p.pixel(0, 1), dark);
+        EXPECT_EQ(p.pixel(c.width - 1, c.width - 2), dark);
+        EXPECT_EQ(p.pixel(53 * c.g - 25, 53 * c.g - 25), ui::colors::black) << "the last cell";
+
+        const int L = feld.left(), T = feld.top(), R = L + c.width, B = T + c.width;
+        EXPECT_EQ(form->lio.bounds().left, L - 13);
+        EXPECT_EQ(form->lio.top(), T - 13);
+        EXPECT_EQ(form->liu.left(), L - 9);
+        EXPECT_EQ(form->liu.top(), B - 11);
+        EXPECT_EQ(form->reu.left(), R - 16);
+        EXPECT_EQ(form->reu.top(), B - 14);
+        EXPECT_EQ(form->reo.left(), R - 11);
+        EXPECT_EQ(form->reo.top(), T - 9);
+        EXPECT_EQ(form->un.bounds(), (ui::Rect{form->liu.right(), B, form->liu.right() + c.width - 20, B + 7}));
+        EXPECT_EQ(form->ob.bounds(), (ui::Rect{form->lio.right(), T - 10, form->lio.right() + c.width - 20, T}));
+        EXPECT_EQ(form->li.bounds(), (ui::Rect{L - 10, form->lio.bottom(), L, form->lio.bottom() + c.width - 20}));
+        EXPECT_EQ(form->re.bounds(), (ui::Rect{R, form->reo.bottom(), R + 6, form->reo.bottom() + c.width - 20}));
+        // The edges are their tiles repeated from one end to the other.
+        const ui::Picture un = ui::Picture::fromResource("UN");
+        for (int x : {0, 57, 58, c.width - 21})
+            EXPECT_EQ(form->un.picture().pixel(x, 3), un.pixel(x % 58, 3)) << x;
+        const ui::Picture re = ui::Picture::fromResource("RE");
+        for (int y : {0, 58, c.width - 21}) EXPECT_EQ(form->re.picture().pixel(2, y), re.pixel(2, y % 58)) << y;
+    }
+}
+
+TEST_F(BoardDrawing, RebuildingTheSameSizeEmptiesTheBoardAndGivesTheSamePicture) {
+    boardOfSize(9);
+    const ui::Picture first = form->feld.picture();
+    board::code(1, 1) = board::stone::orange;
+    form->feld.picture().canvas().setPixel(30, 30, ui::colors::white);
+    boardOfSize(9);
+    EXPECT_EQ(board::code(1, 1), 0);
+    EXPECT_TRUE(samePixels(first, form->feld.picture()));
+}
+
+TEST_F(BoardDrawing, ThePlayPanelBackgroundIsComposedOfItsPictures) {
+    const ui::Picture& hig = form->hig.picture();
+    ASSERT_EQ(hig.width(), 1000);
+    ASSERT_EQ(hig.height(), 720);
+    const ui::Picture tile = ui::Picture::fromResource("HIG2");
+    for (ui::Point p : {ui::Point{300, 400}, ui::Point{700, 690}, ui::Point{990, 200}, ui::Point{64 * 15 + 5, 58 * 12 + 3}})
+        EXPECT_EQ(hig.pixel(p.x, p.y), tile.pixel(p.x % 64, p.y % 58)) << p.x << "," << p.y;
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(hig.pixel(i, 300), ui::rgb(128, 80, 0));
+        EXPECT_EQ(hig.pixel(500, i), ui::rgb(128, 80, 0));
+        EXPECT_EQ(hig.pixel(999 - i, 300), ui::rgb(85, 37, 0));
+        EXPECT_EQ(hig.pixel(500, 719 - i), ui::rgb(85, 37, 0));
+    }
+    struct Placed {
+        const char* name;
+        int x, y;
+    };
+    for (Placed p : {Placed{"SCHILD", 758, 120}, Placed{"KASTEN", 780, 580}, Placed{"ZELBR", 50, 30}}) {
+        const ui::Picture pic = ui::Picture::fromResource(p.name);
+        for (ui::Point q : {ui::Point{0, 0}, ui::Point{pic.width() - 1, pic.height() - 1}, ui::Point{pic.width() / 2, pic.height() / 3}})
+            EXPECT_EQ(hig.pixel(p.x + q.x, p.y + q.y), pic.pixel(q.x, q.y)) << p.name;
     }
 }

@@ -1,0 +1,139 @@
+// The game clock: the time digits, the red last half minute, the end of the game, pauses.
+#include <gtest/gtest.h>
+
+#include "board/special_stones.h"
+#include "game/game_lifecycle.h"
+#include "game/game_state.h"
+#include "game/play_fixture.h"
+#include "game/score.h"
+#include "settings/settings.h"
+
+namespace {
+
+class GameClock : public PlayPanelTest {
+protected:
+    void startGame(int minutes) {
+        settings::state().zeit = minutes;
+        game::beineu();
+        game::undlos();
+    }
+};
+
+}  // namespace
+
+TEST_F(GameClock, CountsMinutesAndSecondsWithLeadingZeros) {
+    startGame(15);
+    EXPECT_EQ(shownTime(), "00 00");
+    runFor(9 * 1000);
+    EXPECT_EQ(shownTime(), "00 09");
+    runFor(1000);
+    EXPECT_EQ(shownTime(), "00 10");
+    runFor(50 * 1000);
+    EXPECT_EQ(shownTime(), "01 00");
+    EXPECT_EQ(game::clock().zeitablauf, 60);
+}
+
+TEST_F(GameClock, TheFirstGameSecondEndsOneSecondAfterStart) {
+    settings::state().zeit = 10;
+    game::beineu();
+    runFor(600);  // the one-second tick is already running since the panel opened
+    game::undlos();
+    runFor(999);
+    EXPECT_EQ(shownTime(), "00 00");
+    runFor(1);
+    EXPECT_EQ(shownTime(), "00 01");
+}
+
+TEST_F(GameClock, TheLastHalfMinuteIsRedInTimeAndScoreAndTheNextGameIsBlueAgain) {
+    startGame(10);
+    game::state().punkte = 57;
+    game::mpunkte();
+    bool red = true;
+    runFor(569 * 1000);
+    EXPECT_EQ(shownTime(&red), "09 29");
+    EXPECT_FALSE(red);
+    runFor(1000);
+    red = false;
+    EXPECT_EQ(shownTime(&red), "09 30");
+    EXPECT_TRUE(red);
+    red = false;
+    EXPECT_EQ(shownScore(&red), "00057");
+    EXPECT_TRUE(red);
+    game::state().punkte = 58;  // a change after the turn stays red
+    game::mpunkte();
+    red = false;
+    EXPECT_EQ(shownScore(&red), "00058");
+    EXPECT_TRUE(red);
+
+    game::machen(false);
+    form->Panel3.hide();
+    game::undlos();
+    red = true;
+    EXPECT_EQ(shownTime(&red), "00 00");
+    EXPECT_FALSE(red);
+    red = true;
+    EXPECT_EQ(shownScore(&red), "00000");
+    EXPECT_FALSE(red);
+}
+
+TEST_F(GameClock, TheGameEndsWhenItsTimeIsUp) {
+    for (int minutes : {10, 15, 20}) {
+        SCOPED_TRACE(minutes);
+        resetProgramState();
+        form = std::make_unique<TForm1>();
+        startGame(minutes);
+        runFor(minutes * 60 * 1000 - 1000);
+        EXPECT_TRUE(game::state().lauf);
+        runFor(1000);
+        EXPECT_FALSE(game::state().lauf);
+        EXPECT_TRUE(form->Panel3.visible());
+        EXPECT_EQ(shownTime(), (minutes < 10 ? "0" : "") + std::to_string(minutes) + " 00");
+        // The best list's header blinks 2.4 s after the end.
+        EXPECT_EQ(form->Timer1.interval(), 2400);
+        const int before = game::clock().zeitablauf;
+        runFor(5000);
+        EXPECT_EQ(game::clock().zeitablauf, before) << "the clock stands still after the end";
+    }
+}
+
+TEST_F(GameClock, APauseKeepsTheTimeAndTheNextTickAfterResumingCountsOn) {
+    startGame(15);
+    runFor(197 * 1000);
+    EXPECT_EQ(shownTime(), "03 17");
+    game::stopp();
+    runFor(42 * 1000 + 300);
+    EXPECT_EQ(shownTime(), "03 17");
+    game::starten();
+    runFor(1000);
+    EXPECT_EQ(shownTime(), "03 18");
+}
+
+TEST_F(GameClock, AZeitjokerCountsDownOnlyWhileTheClockCounts) {
+    startGame(15);
+    board::SpecialState& s = board::specials();
+    // A Zeitjoker just set on the board.
+    s.a90 = true;
+    s.z90 = 90;
+    form->L90.setCaption("90");
+    runFor(1000);
+    EXPECT_EQ(form->L90.caption(), "89");
+    game::stopp();
+    runFor(10 * 1000);
+    EXPECT_EQ(form->L90.caption(), "89");
+    EXPECT_EQ(s.z90, 89);
+    game::starten();
+    runFor(89 * 1000);
+    EXPECT_EQ(form->L90.caption(), "00");
+    EXPECT_FALSE(s.a90);
+    EXPECT_EQ(form->Timer5.interval(), 100) << "the decay follows";
+}
+
+TEST_F(GameClock, TheScoreShowsFiveDigitsAndNeverLessThanZero) {
+    startGame(15);
+    for (auto [punkte, shown] : {std::pair{0, "00000"}, {57, "00057"}, {12345, "12345"}, {-3, "00000"}}) {
+        game::state().punkte = punkte;
+        game::mpunkte();
+        EXPECT_EQ(shownScore(), shown);
+    }
+    EXPECT_EQ(game::state().punkte, 0);
+}
