@@ -1,0 +1,110 @@
+// Every background track plays to its end through SDL2_mixer's FluidSynth backend with the General
+// MIDI soundfont the game uses, and what comes out is music for as long as the track lasts. SDL's
+// disk driver records the output; with no delay between buffers it runs faster than real time.
+#include "midi_survey.h"
+#include "shell/resources/resources.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int rate = 22050;
+constexpr const char* soundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+
+struct Recording {
+    bool ended = false;
+    double firstAudible = -1;  // seconds from the start of the recording
+    double lastAudible = -1;
+    double rms = 0;            // over the audible stretch, both channels
+};
+
+SDL_sem* finished = nullptr;
+
+// Plays the track once, waiting (blocked on a semaphore) for the mixer's end-of-music hook.
+std::vector<std::int16_t> record(std::span<const std::uint8_t> track, bool& ended) {
+    const auto path = std::filesystem::temp_directory_path() / ("zelmo-music-" + std::to_string(getpid()) + ".raw");
+    std::filesystem::remove(path);
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", path.c_str(), 1);
+    setenv("SDL_DISKAUDIODELAY", "0", 1);
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) throw std::runtime_error(SDL_GetError());
+    Mix_Init(MIX_INIT_MID);
+    if (Mix_OpenAudio(rate, AUDIO_S16SYS, 2, 4096) != 0) throw std::runtime_error(Mix_GetError());
+    Mix_SetSoundFonts(soundFont);
+    finished = SDL_CreateSemaphore(0);
+    Mix_HookMusicFinished([] { SDL_SemPost(finished); });
+    Mix_Music* music = Mix_LoadMUS_RW(SDL_RWFromConstMem(track.data(), static_cast<int>(track.size())), 1);
+    ended = music != nullptr && Mix_PlayMusic(music, 0) == 0 && SDL_SemWaitTimeout(finished, 120000) == 0;
+    Mix_HookMusicFinished(nullptr);
+    if (music != nullptr) Mix_FreeMusic(music);
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    SDL_DestroySemaphore(finished);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+
+    std::ifstream file(path, std::ios::binary);
+    const std::vector<char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    file.close();
+    std::filesystem::remove(path);
+    std::vector<std::int16_t> samples(bytes.size() / 2);
+    std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
+    return samples;
+}
+
+Recording playToTheEnd(std::span<const std::uint8_t> track) {
+    Recording out;
+    const auto samples = record(track, out.ended);
+    // Audible: above -50 dBFS.
+    const std::size_t frames = samples.size() / 2;
+    std::size_t first = frames, last = 0;
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        if (std::abs(samples[i]) > 100) {
+            first = std::min(first, i / 2);
+            last = i / 2;
+        }
+    }
+    if (first > last) return out;
+    double squares = 0;
+    for (std::size_t i = 2 * first; i < 2 * last + 2; ++i) squares += static_cast<double>(samples[i]) * samples[i];
+    out.firstAudible = static_cast<double>(first) / rate;
+    out.lastAudible = static_cast<double>(last) / rate;
+    out.rms = std::sqrt(squares / static_cast<double>(2 * (last - first + 1))) / 32768.0;
+    return out;
+}
+
+class MusicPlayback : public testing::TestWithParam<const char*> {};
+
+TEST_P(MusicPlayback, SoundsFromItsStartToItsEnd) {
+    if (!std::filesystem::exists(soundFont)) GTEST_SKIP() << "the soundfont is not installed";
+    const auto track = resources::find(resources::Kind::data, GetParam());
+    const double length = midi_survey::survey(track).seconds;
+    const Recording out = playToTheEnd(track);
+    EXPECT_TRUE(out.ended) << "the mixer never reported the end of the track";
+    ASSERT_GE(out.firstAudible, 0.0) << "nothing audible at all";
+    // The driver records silence while the track loads, so the music is timed from its first sound;
+    // every track sounds from its first tick, and its last notes ring on a little after its end.
+    const double sounding = out.lastAudible - out.firstAudible;
+    EXPECT_GT(sounding, length - 1.0);
+    EXPECT_LT(sounding, length + 8.0);
+    EXPECT_GT(out.rms, 0.005);
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, MusicPlayback, testing::Values("MI1", "MI2", "MI3", "MI4", "MI5"),
+                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
+}  // namespace
