@@ -238,6 +238,20 @@ TEST(Pictures, TransparentPicturesHaveTheirKeyColourAtTheBottomLeft) {
     }
 }
 
+// The notice's round buttons are drawn leaving out their bottom-left colour; a button pixel of that
+// colour would show a hole.
+TEST(Pictures, NoticeButtonsHaveNoHoles) {
+    for (const char* name : {"TFORMY.fehler", "TFORMY.info"}) {
+        SCOPED_TRACE(name);
+        const Bmp bmp(name);
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 40; ++x)
+                if (std::hypot(x - 20, y - 20) < 19.5) {
+                    ASSERT_NE(bmp.at(x, y), bmp.bottomLeft()) << "at " << x << ", " << y;
+                }
+    }
+}
+
 // The notice window makes every yellow pixel see-through: the yellow may only lie outside the
 // plate's rounded corners, never on the plate.
 TEST(Pictures, NoticePlateIsYellowOnlyAtItsCorners) {

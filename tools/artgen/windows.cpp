@@ -168,6 +168,17 @@ Image noticeButton(const Image& plate, int x, int y, Rgb colour, Sign sign) {
         cairo_arc(cr, 20, 29.5, 2.6, 0, 2 * M_PI);
         cairo_fill(cr);
     }
+    // The game leaves out the colour of the bottom-left pixel, a plate pixel: the button must not
+    // contain it by chance.
+    const Pixel key = img.get(0, 39);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x) {
+            Pixel p = img.get(x, y);
+            if (std::hypot(x - 20, y - 20) < 19.5 && p.sameColour(key)) {
+                p.g = p.g > 127 ? p.g - 1 : p.g + 1;
+                img.set(x, y, p);
+            }
+        }
     return img;
 }
 
