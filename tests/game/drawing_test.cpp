@@ -231,3 +231,29 @@ TEST_F(BoardDrawing, ThePlayPanelBackgroundIsComposedOfItsPictures) {
             EXPECT_EQ(hig.pixel(p.x + q.x, p.y + q.y), pic.pixel(q.x, q.y)) << p.name;
     }
 }
+
+TEST_F(BoardDrawing, ASetStoneShowsItsFaceAndAfterTheGameEveryEmptyCellIsBlockedOnEveryBoardSize) {
+    const ui::Color face[] = {ui::rgb(255, 0, 0),   ui::rgb(0, 102, 255), ui::rgb(153, 204, 255),
+                              ui::rgb(0, 153, 102), ui::rgb(255, 152, 50), ui::rgb(153, 51, 0)};
+    for (int g : {8, 9, 10}) {
+        SCOPED_TRACE(g);
+        boardOfSize(g);
+        game::beineu();
+        game::undlos();
+        const int code = board::state().wert[0];
+        clickCell(g - 1, g - 1);
+        ASSERT_EQ(board::code(g - 1, g - 1), code);
+        const ui::Point p = board::zellpunkt(g - 1, g - 1);
+        // The tile's face shows inside its bevel, left of the pattern.
+        EXPECT_EQ(form->feld.picture().pixel(p.x + 8, p.y + 8), face[code - board::stone::rot]);
+        game::machen(false);
+        board::p3();
+        for (int X = 0; X < g; ++X) {
+            for (int Y = 0; Y < g; ++Y) {
+                if (X == g - 1 && Y == g - 1) continue;
+                ASSERT_TRUE(cellShows(form->feld.picture(), X, Y, form->nobild.picture())) << X << "," << Y;
+            }
+        }
+        EXPECT_EQ(form->feld.picture().pixel(p.x + 8, p.y + 8), face[code - board::stone::rot]);
+    }
+}
