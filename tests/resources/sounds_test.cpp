@@ -1,5 +1,5 @@
 // Every effect the game plays is embedded as a canonical mono PCM WAVE file with the rate, depth and
-// byte size the game's sound table gives, and it is neither silent nor clipped.
+// byte size the game's sound table gives, sox reads it so, and it is neither silent nor clipped.
 #include "shell/resources/resources.h"
 
 #include <gtest/gtest.h>
@@ -7,8 +7,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
 #include <span>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -86,6 +92,33 @@ TEST_P(Sound, IsAudibleUnclippedAndCentred) {
     // Faded in and out: the first and last samples are at (dithered) silence, so no click.
     EXPECT_LT(std::abs(sample(b, e.bits, 0)), 0.02);
     EXPECT_LT(std::abs(sample(b, e.bits, count - 1)), 0.02);
+}
+
+// The answer of `soxi <option> <file>`, without the line end.
+std::string soxi(const char* option, const std::filesystem::path& file) {
+    const std::string command = std::string("soxi ") + option + " '" + file.string() + "' 2>/dev/null";
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    std::string answer;
+    char buffer[256];
+    while (pipe && std::fgets(buffer, sizeof buffer, pipe.get()) != nullptr) answer += buffer;
+    while (!answer.empty() && (answer.back() == '\n' || answer.back() == '\r')) answer.pop_back();
+    return answer;
+}
+
+TEST_P(Sound, SoxReadsTheStatedFormat) {
+    if (std::system("command -v soxi >/dev/null 2>&1") != 0) GTEST_SKIP() << "sox is not installed";
+    const Expected& e = GetParam();
+    const auto b = resources::find(Kind::wave, e.name);
+    const auto file = std::filesystem::temp_directory_path() /
+                      ("zelmo-" + std::string(e.name) + "-" + std::to_string(getpid()) + ".wav");
+    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
+    EXPECT_EQ(soxi("-t", file), "wav");
+    EXPECT_EQ(soxi("-r", file), std::to_string(e.rate));
+    EXPECT_EQ(soxi("-b", file), std::to_string(e.bits));
+    EXPECT_EQ(soxi("-c", file), "1");
+    EXPECT_EQ(soxi("-e", file), e.bits == 8 ? "Unsigned Integer PCM" : "Signed Integer PCM");
+    EXPECT_EQ(soxi("-s", file), std::to_string((e.bytes - 44) / (e.bits / 8u)));
+    std::filesystem::remove(file);
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, Sound, testing::ValuesIn(sounds),
