@@ -76,14 +76,16 @@ Image brownTexture(int w, int h, std::uint32_t seed, bool tileable) {
 
 Image woodTexture(int w, int h, std::uint32_t seed, Rgb light, Rgb dark, bool tileable) {
     const Noise n(seed, tileable ? w : 0, tileable ? h : 0);
-    const double rings = std::max(1.0, std::round(h / 9.0));  // whole cycles over the height
+    const double rings = std::max(1.0, std::round(h / 11.0));  // whole cycles over the height
     return painted(w, h, [&](int x, int y) {
-        // Grain runs along x: rings bent by slow noise, with fine streaks and pores across them.
-        const double warp = n.fbm(x, y, 48, 3) * 1.6 + n.smooth(x, y, 12) * 0.25;
+        // Grain runs along x: the noise is sampled stretched along x, so the rings bend gently over
+        // long stretches, with fine fibres and pores between them.
+        const double warp = n.fbm(x * 0.15, y, 12, 3) * 1.4;
         double v = std::sin((static_cast<double>(y) / h * rings + warp) * 2 * M_PI);
-        v = std::pow((v + 1) / 2, 2.2);
-        const double streak = n.smooth(x * 0.25, y * 3.0, 6);
-        const double t = 0.25 + 0.35 * v + 0.3 * (streak - 0.5) + 0.08 * (n.grain(x, y) - 0.5) + 0.2 * (n.fbm(x, y, 40, 2) - 0.5);
+        v = std::pow((v + 1) / 2, 2.5);
+        const double fibre = n.smooth(x * 0.05, y * 1.0, 1.5);
+        const double pore = n.grain(x / 3, y);
+        const double t = 0.3 + 0.32 * v + 0.22 * (fibre - 0.5) + 0.06 * (pore - 0.5) + 0.25 * (n.fbm(x * 0.3, y, 30, 2) - 0.5);
         return mix(light, dark, std::clamp(t, 0.0, 1.0));
     });
 }
