@@ -1,10 +1,14 @@
 #include "shell/form1.h"
 
+#include "audio/track_files.h"
+#include "audio/volume.h"
 #include "game/game_clock.h"
 #include "platform/mouse_parameters.h"
+#include "platform/paths.h"
 #include "settings/grade.h"
 #include "settings/menu_display.h"
 #include "settings/settings.h"
+#include "settings/settings_file.h"
 #include "shell/window_layout.h"
 #include "ui/screen.h"
 
@@ -54,6 +58,9 @@ void TForm1::FormCreate() {
     setBounds(0, 0, ui::screen().width(), ui::screen().height());
     const int w = width(), h = height();
     placeTitleLetters();
+    schieber.setLeft(585);  // before the settings: the knob's stored place is measured from it
+    audio::writeTrackFiles();
+    audio::assignTrackFiles();
     rememberMouseParameters();
 
     placeMenuPanel();
@@ -68,6 +75,8 @@ void TForm1::FormCreate() {
 
     grzeig.setPosition(1000 - 222, 65);
     minzeig.setPosition(1000 - 222, 20);
+
+    readSettings();
 
     Timer3.setOnTimer(game::Timer3Timer);
     settings::makeschwier();
@@ -106,6 +115,15 @@ void TForm1::placePlayPanel() {
     gg3.setPosition(gg2.left() + 36, gg1.top());
     rck.setPosition(l.lft + 41, l.tp - 85);
     stein.setPosition(l.stelle.x, l.stelle.y);
+}
+
+// The settings are read once every control they touch has its place.
+void TForm1::readSettings() {
+    settings::VolumeKnob knob{schieber.left(), schieber.width(), kopf.width(), [this](int left) {
+                                  kopf.setLeft(left);
+                                  audio::setvol();
+                              }};
+    settings::einstlad(platform::dataFile(), knob);
 }
 
 void TForm1::FormShow() {

@@ -35,6 +35,7 @@ private:
     void placeTitleLetters();
     void placeMenuPanel();
     void placePlayPanel();
+    void readSettings();
 };
 
 // The one main window while it exists; nullptr before construction and after destruction.
