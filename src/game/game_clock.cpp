@@ -5,6 +5,7 @@
 #include "game/game_lifecycle.h"
 #include "game/game_state.h"
 #include "game/score.h"
+#include "game/wall_clock.h"
 #include "shell/form1.h"
 #include "shell/window_layout.h"
 #include "ui/application.h"
@@ -62,6 +63,7 @@ void Timerzeit() {
 }
 
 void Timer3Timer() {
+    wallClockStep();
     if (!state().warten) Timerzeit();
 }
 

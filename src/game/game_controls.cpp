@@ -1,5 +1,6 @@
 #include "game/game_controls.h"
 
+#include "game/function_bar.h"
 #include "game/undo_swap.h"
 #include "shell/form1.h"
 
@@ -43,6 +44,26 @@ GameControls::GameControls(ui::Form&, MainPanels& panels) {
     grzeig.name = "grzeig";
     minzeig.setParent(&play);
     minzeig.name = "minzeig";
+
+    ui::Panel& menu = panels.Panel1;
+    overlay(neu, menu, "neu", "TFORM1.neu");
+    overlay(neu2, menu, "neu2", "TFORM1.neu2");
+    overlay(ende, menu, "ende", "TFORM1.ende");
+    overlay(ende2, menu, "ende2", "TFORM1.ende2");
+    neu2.hide();
+    ende2.hide();
+    // A face lies inside its button, so the button takes the mouse for both: the pointer leaves the
+    // pair only when it leaves the button.
+    neu2.enabled = false;
+    ende2.enabled = false;
+    neu.onMouseMove = [](ui::ShiftState, int, int) { game::neuMouseMove(); };
+    neu.onMouseLeave = game::neuMouseLeave;
+    neu.onMouseDown = [](ui::MouseButton, ui::ShiftState, int, int) { game::neuMouseDown(); };
+    neu.onMouseUp = [](ui::MouseButton, ui::ShiftState, int, int) { game::neuMouseUp(); };
+    ende.onMouseMove = [](ui::ShiftState, int, int) { game::endeMouseMove(); };
+    ende.onMouseLeave = game::endeMouseLeave;
+    ende.onMouseDown = [](ui::MouseButton, ui::ShiftState, int, int) { game::endeMouseDown(); };
+    ende.onMouseUp = [](ui::MouseButton, ui::ShiftState, int, int) { game::endeMouseUp(); };
 }
 
 int swapTag(const ui::Control* c) {

@@ -13,7 +13,14 @@ struct GameControls {
     ui::Image nouhr;          // covers the clock face while the wall clock is switched off
     ui::Image grzeig;         // caption of the board size
     ui::Image minzeig;        // caption of the game's length
+    // The menu's NEU and ENDE buttons, each with the glowing face that lies on it while hovered.
+    ui::Image neu, neu2;
+    ui::Image ende, ende2;
 };
+
+// Where the hover faces lie on their buttons.
+constexpr ui::Point neuFace{10, 11};
+constexpr ui::Point endeFace{9, 10};
 
 // The number of the swap field (0, 1 or 2) that `c` is, -1 for any other control.
 int swapTag(const ui::Control* c);

@@ -5,6 +5,7 @@
 #include "game/game_controls.h"
 #include "game/game_state.h"
 #include "game/score.h"
+#include "shell/exit_confirmation.h"
 #include "shell/form1.h"
 
 namespace game {
@@ -15,11 +16,11 @@ void machgrau() {
 
 namespace {
 
-// Neither correction may act while no game runs, while a placement is being processed, or while the
-// undo is already used up.
+// Neither correction may act while no game runs, while a placement is being processed, while the
+// game waits for the exit confirmation's answer, or while the undo is already used up.
 bool undoAllowed() {
     const GameState& g = state();
-    return g.lauf && !g.aktion && board::generator().rcksetzer == 0;
+    return g.lauf && !g.aktion && !exitConfirmationShown() && board::generator().rcksetzer == 0;
 }
 
 }  // namespace
@@ -41,7 +42,7 @@ void rckMouseUp(ui::MouseButton, ui::ShiftState, int, int) {
 
 void gg1Click(ui::Control* sender) {
     GameState& g = state();
-    if (!g.lauf || g.aktion) return;
+    if (!g.lauf || g.aktion || exitConfirmationShown()) return;
     if (board::isSpecial(board::generator().merkfarbe)) return;
     const int tag = swapTag(sender);
     if (tag < 0 || !g.zur[tag]) return;

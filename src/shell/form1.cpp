@@ -2,7 +2,9 @@
 
 #include "audio/track_files.h"
 #include "audio/volume.h"
+#include "game/function_bar.h"
 #include "game/game_clock.h"
+#include "game/keyboard.h"
 #include "platform/mouse_parameters.h"
 #include "platform/paths.h"
 #include "settings/grade.h"
@@ -28,6 +30,10 @@ TForm1::TForm1()
     keyPreview = true;  // the game's keys are the window's, whichever control has the focus
     Form1 = this;
     onShow = [this] { FormShow(); };
+    onKeyUp = game::FormKeyUp;
+    hig.onMouseDown = game::higMouseDown;
+    hig.onMouseUp = game::higMouseUp;
+    hig.onMouseMove = game::higMouseMove;
     FormCreate();
 }
 
@@ -99,6 +105,12 @@ void TForm1::placeMenuPanel() {
     schwier.setPosition(0, 0);
     schwier.picture().canvas().pen.color = ui::rgb(0, 255, 0);  // the chart's line
     Label5.setPosition(schwier.left() + 15, schwier.top() + 17);
+    // NEU above and ENDE below the help button in the middle of the menu.
+    const int frageTop = (585 - 55) / 2 - 15;
+    ende.setPosition((680 - 133) / 2, frageTop + 55 + 20);
+    ende2.setPosition(ende.left() + endeFace.x, ende.top() + endeFace.y);
+    neu.setPosition((680 - 133) / 2, frageTop - 25 - 62);
+    neu2.setPosition(neu.left() + neuFace.x, neu.top() + neuFace.y);
 }
 
 void TForm1::placePlayPanel() {

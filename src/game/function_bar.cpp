@@ -1,0 +1,149 @@
+#include "game/function_bar.h"
+
+#include "audio/music.h"
+#include "audio/sound.h"
+#include "game/game_lifecycle.h"
+#include "game/game_state.h"
+#include "game/wall_clock.h"
+#include "shell/exit_confirmation.h"
+#include "shell/form1.h"
+#include "shell/window_layout.h"
+#include "ui/application.h"
+
+namespace game {
+
+namespace {
+
+bool overClockFace(int X, int Y) {
+    const int dx = shell::uhrml - X, dy = shell::uhrmo - Y;
+    const int rd = shell::layout().rd;
+    return dx * dx + dy * dy < rd * rd;
+}
+
+// Hints end a little further left of the clock than the date line does.
+void showHint(const char* text) {
+    ui::Label& label = Form1->Label1;
+    label.setCaption(text);
+    label.setLeft(shell::layout().uhlx - label.width() - 15);
+    label.show();
+}
+
+// The released button stays in sight for a moment before anything happens.
+void pauseAfterRelease(int ms) {
+    ui::app().processMessages();
+    ui::app().sleep(ms);
+}
+
+// ENDE on the idle play panel: back to the menu, everything on the play panel stops.
+void leavePlayPanel() {
+    TForm1& f = *Form1;
+    timeraus();
+    f.Panel1.show();
+    f.Panel2.hide();
+    f.Label1.hide();
+    ui::app().processMessages();
+    audio::musikaus();
+}
+
+// START during a game asks first; "yes" ends the game early and ranks its score.
+void askToEndEarly() {
+    TForm1& f = *Form1;
+    audio::sound("blub");
+    stopp();
+    Forme->nurweg = TForme::startMode;
+    f.ru.hide();
+    Forme->show();
+    while (Forme->visible() && !ui::app().terminated()) ui::app().handleMessage();
+    if (ui::app().terminated() || Forme->nurweg == TForme::answeredNo) return;
+    f.Timer1.setInterval(900);  // the best list's header starts blinking after this
+    machen(false);
+}
+
+}  // namespace
+
+void higMouseDown(ui::MouseButton, ui::ShiftState, int X, int Y) {
+    if (exitConfirmationShown() || state().flag) return;
+    TForm1& f = *Form1;
+    if (f.eu.bounds().contains(X, Y)) {
+        f.eu.show();
+    } else if (f.ru.bounds().contains(X, Y)) {
+        f.ru.picture().loadFromResource("RU");
+        f.ru.show();
+    }
+}
+
+void higMouseUp(ui::MouseButton, ui::ShiftState, int X, int Y) {
+    TForm1& f = *Form1;
+    GameState& g = state();
+    f.Label1.hide();
+    if (exitConfirmationShown() || g.flag) return;
+    if (f.eu.bounds().contains(X, Y)) {
+        audio::sound("ende");
+        stopp();
+        f.eu.hide();
+        pauseAfterRelease(100);
+        if (g.lauf) {
+            // The confirmation answers for itself: "yes" leaves for the menu, "no" resumes.
+            Forme->nurweg = 0;
+            Forme->show();
+        } else {
+            leavePlayPanel();
+        }
+    } else if (f.ru.bounds().contains(X, Y)) {
+        if (!g.lauf) {
+            audio::sound("start");
+            undlos();
+        } else {
+            askToEndEarly();
+        }
+    } else {
+        if (!g.lauf) f.ru.hide();
+        f.eu.hide();
+    }
+}
+
+void higMouseMove(ui::ShiftState, int X, int Y) {
+    TForm1& f = *Form1;
+    GameState& g = state();
+    if (overClockFace(X, Y)) {
+        zzt();
+        f.Label1.show();
+    } else if (g.purect.contains(X, Y)) {
+        g.nozeit = true;  // the date line must not overwrite the hint
+        showHint("Bestenliste");
+    } else {
+        f.Label1.hide();
+        g.nozeit = false;
+    }
+}
+
+void neuMouseMove() { Form1->neu2.show(); }
+void neuMouseLeave() { Form1->neu2.hide(); }
+void endeMouseMove() { Form1->ende2.show(); }
+void endeMouseLeave() { Form1->ende2.hide(); }
+
+void neuMouseDown() {
+    TForm1& f = *Form1;
+    f.neu2.setPosition(f.neu.left() + neuFace.x + 1, f.neu.top() + neuFace.y + 1);
+}
+
+void neuMouseUp() {
+    TForm1& f = *Form1;
+    // Back to its place, however the presses and releases of several buttons came in.
+    f.neu2.setPosition(f.neu.left() + neuFace.x, f.neu.top() + neuFace.y);
+    beineu();
+}
+
+void endeMouseDown() {
+    TForm1& f = *Form1;
+    f.ende2.setPosition(f.ende.left() + endeFace.x + 1, f.ende.top() + endeFace.y + 1);
+}
+
+void endeMouseUp() {
+    TForm1& f = *Form1;
+    f.ende2.setPosition(f.ende.left() + endeFace.x, f.ende.top() + endeFace.y);
+    pauseAfterRelease(150);
+    f.close();  // the program ends
+}
+
+}  // namespace game

@@ -1,0 +1,22 @@
+#pragma once
+// The buttons of the play panel's function bar, which are regions of its background picture: START,
+// ENDE, the score field that opens the best list, and the clock face with its date line; the NEU and
+// ENDE buttons of the menu with their hover faces; and the best list's blinking header.
+#include "ui/input.h"
+
+namespace game {
+
+void higMouseDown(ui::MouseButton button, ui::ShiftState shift, int X, int Y);
+void higMouseUp(ui::MouseButton button, ui::ShiftState shift, int X, int Y);
+void higMouseMove(ui::ShiftState shift, int X, int Y);
+
+void neuMouseMove();
+void neuMouseLeave();
+void neuMouseDown();
+void neuMouseUp();
+void endeMouseMove();
+void endeMouseLeave();
+void endeMouseDown();
+void endeMouseUp();
+
+}  // namespace game

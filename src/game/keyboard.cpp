@@ -1,0 +1,72 @@
+#include "game/keyboard.h"
+
+#include "audio/music.h"
+#include "audio/sound.h"
+#include "board/board_drawing.h"
+#include "game/game_lifecycle.h"
+#include "game/game_state.h"
+#include "shell/exit_confirmation.h"
+#include "shell/form1.h"
+#include "ui/application.h"
+
+namespace game {
+
+namespace {
+
+KeyboardState current;
+
+// Escape on the play panel while no game runs: back to the menu. The timers go on ticking there,
+// which shows nowhere.
+void backToMenu() {
+    TForm1& f = *Form1;
+    f.Label1.hide();
+    audio::sound("ende");
+    f.Panel1.show();
+    f.Panel2.hide();
+    ui::app().processMessages();
+    audio::musikaus();
+}
+
+// Escape during a game pauses it and asks whether to give it up.
+void askToGiveUp() {
+    audio::sound("blub");
+    stopp();
+    Forme->show();
+}
+
+void escape() {
+    TForm1& f = *Form1;
+    if (f.Panel3.visible()) {
+        board::p3();
+    } else if (state().lauf) {
+        // While the question is up it has the keyboard; the game stays paused until it is answered.
+        if (exitConfirmationShown())
+            Forme->raise();
+        else
+            askToGiveUp();
+    } else if (f.Panel2.visible()) {
+        backToMenu();
+    } else {
+        f.close();  // on the menu: the program ends
+    }
+}
+
+}  // namespace
+
+KeyboardState& keyboard() { return current; }
+void resetKeyboardState() { current = KeyboardState{}; }
+
+void FormKeyUp(int& key, ui::ShiftState) {
+    TForm1& f = *Form1;
+    if (key == 'N' && f.Panel1.visible()) {
+        beineu();
+    } else if (key == 'E' && f.Panel1.visible()) {
+        f.close();
+    } else if (key == ui::key::escape && !state().flag) {
+        key = 0;
+        escape();
+    }
+    current.sperre = false;
+}
+
+}  // namespace game

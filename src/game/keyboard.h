@@ -1,0 +1,20 @@
+#pragma once
+// The game's keys: N and E on the menu, Escape to go back one step from anywhere, Enter to close the
+// best list. The main window sees every key before the focused control does.
+#include "ui/input.h"
+
+namespace game {
+
+struct KeyboardState {
+    // A key went down in the name box and has not come up yet: the Enter that finished a name must
+    // not also close the list while it is held or repeats.
+    bool sperre = false;
+};
+
+KeyboardState& keyboard();
+void resetKeyboardState();
+
+// Key release on the main window; setting `key` to 0 keeps it from the focused control.
+void FormKeyUp(int& key, ui::ShiftState shift);
+
+}  // namespace game

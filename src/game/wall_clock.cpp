@@ -1,0 +1,97 @@
+#include "game/wall_clock.h"
+
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+#include <numbers>
+
+#include "game/game_state.h"
+#include "settings/settings.h"
+#include "shell/form1.h"
+#include "shell/window_layout.h"
+
+namespace game {
+
+namespace {
+
+WallClockState current;
+
+constexpr ui::Color hourColour = ui::rgb(255, 204, 119);
+constexpr ui::Color minuteColour = ui::rgb(232, 232, 152);
+constexpr ui::Color secondColour = ui::rgb(255, 64, 64);
+constexpr int hourLength = 17;
+constexpr int minuteLength = 22;
+constexpr int secondLength = 23;
+
+// Halves go to the even neighbour, as everywhere on the dial.
+int rnd(double v) { return static_cast<int>(std::nearbyint(v)); }
+
+// The angles are kept in single precision, which decides a pixel now and then.
+float angle(double a) { return static_cast<float>(a); }
+
+ui::Point handEnd(int length, float a) {
+    return ui::Point{rnd(shell::uhrml + length * std::cos(a)), rnd(shell::uhrmo + length * std::sin(a))};
+}
+
+void hand(ui::Canvas& c, ui::Point end, ui::Color colour) {
+    c.pen.color = colour;
+    c.moveTo(shell::uhrml, shell::uhrmo);
+    c.lineTo(end.x, end.y);
+}
+
+}  // namespace
+
+TimeOfDay localTimeOfDay() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return TimeOfDay{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
+}
+
+WallClockState& wallClock() { return current; }
+void resetWallClockState() { current = WallClockState{}; }
+
+void wallClockStep() {
+    if (!settings::state().uhrda) return;
+    const TimeOfDay t = current.now();
+    const double pi = std::numbers::pi;
+    const float s = angle((t.second - 15) * pi / 30);
+    const ui::Point second = handEnd(secondLength, s);
+    if (second == current.second) return;  // still the same second: nothing to redraw
+    // The minute hand creeps with the seconds and the hour hand with the minutes.
+    const float m = angle((t.minute - 15) * pi / 30 + (s + 1.2) / 60);
+    const ui::Point minute{rnd(shell::uhrml + minuteLength * std::cos(m)),
+                           static_cast<int>(shell::uhrmo + minuteLength * std::sin(m))};
+    const float h = angle((t.hour % 12 - 15) * pi / 6 + (m + 1.5) / 12);
+    const ui::Point hour = handEnd(hourLength, h);
+
+    ui::Canvas& c = Form1->hig.picture().canvas();
+    c.pen.width = 1;
+    const ui::Color face = shell::layout().uhrfarbe;
+    hand(c, current.second, face);
+    hand(c, current.minute, face);
+    hand(c, current.hour, face);
+    hand(c, minute, minuteColour);
+    hand(c, hour, hourColour);
+    hand(c, second, secondColour);
+
+    current.second = second;
+    current.minute = minute;
+    current.hour = hour;
+    zzt();
+}
+
+std::string dateLine(const TimeOfDay& t) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%02d.%02d.%04d  %02d:%02d:%02d", t.day, t.month, t.year, t.hour, t.minute,
+                  t.second);
+    return text;
+}
+
+void zzt() {
+    ui::Label& label = Form1->Label1;
+    if (!state().nozeit) label.setCaption(dateLine(current.now()));
+    label.setLeft(shell::layout().uhlx - label.width() - 5);
+}
+
+}  // namespace game
