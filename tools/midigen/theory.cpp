@@ -1,8 +1,8 @@
 #include "theory.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
-#include <cstdlib>
 #include <stdexcept>
 #include <string>
 
@@ -92,13 +92,35 @@ Chord chord(std::string_view symbol) {
     return result;
 }
 
-std::vector<int> voicing(const Chord& chord, int centre, int count) {
-    // Tones by pitch class, the ninth and higher folded into the octave.
-    std::vector<int> classes;
-    for (int i : chord.intervals) {
-        const int pc = (chord.root + i) % 12;
-        if (std::ranges::find(classes, pc) == classes.end()) classes.push_back(pc);
+namespace {
+
+// How much a chord tone matters to the chord's colour when not all of them fit: the third (or the
+// suspended note standing for it) and the seventh first, then the ninth, the fifth, and the root
+// last, which the bass plays anyway.
+int importance(int interval) {
+    switch (interval) {
+        case 3: case 4: return 0;
+        case 2: case 5: return 1;     // sus2, sus4
+        case 9: case 10: case 11: return 2;  // sixth or seventh
+        case 13: case 14: return 3;   // ninth
+        case 6: case 7: case 8: return 4;    // fifth
+        case 0: return 5;
+        default: return 6;            // eleventh, thirteenth
     }
+}
+
+}  // namespace
+
+std::vector<int> voicing(const Chord& chord, int centre, int count) {
+    // The pitch classes that fit, most important first.
+    std::vector<int> intervals = chord.intervals;
+    std::ranges::stable_sort(intervals, {}, importance);
+    std::vector<int> classes;
+    for (int i : intervals) {
+        const int pc = (chord.root + i) % 12;
+        if (static_cast<int>(classes.size()) < count && std::ranges::find(classes, pc) == classes.end()) classes.push_back(pc);
+    }
+    // Close position, starting from the inversion whose average lies nearest the centre.
     std::vector<int> best;
     double bestDistance = 1e9;
     for (int low = centre - 12; low <= centre + 12; ++low) {

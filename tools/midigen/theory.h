@@ -19,8 +19,9 @@ struct Chord {
 // "F", "Am", "C7", "Bbmaj7", "F#m7b5", "G/B", "Dm9", "Esus4", "Adim7" ...
 Chord chord(std::string_view symbol);
 
-// The chord's tones in close position: `count` notes, the lowest the first chord tone at or above
-// `low`, starting from the inversion whose average lies nearest `centre`.
+// `count` notes of the chord in close position, in the inversion whose average lies nearest
+// `centre`. When the chord has more tones than that, the third and seventh are kept before the
+// ninth, the fifth and the root.
 std::vector<int> voicing(const Chord& chord, int centre, int count);
 // The lowest note of the chord's bass pitch class at or above `low`.
 int bassNote(const Chord& chord, int low);
