@@ -203,7 +203,7 @@ Image mousePlate() {
 }
 
 Image chartPlate() {
-    Image img = graphitePlate(215, 110);
+    Image img = graphitePlate(215, 110, false);
     cairo_t* cr = img.cr();
     bevelFrame(cr, 7, 7, 201, 75, 3, rgb(20, 20, 20), rgb(150, 150, 150));
     setSource(cr, {0, 0, 0});

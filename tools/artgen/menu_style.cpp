@@ -1,10 +1,11 @@
 #include "menu_style.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace art {
 
-Image graphitePlate(int w, int h) {
+Image graphitePlate(int w, int h, bool screws) {
     Image img(w, h);
     img.fill({0, 0, 0});
     cairo_t* cr = img.cr();
@@ -31,6 +32,24 @@ Image graphitePlate(int w, int h) {
     cairo_set_line_width(cr, 1);
     setSource(cr, rgb(20, 20, 20));
     cairo_stroke(cr);
+    // A soft sheen across the upper left, as brushed metal catches the light.
+    cairo_pattern_t* sheen = cairo_pattern_create_radial(w * 0.3, h * 0.2, 0, w * 0.3, h * 0.2, std::max(w, h) * 0.8);
+    addStop(sheen, 0, {1, 1, 1}, 0.10);
+    addStop(sheen, 1, {1, 1, 1}, 0);
+    roundedRect(cr, 3, 3, w - 6, h - 6, 9);
+    cairo_set_source(cr, sheen);
+    cairo_fill(cr);
+    cairo_pattern_destroy(sheen);
+    if (screws)
+        for (double x : {8.5, w - 8.5})
+            for (double y : {8.5, h - 8.5}) {
+                glossyBall(cr, x, y, 3, rgb(150, 150, 150));
+                cairo_set_line_width(cr, 1);
+                setSource(cr, rgb(40, 40, 40));
+                cairo_move_to(cr, x - 2, y + 1);
+                cairo_line_to(cr, x + 2, y - 1);
+                cairo_stroke(cr);
+            }
     return img;
 }
 

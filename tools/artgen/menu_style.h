@@ -18,8 +18,9 @@ inline const Rgb kSilver = rgb(218, 218, 218);
 inline const Rgb kLampOn = rgb(70, 255, 70);
 inline const Rgb kLampOff = rgb(22, 70, 22);
 
-// A graphite plate filling w x h on black, rounded, bevelled.
-Image graphitePlate(int w, int h);
+// A graphite plate filling w x h on black, rounded, bevelled, with a screw in each corner unless
+// something else sits there.
+Image graphitePlate(int w, int h, bool screws = true);
 Font menuFont(double size);
 void menuCaption(cairo_t* cr, const std::string& text, double cx, double cy, double size = 14);
 // The 13 x 12 window of an indicator lamp at (x, y), lit or not; the lit one is also the picture
