@@ -4,17 +4,12 @@ namespace platform {
 
 namespace {
 
-bool failedRequest = false;
-
-int noteError(Display*, XErrorEvent*) {
-    failedRequest = true;
-    return 0;
-}
+int ignoreError(Display*, XErrorEvent*) { return 0; }
 
 }  // namespace
 
 X11Connection::X11Connection() : display_(XOpenDisplay(nullptr)) {
-    if (display_ != nullptr) previousHandler_ = XSetErrorHandler(noteError);
+    if (display_ != nullptr) previousHandler_ = XSetErrorHandler(ignoreError);
 }
 
 X11Connection::~X11Connection() {
@@ -24,10 +19,6 @@ X11Connection::~X11Connection() {
     XCloseDisplay(display_);
 }
 
-bool X11Connection::sync() {
-    failedRequest = false;
-    XSync(display_, False);
-    return !failedRequest;
-}
+void X11Connection::sync() { XSync(display_, False); }
 
 }  // namespace platform

@@ -1,7 +1,8 @@
 #pragma once
 // A short-lived connection to the X server for the platform services. While it is open, X protocol
-// errors (a window that vanished between listing and asking, a value the server refuses) are noted
-// instead of ending the process, which is what Xlib's default handler would do.
+// errors (a window that vanished between listing and asking, a value the server refuses) are
+// ignored instead of ending the process, which is what Xlib's default handler would do: each service
+// is a courtesy to the desktop that the game can do without.
 #include <X11/Xlib.h>
 
 namespace platform {
@@ -16,8 +17,8 @@ public:
     // nullptr when there is no X display (no DISPLAY, or a server that does not answer).
     Display* display() const { return display_; }
     explicit operator bool() const { return display_ != nullptr; }
-    // Waits for the server to handle every request so far; true when none of them failed.
-    bool sync();
+    // Waits until the server has handled every request so far.
+    void sync();
 
 private:
     Display* display_ = nullptr;
