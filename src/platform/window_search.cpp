@@ -4,6 +4,7 @@
 #include <X11/Xutil.h>
 
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 #include "platform/x11_connection.h"
