@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "shell/resources/resources.h"
 #include "ui/picture.h"
@@ -208,6 +210,29 @@ TEST(Pictures, MenuKnobsAreTheOnlyAreasOfTheirColour) {
         // The knob must be there and take clicks over most of its disc.
         EXPECT_GT(knob, 3.14 * (p.radius - 4) * (p.radius - 4) * 0.9);
         EXPECT_TRUE(isKnob(p.knobX, p.knobY));
+    }
+}
+
+// The lit lamps the game lays over the menu plates must land on the plates' own unlit lamps.
+TEST(Pictures, MenuPlatesHaveLampsWhereTheLitOnesGo) {
+    const struct {
+        const char* name;
+        std::vector<std::pair<int, int>> lamps;  // top-left corners of the lamp pictures
+    } plates[] = {
+        {"TFORM1.gross", {{35, 47}, {65, 38}, {96, 47}}},
+        {"TFORM1.zeitb", {{35, 47}, {65, 38}, {96, 47}}},
+        {"TFORM1.stille", {{102, 28}, {119, 53}, {120, 86}, {103, 116}}},
+        {"TFORM1.maus", {{27, 33}, {52, 33}, {77, 33}, {102, 33}, {127, 33}, {152, 33}, {177, 33}}},
+        {"TFORM1.schwierig", {{30, 96}, {89, 96}, {148, 96}, {207, 96}, {266, 96}}},
+    };
+    for (const auto& p : plates) {
+        SCOPED_TRACE(p.name);
+        const Bmp bmp(p.name);
+        for (const auto& [x, y] : p.lamps) {
+            const Rgb c = bmp.at(x + 6, y + 6);
+            EXPECT_GT(c.g, c.r + 15) << "no lamp at " << x << ", " << y << ": " << c;
+            EXPECT_GT(c.g, c.b + 15) << "no lamp at " << x << ", " << y << ": " << c;
+        }
     }
 }
 
