@@ -96,13 +96,6 @@ Image Image::crop(int x, int y, int width, int height) const {
     return out;
 }
 
-void Image::flatten(Rgb c) {
-    Image under(width_, height_);
-    under.fill(c);
-    under.draw(*this, 0, 0);
-    *this = std::move(under);
-}
-
 void keyOut(Image& img, Rgb behind, Rgb key) {
     const Pixel k{static_cast<std::uint8_t>(std::lround(key.r * 255)), static_cast<std::uint8_t>(std::lround(key.g * 255)),
                   static_cast<std::uint8_t>(std::lround(key.b * 255)), 255};

@@ -46,8 +46,6 @@ public:
     void draw(const Image& other, double x, double y);
     Image crop(int x, int y, int width, int height) const;
     Image copy() const { return crop(0, 0, width_, height_); }
-    // Every pixel made opaque by laying it over the colour c.
-    void flatten(Rgb c);
 
 private:
     std::uint32_t* row(int y) const;

@@ -287,7 +287,7 @@ Image specialStonesPlate() {
         Image stone = stonePicture(stones[i]);
         if (stones[i] == 10) {
             cairo_new_path(stone.cr());
-            textPath(stone.cr(), {"Liberation Mono", true, 22, false}, "90", 25, 25);
+            textPath(stone.cr(), monoBold(22), "90", 25, 25);
             setSource(stone.cr(), rgb(255, 255, 0));
             cairo_fill(stone.cr());
         }
