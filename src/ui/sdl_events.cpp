@@ -71,9 +71,12 @@ void dispatchWindowEvent(const SDL_WindowEvent& e) {
     }
     case SDL_WINDOWEVENT_LEAVE: f->mouseLeave(); break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
+        // The screen saver stays off while the player has the game's window in front.
+        if (f == a.mainForm) SDL_DisableScreenSaver();
         if (f->onActivate) f->onActivate();
         break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
+        if (f == a.mainForm) SDL_EnableScreenSaver();
         if (f->onDeactivate) f->onDeactivate();
         break;
     case SDL_WINDOWEVENT_MINIMIZED:

@@ -330,6 +330,24 @@ TEST_F(FormWindowTest, SdlInputReachesTheControlsAsTheGameSeesIt) {
     EXPECT_EQ(mouse, (std::vector<std::string>{"down 0 8 5,7", "click"}));
 }
 
+TEST_F(FormWindowTest, TheActiveMainWindowKeepsTheScreenSaverOff) {
+    form.show();
+    ui::app().mainForm = &form;
+    std::vector<std::string> seen;
+    form.onActivate = [&] { seen.push_back(SDL_IsScreenSaverEnabled() ? "active, saver on" : "active, saver off"); };
+    form.onDeactivate = [&] { seen.push_back(SDL_IsScreenSaverEnabled() ? "inactive, saver on" : "inactive, saver off"); };
+    ui::app().processMessages();
+    for (Uint8 event : {SDL_WINDOWEVENT_FOCUS_GAINED, SDL_WINDOWEVENT_FOCUS_LOST}) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = event;
+        e.window.windowID = windowId(form);
+        push(e);
+    }
+    ui::app().processMessages();
+    EXPECT_EQ(seen, (std::vector<std::string>{"active, saver off", "inactive, saver on"}));
+}
+
 TEST_F(FormWindowTest, WhileADialogRunsModallyOtherWindowsTakeNoInput) {
     int mainPresses = 0, dialogPresses = 0;
     form.onMouseDown = [&](MouseButton, ui::ShiftState, int, int) { ++mainPresses; };
