@@ -48,6 +48,24 @@ TEST_F(Lifecycle, OpeningThePlayPanelShowsAnIdleEmptyBoard) {
     EXPECT_EQ(board::code(3, 4), 0) << "no stone is set before START";
 }
 
+TEST_F(Lifecycle, OpeningThePlayPanelPlacesTheNoteBesideTheBoardAndTheSliderUnderTheClock) {
+    for (bool uhrda : {false, true}) {
+        SCOPED_TRACE(uhrda);
+        settings::state().uhrda = uhrda;
+        game::beineu();
+        // Halfway between the board's right edge (656) and 765.
+        EXPECT_EQ(form->note.bounds(), (ui::Rect{690, 300, 730, 365}));
+        EXPECT_EQ(form->klicker.bounds(), (ui::Rect{680, 290, 740, 375}));
+        EXPECT_EQ(form->schieber.top(), uhrda ? 78 : 38);
+        EXPECT_EQ(form->kopf.top(), form->schieber.top() - 4);
+        EXPECT_EQ(form->nouhr.visible(), !uhrda);
+        // Sound effects on, music off.
+        EXPECT_TRUE(form->schieber.visible());
+        EXPECT_TRUE(form->kopf.visible());
+        EXPECT_FALSE(form->note.visible());
+    }
+}
+
 TEST_F(Lifecycle, StartBeginsAGameWithAFirstRegularStoneAndThreeSwaps) {
     game::beineu();
     game::undlos();
