@@ -4,6 +4,8 @@
 
 #include "audio/mixer.h"
 #include "audio/music_player.h"
+#include "audio/track_files.h"
+#include "platform/paths.h"
 #include "audio_device.h"
 #include "media_files.h"
 
@@ -37,6 +39,27 @@ TEST_F(Listen, AMidiTrackSoundsForItsLengthAndThenEnds) {
     EXPECT_LT(Recording::ms(last - first), 4000);
     EXPECT_GT(out.rms(0, first, last), 0.01);
     EXPECT_GT(out.rms(1, first, last), 0.01);
+}
+
+// Each of the game's own tracks, written out as at start-up, is music the synthesizer can play.
+TEST_F(Listen, EveryTrackOfTheGameSoundsThroughTheSynthesizer) {
+    audio::writeTrackFiles();
+    for (int i = 1; i <= 5; ++i) {
+        useDriver("disk");
+        {
+            audio::MediaPlayer p;
+            p.fileName = audio::trackFile(i);
+            p.open();
+            p.play();
+            runFor(2000);
+            EXPECT_TRUE(p.playing()) << "m" << i << ".mid is longer than two seconds";
+            p.stop();
+        }
+        audio::mixer::close();
+        const Recording out = Recording::read(recordingPath());
+        EXPECT_GT(out.audibleMs(0.01), 1000) << "m" << i << ".mid";
+    }
+    audio::deleteTrackFiles();
 }
 
 }  // namespace
