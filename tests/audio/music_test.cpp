@@ -5,72 +5,16 @@
 
 #include <gtest/gtest.h>
 
-#include <vector>
-
-#include "audio/audio_state.h"
 #include "audio/media_error.h"
 #include "audio/track_files.h"
-#include "audio_scenario.h"
-#include "board/random.h"
-#include "media_files.h"
-#include "platform/paths.h"
-#include "settings/settings.h"
+#include "music_scenario.h"
 
 namespace {
 
 using namespace audio_test;
 using audio::player;
 
-class Music : public AudioScenario {
-protected:
-    void SetUp() override {
-        AudioScenario::SetUp();
-        settings::state().musik = true;
-        audio::assignTrackFiles();
-    }
-    void TearDown() override {
-        AudioScenario::TearDown();
-        platform::removeTempFolder();
-    }
-    // Every player gets a WAVE track `ms` long and is opened as at start-up.
-    void tracksOf(int ms) {
-        for (int n = 1; n <= 5; ++n) {
-            player(n).fileName = platform::tempFolder() / ("track" + std::to_string(n) + ".wav");
-            writeFile(player(n).fileName, wave(ms, 200.0 + 100 * n));
-            audio::openPlayer(player(n));
-        }
-    }
-    // The number of the player that plays now, 0 for none.
-    static int playingNow() {
-        for (int n = 1; n <= 5; ++n)
-            if (player(n).playing()) return n;
-        return 0;
-    }
-    // The numbers of the players that start one after the other, `count` of them, watching for a while.
-    std::vector<int> playersStarted(int count) {
-        std::vector<int> seen;
-        runUntil(
-            [&] {
-                const int now = playingNow();
-                if (now != 0 && (seen.empty() || seen.back() != now)) seen.push_back(now);
-                return static_cast<int>(seen.size()) >= count;
-            },
-            5000);
-        return seen;
-    }
-    // A start whose random choice is player `n`.
-    void startAt(int n) {
-        for (std::uint32_t seed = 1;; ++seed) {
-            board::RandSeed(seed);
-            if (board::Random(5) + 1 == n) {
-                board::RandSeed(seed);
-                break;
-            }
-        }
-        audio::startMusic();
-        ASSERT_EQ(audio::state().melodie, n);
-    }
-};
+using Music = MusicScenario;
 
 TEST_F(Music, EachPlayerPlaysItsTrackFileInTheOrderOfTheCycle) {
     const char* files[] = {"m1.mid", "m4.mid", "m3.mid", "m2.mid", "m5.mid"};
