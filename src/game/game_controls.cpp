@@ -2,6 +2,7 @@
 
 #include "game/function_bar.h"
 #include "game/undo_swap.h"
+#include "game/wall_clock.h"
 #include "shell/form1.h"
 
 namespace {
@@ -64,6 +65,13 @@ GameControls::GameControls(ui::Form&, MainPanels& panels) {
     ende.onMouseLeave = game::endeMouseLeave;
     ende.onMouseDown = [](ui::MouseButton, ui::ShiftState, int, int) { game::endeMouseDown(); };
     ende.onMouseUp = [](ui::MouseButton, ui::ShiftState, int, int) { game::endeMouseUp(); };
+
+    overlay(fuhr, menu, "fuhr", "TFORM1.fuhr");
+    overlay(haken, menu, "haken", "TFORM1.haken");
+    overlay(nein, menu, "nein", "TFORM1.nein");
+    haken.hide();
+    for (ui::Image* part : {&fuhr, &haken, &nein})
+        part->onMouseDown = [](ui::MouseButton, ui::ShiftState, int, int) { game::fuhrMouseDown(); };
 }
 
 int swapTag(const ui::Control* c) {

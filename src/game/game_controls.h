@@ -16,6 +16,9 @@ struct GameControls {
     // The menu's NEU and ENDE buttons, each with the glowing face that lies on it while hovered.
     ui::Image neu, neu2;
     ui::Image ende, ende2;
+    // The menu's wall clock switch: a press anywhere on it toggles the clock; the tick shows while
+    // the clock is on, the cross while it is off.
+    ui::Image fuhr, haken, nein;
 };
 
 // Where the hover faces lie on their buttons.

@@ -94,4 +94,13 @@ void zzt() {
     label.setLeft(shell::layout().uhlx - label.width() - 5);
 }
 
+void zeiguhr() {
+    settings::Settings& s = settings::state();
+    s.uhrda = !s.uhrda;
+    Form1->haken.setVisible(s.uhrda);
+    Form1->nein.setVisible(!s.uhrda);
+}
+
+void fuhrMouseDown() { zeiguhr(); }
+
 }  // namespace game

@@ -37,4 +37,9 @@ void zzt();
 // The date line's text for a time of day: "dd.mm.yyyy  hh:nn:ss".
 std::string dateLine(const TimeOfDay& t);
 
+// The menu's clock switch: toggles the setting and shows its tick or its cross.
+void zeiguhr();
+// A press of any button on the switch.
+void fuhrMouseDown();
+
 }  // namespace game

@@ -111,6 +111,10 @@ void TForm1::placeMenuPanel() {
     ende2.setPosition(ende.left() + endeFace.x, ende.top() + endeFace.y);
     neu.setPosition((680 - 133) / 2, frageTop - 25 - 62);
     neu2.setPosition(neu.left() + neuFace.x, neu.top() + neuFace.y);
+    // The wall clock switch at the top in the middle, its marks on its face.
+    fuhr.setPosition((680 - 106) / 2, 0);
+    haken.setPosition(fuhr.left() + 40, fuhr.top() + 29);
+    nein.setPosition(haken.left() + 1, haken.top() + 1);
 }
 
 void TForm1::placePlayPanel() {

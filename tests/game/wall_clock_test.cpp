@@ -141,3 +141,44 @@ TEST_F(WallClock, SwitchedOffTheFaceIsCoveredNoHandMovesAndHoveringShowsNothing)
 }
 
 }  // namespace
+
+namespace {
+
+class ClockSwitch : public PlayScenario {
+protected:
+    void pressOn(const ui::Control& c, ui::MouseButton b) {
+        const ui::Point p = c.toForm(ui::Point{5, 5});
+        form->mouseDown(b, ui::shiftNone, p.x, p.y);
+        form->mouseUp(b, ui::shiftNone, p.x, p.y);
+    }
+};
+
+TEST_F(ClockSwitch, EveryPressTogglesTheClockAndShowsExactlyOneMark) {
+    ASSERT_FALSE(settings::state().uhrda);
+    EXPECT_TRUE(form->nein.visible());
+    EXPECT_FALSE(form->haken.visible());
+    // Any button, on the plate or on either mark.
+    pressOn(form->fuhr, ui::MouseButton::right);
+    EXPECT_TRUE(settings::state().uhrda);
+    EXPECT_TRUE(form->haken.visible());
+    EXPECT_FALSE(form->nein.visible());
+    pressOn(form->haken, ui::MouseButton::left);
+    EXPECT_FALSE(settings::state().uhrda);
+    EXPECT_FALSE(form->haken.visible());
+    EXPECT_TRUE(form->nein.visible());
+    pressOn(form->nein, ui::MouseButton::middle);
+    EXPECT_TRUE(settings::state().uhrda);
+    EXPECT_EQ(form->haken.left() - form->fuhr.left(), 40);
+    EXPECT_EQ(form->haken.top() - form->fuhr.top(), 29);
+}
+
+TEST_F(ClockSwitch, ThePlayPanelOpenedWithTheClockOnShowsTheHandsAtOnce) {
+    pressOn(form->fuhr, ui::MouseButton::left);
+    game::wallClock().now = [] { return game::TimeOfDay{2026, 12, 23, 12, 0, 0}; };
+    openPlayPanel();
+    EXPECT_FALSE(form->nouhr.visible());
+    EXPECT_EQ(game::wallClock().second, (ui::Point{655, 17}));
+    EXPECT_EQ(form->hig.picture().pixel(655, 25), ui::rgb(255, 64, 64));
+}
+
+}  // namespace
