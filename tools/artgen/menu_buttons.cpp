@@ -58,6 +58,7 @@ Image helpButton(Help state) {
         cairo_arc(cr, c, c, 27.5, 0, 2 * M_PI);
         cairo_set_source(cr, halo);
         cairo_fill(cr);
+        cairo_pattern_destroy(halo);
     }
     setSource(cr, state == Help::rest ? rgb(110, 110, 110) : rgb(255, 216, 40));
     cairo_arc(cr, c, c, 23.5, 0, 2 * M_PI);
