@@ -77,7 +77,8 @@ public:
 
     // Paints the control into the form's surface with its top-left at (x, y).
     virtual void paint(Canvas& target, int x, int y);
-    // Asks the form to compose and present again.
+    // Asks the form to compose this control's area again and present it. Changing a property
+    // through a setter does this by itself; after changing a plain field (a colour, a flag), call it.
     void invalidate();
 
     // Keyboard, for controls that take the focus.

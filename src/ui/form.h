@@ -73,7 +73,8 @@ public:
     // being hidden or moved to another parent.
     void forgetControl(Control* c);
 
-    // Composes the control tree into the back buffer now and returns it (tests read pixels here).
+    // Brings the back buffer up to date now (the marked area is composed again) and returns it;
+    // tests read pixels here.
     const Picture& render();
     bool dirty() const { return dirty_; }
     // Marks the whole form, or only `area` (form coordinates), to be composed again.
