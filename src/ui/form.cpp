@@ -262,7 +262,9 @@ void Form::present() {
     // Without a window there is nothing to show; render() composes on demand.
     if (!dirty_ || !native_->window) return;
     render();
-    if (!isEmpty(presentArea_)) copyToWindow(*this, backBuffer_, presentArea_);
+    if (isEmpty(presentArea_)) return;
+    shapeWindow(*this, backBuffer_);
+    copyToWindow(*this, backBuffer_, presentArea_);
 }
 
 void Form::paint(Canvas& target, int x, int y) {

@@ -45,16 +45,19 @@ void destroyWindow(Form& form) {
     native.shaped = false;
 }
 
+void shapeWindow(Form& form, const Picture& picture) {
+    Form::Native& native = *form.native();
+    if (!native.shaped) return;
+    SDL_WindowShapeMode mode{};
+    mode.mode = ShapeModeColorKey;
+    mode.parameters.colorKey = SDL_Color{form.colorKey->r, form.colorKey->g, form.colorKey->b, 255};
+    SDL_SetWindowShape(native.window, picture.surface(), &mode);
+    // A shaped window is opened off the screen until it has its first shape.
+    if (native.presents == 0) SDL_SetWindowPosition(native.window, form.left(), form.top());
+}
+
 void copyToWindow(Form& form, const Picture& picture, Rect area) {
     Form::Native& native = *form.native();
-    if (native.shaped) {
-        SDL_WindowShapeMode mode{};
-        mode.mode = ShapeModeColorKey;
-        mode.parameters.colorKey = SDL_Color{form.colorKey->r, form.colorKey->g, form.colorKey->b, 255};
-        SDL_SetWindowShape(native.window, picture.surface(), &mode);
-        // A shaped window is opened off the screen until it has its first shape.
-        if (native.presents == 0) SDL_SetWindowPosition(native.window, form.left(), form.top());
-    }
     SDL_Surface* target = SDL_GetWindowSurface(native.window);
     if (!target) return;
     SDL_Rect from = toSdl(area), to = toSdl(area);

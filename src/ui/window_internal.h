@@ -18,6 +18,8 @@ struct Form::Native {
 
 // The SDL side of a form (form_window.cpp).
 void destroyWindow(Form& form);
+// Cuts a colour-keyed form's window to the shape of its composed picture.
+void shapeWindow(Form& form, const Picture& picture);
 // Shows `area` of the composed picture in the form's window.
 void copyToWindow(Form& form, const Picture& picture, Rect area);
 
