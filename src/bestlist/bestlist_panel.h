@@ -1,0 +1,48 @@
+#pragma once
+// The best-list panel: ranking a game's score into the list, the status and grade lines, the name
+// entry in the row the score reached, the close button, the list shown for information, and the
+// header that blinks while the list is shown after a game.
+#include <string>
+
+#include "ui/input.h"
+
+namespace bestlist {
+
+struct PanelState {
+    // The list was opened for information from the play panel, not at the end of a game; closing
+    // it then leaves the play panel as it was.
+    bool nurinfo = false;
+};
+PanelState& panel();
+void resetPanelState();
+
+// Ranks the game's score into the loaded list and moves the rows below it down; returns the new
+// place counted from 0, or 10 or 11 when the score gets no place.
+int einordnen();
+// The status line for mode `korr` (0 after a game, 1 after a name was entered with Enter,
+// 2 information) and the grade line.
+void l6(int korr);
+// Moves the name box to the row of the place reached.
+void edittop();
+// Finishes the name entry; `von13` is true when it was finished with the Enter key.
+void editfertig(bool von13);
+// Shows the list for information and returns when it has been closed; a running game pauses.
+void zurinfo();
+
+// The name box.
+void Edit1KeyPress(std::string& text);
+void Edit1Change();
+void Edit1KeyDown(int& key, ui::ShiftState shift);
+// The close button, whose face is part of the list picture.
+void ListeMouseDown(ui::MouseButton button, ui::ShiftState shift, int X, int Y);
+void ListeMouseUp(ui::MouseButton button, ui::ShiftState shift, int X, int Y);
+
+// Tick handler of Timer1 while the play panel is in use: the header blinks with a buzz.
+void Timerbest();
+
+// After a name was finished with Enter the player may take it back with Escape.
+bool correctionOffered();
+// Escape after a finished name: the name box opens again, empty, for the same row.
+void reopenNameEntry();
+
+}  // namespace bestlist
