@@ -117,6 +117,12 @@ void higMouseMove(ui::ShiftState, int X, int Y) {
     }
 }
 
+void openPlayPanelFromMenu() {
+    Form1->neu2.hide();
+    Form1->ende2.hide();
+    beineu();
+}
+
 void neuMouseMove() { Form1->neu2.show(); }
 void neuMouseLeave() { Form1->neu2.hide(); }
 void endeMouseMove() { Form1->ende2.show(); }
@@ -131,7 +137,7 @@ void neuMouseUp() {
     TForm1& f = *Form1;
     // Back to its place, however the presses and releases of several buttons came in.
     f.neu2.setPosition(f.neu.left() + neuFace.x, f.neu.top() + neuFace.y);
-    beineu();
+    openPlayPanelFromMenu();
 }
 
 void endeMouseDown() {

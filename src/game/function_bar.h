@@ -10,6 +10,10 @@ void higMouseDown(ui::MouseButton button, ui::ShiftState shift, int X, int Y);
 void higMouseUp(ui::MouseButton button, ui::ShiftState shift, int X, int Y);
 void higMouseMove(ui::ShiftState shift, int X, int Y);
 
+// NEU by mouse or key: the play panel opens. The menu's hover faces go with the menu, whatever
+// the pointer does meanwhile.
+void openPlayPanelFromMenu();
+
 void neuMouseMove();
 void neuMouseLeave();
 void neuMouseDown();

@@ -3,6 +3,7 @@
 #include "audio/music.h"
 #include "audio/sound.h"
 #include "board/board_drawing.h"
+#include "game/function_bar.h"
 #include "game/game_lifecycle.h"
 #include "game/game_state.h"
 #include "shell/exit_confirmation.h"
@@ -59,7 +60,7 @@ void resetKeyboardState() { current = KeyboardState{}; }
 void FormKeyUp(int& key, ui::ShiftState) {
     TForm1& f = *Form1;
     if (key == 'N' && f.Panel1.visible()) {
-        beineu();
+        openPlayPanelFromMenu();
     } else if (key == 'E' && f.Panel1.visible()) {
         f.close();
     } else if (key == ui::key::escape && !state().flag) {

@@ -167,10 +167,13 @@ TEST_F(MenuButtons, NeuOpensThePlayPanelAndLeavesItsFaceInPlaceWhetherClickedOrK
         EXPECT_EQ(faceOffset(form->neu2, form->neu), (ui::Point{10, 11}));
         key(ui::key::escape);
         ASSERT_TRUE(onMenu());
+        EXPECT_FALSE(form->neu2.visible()) << "the face went with the menu";
+        moveOn(form->ende, 60, 30);
         key('N');
         EXPECT_TRUE(form->Panel2.visible());
         EXPECT_EQ(faceOffset(form->neu2, form->neu), (ui::Point{10, 11}));
         key(ui::key::escape);
+        EXPECT_FALSE(form->ende2.visible());
     }
 }
 
