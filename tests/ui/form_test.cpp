@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -328,6 +329,25 @@ TEST_F(FormWindowTest, SdlInputReachesTheControlsAsTheGameSeesIt) {
     EXPECT_EQ(log, (std::vector<std::string>{"form down 13", "box down 13", "form press \r", "box press \r",
                                              "form up 78", "box up 78", "form press \u00fc", "box press \u00fc"}));
     EXPECT_EQ(mouse, (std::vector<std::string>{"down 0 8 5,7", "click"}));
+}
+
+TEST_F(FormWindowTest, AFailingInputHandlerReachesTheFailureHandlerAndLaterInputStillArrives) {
+    std::vector<std::string> failures;
+    ui::app().onException = [&](const std::exception& e) { failures.push_back(e.what()); };
+    int presses = 0;
+    form.onMouseDown = [&](MouseButton, ui::ShiftState, int, int) {
+        if (++presses == 1) throw std::runtime_error("press failed");
+    };
+    form.show();
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.windowID = windowId(form);
+    e.button.button = SDL_BUTTON_LEFT;
+    push(e);
+    push(e);
+    ui::app().processMessages();
+    EXPECT_EQ(presses, 2);
+    EXPECT_EQ(failures, (std::vector<std::string>{"press failed"}));
 }
 
 TEST_F(FormWindowTest, TheActiveMainWindowKeepsTheScreenSaverOff) {
