@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "audio/audio_state.h"
-#include "audio/media_error.h"
 #include "audio/mixer.h"
 #include "game/game_state.h"
 #include "shell/form1.h"
@@ -28,14 +27,10 @@ int screenX(ui::Control& sender, int x) {
 
 }  // namespace
 
+// The device opens only when something is played; until then it gets the volume when it opens.
 bool SetWaveVolume(std::uint32_t AVolume) {
     mixer::setVolume(AVolume);
-    try {
-        mixer::open();
-        return true;
-    } catch (const MediaError&) {
-        return false;  // no audio device: nothing to tell, the value is kept
-    }
+    return mixer::isOpen();
 }
 
 int regeln(int lft, int wdth) {

@@ -9,7 +9,7 @@
 namespace audio {
 
 // Sets the volume of our audio output: left channel in the low 16 bits, right in the high 16 bits.
-// Returns whether an audio device took it (without one the volume is kept for later).
+// Returns whether an open audio device took it at once (otherwise it applies when one opens).
 bool SetWaveVolume(std::uint32_t AVolume);
 
 // The volume for a knob `lft` pixels right of the track's left edge on a track `wdth` pixels wide.
