@@ -105,6 +105,7 @@ void Form::mouseDown(MouseButton b, ShiftState s, int x, int y) {
         target = controlAt(x, y);
         capture_ = target;
         captureButton_ = b;
+        clickArmed_ = !(s & shiftDouble);
     }
     if (target->focusable()) focus(target);
     if (target->onMouseDown) {
@@ -139,7 +140,7 @@ void Form::mouseUp(MouseButton b, ShiftState s, int x, int y) {
     Control* target = capture_ ? capture_ : controlAt(x, y);
     const bool endsCapture = capture_ && b == captureButton_;
     const Point p = target->fromForm(Point{x, y});
-    const bool click = endsCapture && b == MouseButton::left && p.x >= 0 && p.y >= 0 && p.x < target->width() &&
+    const bool click = endsCapture && clickArmed_ && b == MouseButton::left && p.x >= 0 && p.y >= 0 && p.x < target->width() &&
                        p.y < target->height();
     if (endsCapture) capture_ = nullptr;
     // The click comes before the release, as the game's handlers were written for.
@@ -211,6 +212,7 @@ void Form::releaseCapture() { capture_ = nullptr; }
 void Form::setCapture(Control* c) {
     capture_ = c;
     captureButton_ = MouseButton::left;
+    clickArmed_ = false;
 }
 
 void Form::forgetControl(Control* c) {

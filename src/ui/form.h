@@ -94,6 +94,7 @@ private:
     void positionChanged() override;
     void updatePointer(int x, int y);
     MouseButton captureButton_ = MouseButton::left;
+    bool clickArmed_ = false;  // the press that took the capture may end in a click
     bool dragging_ = false;
     Point dragGrip_;      // where the pointer holds the window while dragging, in form coordinates
     Point lastPointer_;   // the pointer's last position in form coordinates

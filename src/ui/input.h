@@ -15,6 +15,7 @@ enum Shift : unsigned {
     shiftLeft = 8,
     shiftRight = 16,
     shiftMiddle = 32,
+    shiftDouble = 64,  // the press is the second of a double click; its release is no click
 };
 using ShiftState = unsigned;
 

@@ -112,7 +112,9 @@ void dispatchSdlEvent(const SDL_Event& e) {
             buttons |= SDL_BUTTON(e.button.button);
         else
             buttons &= ~SDL_BUTTON(e.button.button);
-        const ShiftState s = shiftState(buttons);
+        ShiftState s = shiftState(buttons);
+        // Every second press of a quick series is a double click, as the game's handlers know it.
+        if (e.type == SDL_MOUSEBUTTONDOWN && e.button.clicks >= 2 && e.button.clicks % 2 == 0) s |= shiftDouble;
         if (e.type == SDL_MOUSEBUTTONDOWN)
             f->mouseDown(*b, s, e.button.x, e.button.y);
         else

@@ -74,17 +74,19 @@ TEST_F(ControlTest, AClickIsAPressAndALeftReleaseOnTheSameControl) {
     struct Case {
         const char* what;
         MouseButton button;
+        ui::ShiftState press;
         int upX, upY;
         bool clicks;
     };
     const Case cases[] = {
-        {"released on it", MouseButton::left, 30, 30, true},
-        {"released beside it", MouseButton::left, 120, 20, false},
-        {"right button", MouseButton::right, 30, 30, false},
+        {"released on it", MouseButton::left, ui::shiftLeft, 30, 30, true},
+        {"released beside it", MouseButton::left, ui::shiftLeft, 120, 20, false},
+        {"right button", MouseButton::right, ui::shiftRight, 30, 30, false},
+        {"second press of a double click", MouseButton::left, ui::shiftLeft | ui::shiftDouble, 30, 30, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        form.mouseDown(c.button, ui::shiftNone, 20, 20);
+        form.mouseDown(c.button, c.press, 20, 20);
         form.mouseUp(c.button, ui::shiftNone, c.upX, c.upY);
         const auto events = take();
         const bool clicked = std::find(events.begin(), events.end(), "left click") != events.end();

@@ -321,6 +321,13 @@ TEST_F(FormWindowTest, SdlInputReachesTheControlsAsTheGameSeesIt) {
     e.button.button = SDL_BUTTON_LEFT;
     e.button.x = 25;
     e.button.y = 27;
+    e.button.clicks = 1;
+    push(e);
+    e.type = SDL_MOUSEBUTTONUP;
+    push(e);
+    // A quick second press is the double click's: it and its release are no click.
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.clicks = 2;
     push(e);
     e.type = SDL_MOUSEBUTTONUP;
     push(e);
@@ -328,7 +335,7 @@ TEST_F(FormWindowTest, SdlInputReachesTheControlsAsTheGameSeesIt) {
 
     EXPECT_EQ(log, (std::vector<std::string>{"form down 13", "box down 13", "form press \r", "box press \r",
                                              "form up 78", "box up 78", "form press \u00fc", "box press \u00fc"}));
-    EXPECT_EQ(mouse, (std::vector<std::string>{"down 0 8 5,7", "click"}));
+    EXPECT_EQ(mouse, (std::vector<std::string>{"down 0 8 5,7", "click", "down 0 72 5,7"}));
 }
 
 TEST_F(FormWindowTest, AFailingInputHandlerReachesTheFailureHandlerAndLaterInputStillArrives) {
