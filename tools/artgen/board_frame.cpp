@@ -41,7 +41,8 @@ Image moulding(int w, int h, bool horizontal, bool boardAtStart, double light, s
     return img;
 }
 
-Image corner(int w, int h) {
+// A corner plate; the board covers part of it, so its rivet sits at (rx, ry), in the part that shows.
+Image corner(int w, int h, double rx, double ry) {
     Image img(w, h);
     cairo_t* cr = img.cr();
     cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, w, h);
@@ -53,10 +54,10 @@ Image corner(int w, int h) {
     cairo_fill(cr);
     cairo_pattern_destroy(g);
     bevelFrame(cr, 0, 0, w, h, 2, shade(kBronze, 1.7), shade(kBronze, 0.35));
-    glossyBall(cr, w / 2.0, h / 2.0, std::min(w, h) / 4.2, shade(kBronze, 1.15));
+    glossyBall(cr, rx, ry, 3.3, shade(kBronze, 1.15));
     setSource(cr, shade(kBronze, 0.3), 0.8);
     cairo_set_line_width(cr, 1);
-    cairo_arc(cr, w / 2.0, h / 2.0, std::min(w, h) / 4.2, 0, 2 * M_PI);
+    cairo_arc(cr, rx, ry, 3.3, 0, 2 * M_PI);
     cairo_stroke(cr);
     return img;
 }
@@ -68,10 +69,12 @@ void makeBoardFrame(Output& out) {
     out.bitmap("UN", moulding(58, 7, true, true, 0.75, 42));
     out.bitmap("LI", moulding(10, 60, false, false, 1.0, 43));
     out.bitmap("RE", moulding(6, 58, false, true, 0.7, 44));
-    out.bitmap("TFORM1.lio", corner(24, 22));
-    out.bitmap("TFORM1.reo", corner(19, 17));
-    out.bitmap("TFORM1.liu", corner(22, 18));
-    out.bitmap("TFORM1.reu", corner(25, 24));
+    // The board covers each corner on its inner side: lio right of x = 13 and below y = 13, reo left
+    // of 11 and below 9, liu right of 9 and above 11, reu left of 16 and above 14.
+    out.bitmap("TFORM1.lio", corner(24, 22, 6.5, 6.5));
+    out.bitmap("TFORM1.reo", corner(19, 17, 14.5, 4.5));
+    out.bitmap("TFORM1.liu", corner(22, 18, 4.5, 14.5));
+    out.bitmap("TFORM1.reu", corner(25, 24, 20.5, 19));
 }
 
 }  // namespace art
