@@ -214,7 +214,7 @@ Image musicNote() {
 // The board size and game length shown at the top right of the panel, in embossed brown.
 Image caption(const std::string& text, int y, int h) {
     Image img = panelPatch(778, y, 135, h);
-    embossText(img.cr(), sansBold(28), text, 67.5, h / 2.0, rgb(136, 84, 40), 1.4);
+    embossText(img.cr(), sansBold(28), text, 67.5, h / 2.0, rgb(146, 90, 44), 1.8);
     return img;
 }
 
