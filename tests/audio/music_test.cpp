@@ -116,6 +116,17 @@ TEST_F(Music, WithoutAnAudioDeviceTheGameStartsSilentAndTheMusicCountsAsFailed) 
     EXPECT_NO_THROW(audio::resumeMusic());
 }
 
+TEST_F(Music, ATrackThatFailsLaterReachesTheFailureHandlerAsAMediaFailure) {
+    tracksOf(150);
+    std::string failure;
+    ui::app().onException = [&](const std::exception& e) { failure = e.what(); };
+    startAt(1);
+    std::filesystem::remove(player(2).fileName);  // the next one in the cycle is gone
+    EXPECT_TRUE(runUntil([&] { return !failure.empty(); }, 3000));
+    EXPECT_NE(failure.find("MCI"), std::string::npos) << failure;
+    EXPECT_EQ(playingNow(), 0);
+}
+
 TEST_F(Music, ATrackThatCannotBeOpenedOnAWorkingDeviceIsAMediaFailureOfTheStart) {
     std::filesystem::remove(audio::trackFile(1));  // gone from the temporary folder
     try {
