@@ -3,6 +3,7 @@
 // shows no note and the slider only for the sound effects.
 #include <gtest/gtest.h>
 
+#include "audio/mixer.h"
 #include "audio/sound.h"
 #include "game/game_lifecycle.h"
 #include "music_scenario.h"
@@ -43,6 +44,18 @@ TEST_F(PlayPanelMusic, EndeToTheMenuStopsTheMusicAndNeuStartsANewRandomTrack) {
     EXPECT_EQ(playingNow(), second);
     runFor(200);
     EXPECT_EQ(playingNow(), second);
+}
+
+TEST_F(PlayPanelMusic, WithEffectsOffTheMusicStillPlaysAndTheSliderIsShownForIt) {
+    tracksOf(3000);
+    settings::state().ton = false;
+    game::beineu();
+    audio::sound("klick");
+    EXPECT_FALSE(audio::mixer::wavePlaying());
+    EXPECT_NE(playingNow(), 0);
+    EXPECT_TRUE(form->note.visible());
+    EXPECT_TRUE(form->schieber.visible());
+    EXPECT_TRUE(form->kopf.visible());
 }
 
 TEST_F(PlayPanelMusic, WithMusicOffNoTrackPlaysTheNoteIsHiddenAndTheSliderFollowsTheEffects) {
