@@ -29,6 +29,8 @@ void editfertig(bool von13);
 // Shows the list for information and returns when it has been closed; a running game pauses.
 void zurinfo();
 
+// The name box holds nothing but blanks.
+bool nameIsBlank();
 // The name box.
 void Edit1KeyPress(std::string& text);
 void Edit1Change();

@@ -1,6 +1,7 @@
 #include "board/board_drawing.h"
 
 #include "audio/sound.h"
+#include "bestlist/bestlist_panel.h"
 #include "board/board.h"
 #include "game/game_state.h"
 #include "shell/form1.h"
@@ -31,6 +32,11 @@ void schwarz() {
 
 void gesperrt() {
     TForm1& f = *Form1;
+    // The list was only looked at: the board stays as the game left it.
+    if (bestlist::panel().nurinfo) {
+        bestlist::panel().nurinfo = false;
+        return;
+    }
     ui::Canvas& c = f.feld.picture().canvas();
     c.brush.clear = false;
     c.brush.color = gesperrtBraun;
@@ -51,10 +57,15 @@ void p3() {
     f.Timer1.setInterval(0);
     audio::stopSound();
     audio::sound("blub");
+    const bool nurinfo = bestlist::panel().nurinfo;
     gesperrt();
     f.Panel3.hide();
-    f.rck.hide();
-    f.stein.hide();
+    f.Image4.hide();
+    // After a look at the list during a game, its stone in hand and undo button stay.
+    if (!nurinfo) {
+        f.rck.hide();
+        f.stein.hide();
+    }
 }
 
 }  // namespace board

@@ -3,6 +3,7 @@
 #include "audio/audio_state.h"
 #include "audio/music.h"
 #include "bestlist/bestlist_file.h"
+#include "bestlist/bestlist_panel.h"
 #include "board/board.h"
 #include "board/board_drawing.h"
 #include "board/lines.h"
@@ -78,6 +79,7 @@ void beineu() {
     c.zeitrot = c.maxzeit - 30;
     f.Panel2.show();
     f.Panel1.hide();
+    f.Timer1.setOnTimer(bestlist::Timerbest);  // from now on it blinks the best list's header
     showNumberLabels();
     board::clearGitter();
     board::gesperrt();  // a fresh board: every cell plain
@@ -168,10 +170,16 @@ void machen(bool pause) {
     zeitsz(0);
     zeits(0);
     bestlist::lesen(platform::dataFile(), f);
+    g.rang = bestlist::fileState().mani ? 11 : bestlist::einordnen() + 1;
+    bestlist::l6(0);
+    if (g.rang <= 10) bestlist::edittop();
+    f.Edit1.setText("");
     // After a time-out the player gets a moment to see the final board before the list covers it.
     if (pause) letEventsRunUntil(ui::app().tickCount() + 1500);
+    f.taste2.setVisible(g.rang <= 10);  // no finishing the entry without a name
     g.ganzneu = false;
     f.Panel3.show();
+    if (f.Edit1.visible()) f.Edit1.setFocus();
     g.flag = false;
 }
 

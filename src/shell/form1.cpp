@@ -2,6 +2,8 @@
 
 #include "audio/track_files.h"
 #include "audio/volume.h"
+#include "bestlist/bestlist_panel.h"
+#include "bestlist/bestlist_rows.h"
 #include "game/function_bar.h"
 #include "game/game_clock.h"
 #include "game/keyboard.h"
@@ -78,6 +80,7 @@ void TForm1::FormCreate() {
 
     Panel3.setBounds(0, 0, w, h);
     Panel3.color = ui::colors::black;
+    placeBestListPanel();
 
     grzeig.setPosition(1000 - 222, 65);
     minzeig.setPosition(1000 - 222, 20);
@@ -131,6 +134,27 @@ void TForm1::placePlayPanel() {
     gg3.setPosition(gg2.left() + 36, gg1.top());
     rck.setPosition(l.lft + 41, l.tp - 85);
     stein.setPosition(l.stelle.x, l.stelle.y);
+}
+
+// The header above the list, both centred together; the rows, the status line and the name box
+// along the list's lines.
+void TForm1::placeBestListPanel() {
+    const int w = Panel3.width(), h = Panel3.height();
+    Image5.setPosition((w - 416) / 2, (h - 478 - 50 - 68) / 2 - 25);
+    Image4.setPosition(Image5.left(), Image5.top());
+    Liste.setPosition((w - 819) / 2, Image5.bottom() + 50);
+    Label4.setPosition(Liste.left() + 45, Liste.bottom() - 43);
+    Label6.setTop(Label4.top());
+    bestlist::l6(0);
+    taste.setPosition(Liste.left() + 374, Liste.bottom() - 40);
+    for (int i = 1; i <= bestlist::places; ++i) {
+        ui::Label& row = rowLabel(i);
+        row.setCaption(bestlist::emptyPlaceText(i));
+        row.setPosition(Liste.left() + 83, Liste.top() + 36 * i + 12);
+    }
+    Edit1.setBounds(Liste.left() + 209, Edit1.top(), 510, 28);
+    bestlist::edittop();
+    taste2.setPosition(taste.left(), taste.top());
 }
 
 // The settings are read once every control they touch has its place.

@@ -35,6 +35,7 @@ private:
     void placeTitleLetters();
     void placeMenuPanel();
     void placePlayPanel();
+    void placeBestListPanel();
     void readSettings();
 };
 

@@ -1,6 +1,7 @@
 #include "shell/program_state.h"
 
 #include "bestlist/bestlist_file.h"
+#include "bestlist/bestlist_panel.h"
 #include "audio/audio_state.h"
 #include "board/board.h"
 #include "game/game_clock.h"
@@ -12,6 +13,7 @@ void resetProgramState() {
     settings::resetState();
     board::resetState();
     bestlist::resetFileState();
+    bestlist::resetPanelState();
     game::resetGameState();
     game::resetClockState();
     shell::resetLayout();

@@ -1,0 +1,82 @@
+#include <cstdio>
+#include <string>
+
+#include "audio/sound.h"
+#include "bestlist/bestlist_file.h"
+#include "bestlist/bestlist_panel.h"
+#include "bestlist/bestlist_rows.h"
+#include "game/game_state.h"
+#include "game/keyboard.h"
+#include "platform/paths.h"
+#include "shell/form1.h"
+
+namespace bestlist {
+
+namespace {
+
+bool blank(char c) { return static_cast<unsigned char>(c) <= ' '; }
+
+// The blink pauses while a name is taken or given back, so its buzz does not cut into the sounds
+// of the entry.
+void holdBlink(bool held) { Form1->Timer1.setEnabled(!held); }
+
+}  // namespace
+
+bool nameIsBlank() {
+    for (char c : Form1->Edit1.text())
+        if (!blank(c)) return false;
+    return true;
+}
+
+void Edit1KeyPress(std::string& text) {
+    TForm1& f = *Form1;
+    if (text == "\x1b") {
+        text.clear();
+    } else if (text == "\r") {
+        text.clear();
+        if (!f.Edit1.visible() || nameIsBlank()) return;
+        holdBlink(true);
+        audio::stopSound();
+        audio::sound("blub");
+        editfertig(true);
+        holdBlink(false);
+    } else {
+        audio::sound("tip");
+        // The player sees at once what the list will keep of the name.
+        text = storableRow(text);
+    }
+}
+
+void Edit1Change() { Form1->taste2.setVisible(nameIsBlank()); }
+
+void Edit1KeyDown(int&, ui::ShiftState) { game::keyboard().sperre = true; }
+
+void editfertig(bool von13) {
+    TForm1& f = *Form1;
+    const game::GameState& g = game::state();
+    char row[16];
+    std::snprintf(row, sizeof row, "%2d %.5d ", g.rang, g.punkte);
+    f.rowLabel(g.rang).setCaption(row + f.Edit1.text());
+    f.Edit1.hide();
+    l6(von13 ? 1 : 0);
+    speichern(platform::dataFile(), f);
+}
+
+bool correctionOffered() {
+    const TForm1& f = *Form1;
+    return f.Panel3.visible() && f.Label6.caption() == " Korrektur mit ESC ";
+}
+
+void reopenNameEntry() {
+    TForm1& f = *Form1;
+    holdBlink(true);
+    audio::stopSound();
+    l6(0);
+    audio::sound("blub");
+    f.Edit1.show();
+    f.Edit1.setText("");
+    f.Edit1.setFocus();
+    holdBlink(false);
+}
+
+}  // namespace bestlist

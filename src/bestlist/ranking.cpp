@@ -1,0 +1,71 @@
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "bestlist/bestlist_file.h"
+#include "bestlist/bestlist_panel.h"
+#include "bestlist/utf8_text.h"
+#include "game/game_state.h"
+#include "shell/form1.h"
+
+namespace bestlist {
+
+namespace {
+
+constexpr int noPlace = 11;             // no equal score, and every place holds more
+constexpr int tiedWithTheLastPlace = 10;  // a full list's last place holds the same score
+
+// The place number in two characters, a space before 1 to 9.
+std::string placeNumber(int place) {
+    char text[8];
+    std::snprintf(text, sizeof text, "%2d", place);
+    return text;
+}
+
+// The row without its place number.
+std::string afterPlaceNumber(const std::string& row) {
+    const std::u32string text = fromUtf8(row);
+    return toUtf8(text.substr(std::min<std::size_t>(2, text.size())));
+}
+
+// Moves the rows from `place` down by one; the last row falls off the list.
+void makeRoomAt(int place) {
+    TForm1& f = *Form1;
+    std::array<int, places>& aop = fileState().aop;
+    for (int i = places; i > place; --i) {
+        const std::string& above = f.rowLabel(i - 1).caption();
+        f.rowLabel(i).setCaption(placeNumber(i) + afterPlaceNumber(above));
+        aop[i - 1] = aop[i - 2];
+    }
+}
+
+}  // namespace
+
+int einordnen() {
+    const int s = game::state().punkte;
+    if (s == 0) return noPlace;
+    const std::array<int, places>& a = fileState().aop;
+    // A new score goes below every equal one.
+    int lowestEqual = 0;
+    for (int k = places; k >= 1 && lowestEqual == 0; --k)
+        if (a[k - 1] == s) lowestEqual = k;
+    int p = 0;
+    if (lowestEqual >= 1 && lowestEqual <= 8) {
+        p = lowestEqual + 1;
+    } else {
+        for (int i = 1; i <= places && p == 0; ++i)
+            if (a[i - 1] < s) p = i;
+        if (p == 0) {
+            if (lowestEqual == 9) p = 10;
+            else return lowestEqual == 10 ? tiedWithTheLastPlace : noPlace;
+        }
+    }
+    makeRoomAt(p);
+    fileState().aop[p - 1] = s;
+    char row[16];
+    std::snprintf(row, sizeof row, " %.5d", s);
+    Form1->rowLabel(p).setCaption(placeNumber(p) + row);
+    return p - 1;
+}
+
+}  // namespace bestlist
