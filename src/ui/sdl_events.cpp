@@ -44,6 +44,13 @@ Form* inputForm(Uint32 windowId) {
     return modal && f != modal ? nullptr : f;
 }
 
+// The form that takes the keyboard: while a modal loop runs its form has it, whichever of our
+// windows the window manager (or a missing one) gave the focus to.
+Form* keyForm(Uint32 windowId) {
+    Form* modal = modalForm();
+    return modal ? modal : formOfWindow(windowId);
+}
+
 // The form that takes the pointer: a form being dragged follows it wherever SDL thinks it is.
 Form* pointerForm(Uint32 windowId) {
     for (Form* f : app().forms())
@@ -132,7 +139,7 @@ void dispatchSdlEvent(const SDL_Event& e) {
     }
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
-        Form* f = inputForm(e.key.windowID);
+        Form* f = keyForm(e.key.windowID);
         const int key = virtualKey(e.key.keysym.sym);
         if (!f || key == 0) break;
         const ShiftState s = shiftState(SDL_GetMouseState(nullptr, nullptr), e.key.keysym.mod);
@@ -147,7 +154,7 @@ void dispatchSdlEvent(const SDL_Event& e) {
         break;
     }
     case SDL_TEXTINPUT:
-        if (Form* f = inputForm(e.text.windowID)) f->textInput(e.text.text);
+        if (Form* f = keyForm(e.text.windowID)) f->textInput(e.text.text);
         break;
     case SDL_WINDOWEVENT: dispatchWindowEvent(e.window); break;
     case SDL_QUIT:

@@ -376,12 +376,14 @@ TEST_F(FormWindowTest, TheActiveMainWindowKeepsTheScreenSaverOff) {
 }
 
 TEST_F(FormWindowTest, WhileADialogRunsModallyOtherWindowsTakeNoInput) {
-    int mainPresses = 0, dialogPresses = 0;
+    int mainPresses = 0, dialogPresses = 0, mainKeys = 0, dialogKeys = 0;
     form.onMouseDown = [&](MouseButton, ui::ShiftState, int, int) { ++mainPresses; };
+    form.onKeyDown = [&](int&, ui::ShiftState) { ++mainKeys; };
     form.show();
     ui::Form dialog;
     dialog.setBounds(10, 10, 40, 40);
     dialog.onMouseDown = [&](MouseButton, ui::ShiftState, int, int) { ++dialogPresses; };
+    dialog.onKeyDown = [&](int&, ui::ShiftState) { ++dialogKeys; };
     ui::Timer t;
     t.setOnTimer([&] {
         if (dialogPresses > 0) {
@@ -395,11 +397,19 @@ TEST_F(FormWindowTest, WhileADialogRunsModallyOtherWindowsTakeNoInput) {
         push(e);
         e.button.windowID = windowId(dialog);
         push(e);
+        // A key typed while the main window kept the desktop's focus still answers the dialog.
+        e = SDL_Event{};
+        e.type = SDL_KEYDOWN;
+        e.key.windowID = windowId(form);
+        e.key.keysym.sym = SDLK_ESCAPE;
+        push(e);
     });
     t.setInterval(100);
     dialog.showModal();
     EXPECT_EQ(dialogPresses, 1);
     EXPECT_EQ(mainPresses, 0);
+    EXPECT_EQ(dialogKeys, 1);
+    EXPECT_EQ(mainKeys, 0);
 }
 
 TEST_F(FormWindowTest, ColourKeyedFormsStillOpenWhereShapesAreUnsupported) {
