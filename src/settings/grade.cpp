@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "settings/menu_display.h"
 #include "shell/form1.h"
 
 namespace settings {
@@ -26,6 +27,7 @@ int keitFor(int zeit, int grsse, int schw) { return (zeit - 10) / 5 + 2 * (10 - 
 
 void setset() {
     state().schw = schwFor(state());
+    drawSwitchLamps();
     makeschwier();
 }
 

@@ -12,7 +12,7 @@ int schwFor(const Settings& s);
 // The grade 1..15 for a game length, board size and special-stone share.
 int keitFor(int zeit, int grsse, int schw);
 
-// Recomputes the special-stone share, then the grade and its chart.
+// Recomputes the special-stone share and shows the stones' lamps, then the grade and its chart.
 void setset();
 // Recomputes the grade and shows it in two digits in Label5.
 void setkeit();

@@ -1,5 +1,7 @@
 #include "settings/menu_display.h"
 
+#include <array>
+
 #include "settings/board_image.h"
 #include "settings/grade.h"
 #include "settings/settings.h"
@@ -7,17 +9,77 @@
 
 namespace settings {
 
+namespace {
+
+// Where a pointer picture and its lamp lie on their plate for one position.
+struct Position {
+    const char* pointer;
+    ui::Point pointerAt;
+    ui::Point lampAt;
+};
+
+// Both dials: 8, 9, 10 cells on the size dial, 10, 15, 20 minutes on the length dial.
+constexpr std::array<Position, 3> dialPositions{{
+    {"L8", {43, 57}, {35, 47}},
+    {"L9", {66, 50}, {65, 38}},
+    {"L10", {84, 56}, {96, 47}},
+}};
+
+// The sound selector from top to bottom: STILLE, NUR GERÄUSCHE, NUR MUSIK, GERÄUSCHE + MUSIK.
+constexpr std::array<Position, 4> selectorPositions{{
+    {"TONGO", {87, 37}, {102, 28}},
+    {"TONO", {100, 56}, {119, 53}},
+    {"TONU", {100, 80}, {120, 86}},
+    {"TONGU", {88, 98}, {103, 116}},
+}};
+
+void show(const Position& p, const ui::Image& plate, ui::Image& pointer, ui::Image& lamp) {
+    pointer.picture().loadFromResource(p.pointer);
+    pointer.setPosition(plate.left() + p.pointerAt.x, plate.top() + p.pointerAt.y);
+    lamp.setPosition(plate.left() + p.lampAt.x, plate.top() + p.lampAt.y);
+}
+
+}  // namespace
+
 void setgross() {
     const int g = state().grsse;
-    Form1->grzeig.picture().loadFromResource(g == 9 ? "X9" : g == 10 ? "X10" : "X8");
+    const int index = g == 9 ? 1 : g == 10 ? 2 : 0;
+    show(dialPositions[index], Form1->gross, Form1->teil2, Form1->punkt2);
+    Form1->grzeig.picture().loadFromResource(std::array{"X8", "X9", "X10"}[index]);
     mfeld(g);
     makeschwier();
 }
 
 void setzeit() {
     const int z = state().zeit;
-    Form1->minzeig.picture().loadFromResource(z == 15 ? "MI15" : z == 20 ? "MI20" : "MI10");
+    const int index = z == 15 ? 1 : z == 20 ? 2 : 0;
+    show(dialPositions[index], Form1->zeitb, Form1->teil3, Form1->punkt3);
+    Form1->minzeig.picture().loadFromResource(std::array{"MI10", "MI15", "MI20"}[index]);
     makeschwier();
+}
+
+void setmusik() {
+    const Settings& s = state();
+    show(selectorPositions[2 * s.musik + s.ton], Form1->stille, Form1->teil, Form1->punkt);
+    Form1->punkt.show();
+}
+
+void setmaus() { Form1->punkt4.setLeft(Form1->maus.left() + 27 + 25 * state().gm); }
+
+void drawSwitchLamps() {
+    const Settings& s = state();
+    ui::Picture hell = ui::Picture::fromResource("HELL");
+    ui::Picture dunkel = ui::Picture::fromResource("DUNKEL");
+    hell.transparent = true;
+    dunkel.transparent = true;
+    ui::Canvas& c = Form1->schwierig.picture().canvas();
+    const std::array<bool, 5> on{s.blitz, s.joker, s.rad, s.lampe, s.wanderer};
+    for (int i = 0; i < 5; ++i) c.draw(30 + 59 * i, 96, on[i] ? hell : dunkel);
+}
+
+void showClockSwitch() {
+    Form1->haken.setVisible(state().uhrda);
+    Form1->nein.setVisible(!state().uhrda);
 }
 
 }  // namespace settings

@@ -1,12 +1,21 @@
 #pragma once
-// Showing the board size and the game's length: the captions on the play panel, the board picture
-// for the size, and the grade that both change.
+// Showing the settings on the menu: the dials' pointers and lamps, the sound selector, the mouse
+// speed lamp, the special stones' lamps and the clock switch's mark; the board size and the game's
+// length also show on the play panel's captions, and the board picture follows the size.
 
 namespace settings {
 
-// The board-size caption and the board picture for grsse, then the grade.
+// The size dial and the board-size caption for grsse, the board picture rebuilt, then the grade.
 void setgross();
-// The game-length caption for zeit, then the grade.
+// The length dial and the game-length caption for zeit, then the grade.
 void setzeit();
+// The sound selector's pointer and lamp for musik and ton.
+void setmusik();
+// The mouse speed lamp for gm.
+void setmaus();
+// The lamps of the five special stones, bright for a stone in play, dark for one left out.
+void drawSwitchLamps();
+// The clock switch's tick while the wall clock is on, its cross while it is off.
+void showClockSwitch();
 
 }  // namespace settings

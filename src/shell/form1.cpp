@@ -91,6 +91,8 @@ void TForm1::FormCreate() {
     settings::makeschwier();
     settings::setgross();
     settings::setzeit();
+    settings::setmusik();
+    settings::setmaus();
     settings::setset();
 }
 
@@ -105,6 +107,14 @@ void TForm1::placeTitleLetters() {
 void TForm1::placeMenuPanel() {
     Panel1.setBounds((width() - 680) / 2, (height() - 585) / 2, 680, 585);
     Panel1.color = ui::colors::black;
+    // Sounds and special stones along the bottom, the dials between them and the top row; 114 is
+    // the chart's lower edge where it was designed, before it moved to the top.
+    stille.setPosition(0, 585 - stille.height());
+    gross.setPosition(0, 114 + (585 - gross.height() - zeitb.height() - schwier.height()) / 2);
+    zeitb.setPosition(680 - zeitb.width(), gross.top());
+    schwierig.setPosition(680 - schwierig.width(), stille.top());
+    maus.setPosition(680 - maus.width(), 0);
+    punkt4.setTop(maus.top() + 33);
     schwier.setPosition(0, 0);
     schwier.picture().canvas().pen.color = ui::rgb(0, 255, 0);  // the chart's line
     Label5.setPosition(schwier.left() + 15, schwier.top() + 17);
@@ -164,6 +174,7 @@ void TForm1::readSettings() {
                                   audio::setvol();
                               }};
     settings::einstlad(platform::dataFile(), knob);
+    settings::showClockSwitch();
 }
 
 void TForm1::FormShow() {

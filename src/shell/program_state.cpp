@@ -6,11 +6,13 @@
 #include "board/board.h"
 #include "game/game_clock.h"
 #include "game/game_state.h"
+#include "settings/mouse_speed.h"
 #include "settings/settings.h"
 #include "shell/window_layout.h"
 
 void resetProgramState() {
     settings::resetState();
+    settings::resetMousePort();
     board::resetState();
     bestlist::resetFileState();
     bestlist::resetPanelState();

@@ -1,0 +1,103 @@
+#include "settings/menu_clicks.h"
+
+#include <array>
+
+#include "settings/grade.h"
+#include "settings/menu_display.h"
+#include "settings/mouse_speed.h"
+#include "settings/settings.h"
+#include "shell/form1.h"
+
+namespace settings {
+
+namespace {
+
+// The knobs are the only parts of their plates where red (on the dials) or blue (on the selector)
+// stands out this far.
+constexpr int knobMargin = 6;
+
+bool onRedKnob(const ui::Image& dial, int x, int y) {
+    const ui::Color c = dial.picture().pixel(x, y);
+    return c.r - c.g > knobMargin;
+}
+
+bool onBlueKnob(int x, int y) {
+    const ui::Color c = Form1->stille.picture().pixel(x, y);
+    return c.b - c.r > knobMargin;
+}
+
+// The value of a dial after a press at (x, y): the next one round on the knob, else by x.
+int dialChoice(const ui::Image& dial, int x, int y, int current, const std::array<int, 3>& values) {
+    if (onRedKnob(dial, x, y)) {
+        for (int i = 0; i < 2; ++i)
+            if (values[i] == current) return values[i + 1];
+        return values[0];
+    }
+    return values[x < 56 ? 0 : x < 90 ? 1 : 2];
+}
+
+// The selector's positions from top to bottom, numbered by (musik, ton).
+int selectorPosition() { return 2 * state().musik + state().ton; }
+
+void setSelectorPosition(int position) {
+    state().musik = position >= 2;
+    state().ton = position % 2 == 1;
+}
+
+int selectorChoice(int x, int y) {
+    if (onBlueKnob(x, y)) return (selectorPosition() + 3) % 4;
+    return y < 43 ? 0 : y < 74 ? 1 : y < 107 ? 2 : 3;
+}
+
+// The special stone whose column x lies in, left to right.
+bool& switchAt(int x) {
+    Settings& s = state();
+    if (x < 68) return s.blitz;
+    if (x < 126) return s.joker;
+    if (x < 185) return s.rad;
+    if (x < 243) return s.lampe;
+    return s.wanderer;
+}
+
+int speedChoice(int x, int y) {
+    const int gm = state().gm;
+    if (y >= 24 && y <= 53 && x >= 20 && x <= 195) return x <= 45 ? 0 : (x - 46) / 25 + 1;
+    if (y >= 68 && y <= 105) {
+        if (x >= 7 && x <= 38 && gm > 0) return gm - 1;
+        if (x >= 178 && x <= 206 && gm < 6) return gm + 1;
+    }
+    return gm;
+}
+
+}  // namespace
+
+void grossMouseDown(int x, int y) {
+    state().grsse = dialChoice(Form1->gross, x, y, state().grsse, {8, 9, 10});
+    setgross();
+}
+
+void zeitbMouseDown(int x, int y) {
+    state().zeit = dialChoice(Form1->zeitb, x, y, state().zeit, {10, 15, 20});
+    setzeit();
+}
+
+void stilleMouseDown(int x, int y) {
+    setSelectorPosition(selectorChoice(x, y));
+    setmusik();
+}
+
+void schwierigMouseDown(int x, int y) {
+    if (y > 115) return;
+    bool& stone = switchAt(x);
+    stone = !stone;
+    setset();
+}
+
+void mausMouseDown(int x, int y) {
+    const int g = speedChoice(x, y);
+    applyMouseSpeed(g);
+    state().gm = g;
+    setmaus();
+}
+
+}  // namespace settings

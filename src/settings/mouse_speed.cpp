@@ -1,0 +1,22 @@
+#include "settings/mouse_speed.h"
+
+#include "settings/settings.h"
+
+namespace settings {
+
+namespace {
+
+MousePort port;
+
+void send(const std::array<int, 3>& triple) { port.set(platform::MouseParameters{triple[0], triple[1], triple[2]}); }
+
+}  // namespace
+
+MousePort& mousePort() { return port; }
+void resetMousePort() { port = MousePort{}; }
+
+void applyMouseSpeed(int g) { send(mgeschw.at(g)); }
+
+void restoreMouseParameters() { send(state().mmerk); }
+
+}  // namespace settings

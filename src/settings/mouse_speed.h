@@ -1,0 +1,22 @@
+#pragma once
+// The menu's mouse speed reaches the system's pointer parameters; the parameters found at start go
+// back when the game ends.
+#include <functional>
+
+#include "platform/mouse_parameters.h"
+
+namespace settings {
+
+// Where the parameters go: the system's pointer, or whatever a test puts in its place.
+struct MousePort {
+    std::function<void(const platform::MouseParameters&)> set = platform::setMouseParameters;
+};
+MousePort& mousePort();
+void resetMousePort();
+
+// The system's parameters for mouse speed step g (0..6).
+void applyMouseSpeed(int g);
+// Gives the system back the parameters it had when the game started (mmerk).
+void restoreMouseParameters();
+
+}  // namespace settings
