@@ -127,7 +127,9 @@ TEST_F(TimerTest, NestedLoopInAHandlerIsNotReenteredByItsOwnTimerButOthersFire) 
         if (depth > 0) ++fastTicksInside;
     });
     fast.setInterval(30);
+    std::vector<std::uint64_t> slowTicks;
     slow.setOnTimer([&] {
+        slowTicks.push_back(clock.now());
         ++slowEntries;
         ++depth;
         deepest = std::max(deepest, depth);
@@ -144,8 +146,10 @@ TEST_F(TimerTest, NestedLoopInAHandlerIsNotReenteredByItsOwnTimerButOthersFire) 
     runUntil([&] { return slowEntries == 3; });
     EXPECT_EQ(deepest, 1);
     EXPECT_GE(fastTicksInside, 500 / 30);
-    // After the nested loop the timer fires once at once, then keeps its period again.
-    EXPECT_GE(nestedEnd, 1600u);
+    // After the nested loop (ended by the fast tick at 1600) the timer fires once at once, then
+    // keeps its period again.
+    EXPECT_EQ(nestedEnd, 1600u);
+    EXPECT_EQ(slowTicks, (std::vector<std::uint64_t>{1100, 1600, 1700}));
     EXPECT_FALSE(slow.inHandler());
 }
 
