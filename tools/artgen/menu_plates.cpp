@@ -138,7 +138,7 @@ Image dialPlate(int width, const char* caption, const char* const labels[3]) {
 // ---- the sound selector ------------------------------------------------------------------------------
 
 Selector soundSelector() {
-    return {{74, 77}, 26.5, rgb(40, 96, 236), rgb(236, 236, 236), {"TONGO", "TONO", "TONU", "TONGU"},
+    return {{74, 77}, 28.5, rgb(40, 96, 236), rgb(236, 236, 236), {"TONGO", "TONO", "TONU", "TONGU"},
             {{87, 37, 19, 20}, {100, 56, 21, 14}, {100, 80, 21, 15}, {88, 98, 17, 20}},
             {{102, 28, 13, 12}, {119, 53, 13, 12}, {120, 86, 13, 12}, {103, 116, 13, 12}}};
 }
