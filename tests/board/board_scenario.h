@@ -33,6 +33,12 @@ protected:
         game::resetGameState();
         form = std::make_unique<TForm1>();
         form->Panel2.show();
+        probeTimer.setOnTimer([this] {
+            probeTimer.setInterval(0);
+            const std::function<void()> due = std::move(pendingProbe);
+            pendingProbe = nullptr;
+            due();
+        });
     }
 
     void TearDown() override {
@@ -43,6 +49,10 @@ protected:
 public:
     // A running game on an empty black board of `size` cells; the first stone is in hand.
     void startGame(int size = 10, std::uint32_t seed = 1) {
+        // The game before, if any, has ended: every timer stopped.
+        for (ui::Timer* t : {&form->Timer1, &form->Timer2, &form->Timer3, &form->Timer4, &form->Timer5, &form->Timer6,
+                             &form->Timer7, &form->Timer8})
+            t->setInterval(0);
         settings::state().grsse = size;
         const int W = size * board::mmm + board::rand;
         form->feld.picture().setSize(W, W);
@@ -73,6 +83,12 @@ public:
         form->stein.picture().loadFromResource(code);
         if (!special) board::paintPattern(form->stein.picture().canvas(), pattern - 1);
         form->stein.show();
+        if (code == board::stone::Zeitjoker) {
+            board::specials().z90 = 90;
+            board::specials().f90 = 11;
+            form->L90.setCaption("90");
+            form->L90.show();
+        }
     }
 
     // Lays a stone into the board, values and picture.
@@ -112,12 +128,10 @@ public:
         return cellShows(X, Y, ui::Picture(board::mass, board::mass, ui::colors::black));
     }
 
-    // Runs `probe` once, `afterMs` from now, from inside whatever loop the game is waiting in.
+    // Runs `probe` once, `afterMs` from now, from inside whatever loop the game is waiting in. A probe
+    // may schedule the next one.
     void probeAt(int afterMs, std::function<void()> probe) {
-        probeTimer.setOnTimer([this, probe] {
-            probeTimer.setInterval(0);
-            probe();
-        });
+        pendingProbe = std::move(probe);
         probeTimer.setInterval(afterMs);
     }
 
@@ -139,4 +153,5 @@ public:
     ui::VirtualClock clock;
     std::unique_ptr<TForm1> form;
     ui::Timer probeTimer;
+    std::function<void()> pendingProbe;
 };
