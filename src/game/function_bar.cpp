@@ -2,6 +2,7 @@
 
 #include "audio/music.h"
 #include "audio/sound.h"
+#include "bestlist/bestlist_panel.h"
 #include "game/game_lifecycle.h"
 #include "game/game_state.h"
 #include "game/wall_clock.h"
@@ -77,7 +78,11 @@ void higMouseUp(ui::MouseButton, ui::ShiftState, int X, int Y) {
     GameState& g = state();
     f.Label1.hide();
     if (exitConfirmationShown() || g.flag) return;
-    if (f.eu.bounds().contains(X, Y)) {
+    if (g.purect.contains(X, Y)) {
+        // A look at the list: a running game waits meanwhile.
+        audio::sound("blub");
+        bestlist::zurinfo();
+    } else if (f.eu.bounds().contains(X, Y)) {
         audio::sound("ende");
         stopp();
         f.eu.hide();

@@ -2,10 +2,13 @@
 
 #include "audio/music.h"
 #include "audio/sound.h"
+#include "bestlist/bestlist_file.h"
+#include "bestlist/bestlist_panel.h"
 #include "board/board_drawing.h"
 #include "game/function_bar.h"
 #include "game/game_lifecycle.h"
 #include "game/game_state.h"
+#include "platform/paths.h"
 #include "shell/exit_confirmation.h"
 #include "shell/form1.h"
 #include "ui/application.h"
@@ -38,7 +41,10 @@ void askToGiveUp() {
 void escape() {
     TForm1& f = *Form1;
     if (f.Panel3.visible()) {
-        board::p3();
+        if (bestlist::correctionOffered())
+            bestlist::reopenNameEntry();
+        else
+            board::p3();
     } else if (state().lauf) {
         // While the question is up it has the keyboard; the game stays paused until it is answered.
         if (exitConfirmationShown())
@@ -56,6 +62,15 @@ void escape() {
 
 KeyboardState& keyboard() { return current; }
 void resetKeyboardState() { current = KeyboardState{}; }
+
+void FormKeyDown(int& key, ui::ShiftState) {
+    TForm1& f = *Form1;
+    // Enter closes the list once no name is asked for, but not the Enter that just finished one.
+    if (key != ui::key::enter || current.sperre || f.Edit1.visible() || !f.Panel3.visible()) return;
+    key = 0;
+    if (bestlist::fileState().mani) bestlist::speichern(platform::dataFile(), f);  // an empty list instead
+    board::p3();
+}
 
 void FormKeyUp(int& key, ui::ShiftState) {
     TForm1& f = *Form1;

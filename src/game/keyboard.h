@@ -14,7 +14,8 @@ struct KeyboardState {
 KeyboardState& keyboard();
 void resetKeyboardState();
 
-// Key release on the main window; setting `key` to 0 keeps it from the focused control.
+// Key events of the main window; setting `key` to 0 keeps it from the focused control.
+void FormKeyDown(int& key, ui::ShiftState shift);
 void FormKeyUp(int& key, ui::ShiftState shift);
 
 }  // namespace game

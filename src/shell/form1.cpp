@@ -32,6 +32,7 @@ TForm1::TForm1()
     keyPreview = true;  // the game's keys are the window's, whichever control has the focus
     Form1 = this;
     onShow = [this] { FormShow(); };
+    onKeyDown = game::FormKeyDown;
     onKeyUp = game::FormKeyUp;
     hig.onMouseDown = game::higMouseDown;
     hig.onMouseUp = game::higMouseUp;

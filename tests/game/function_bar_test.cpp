@@ -1,6 +1,8 @@
 // The function bar's regions on the play panel, its hints, and the menu's NEU and ENDE buttons.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "game/game_clock.h"
 #include "game/play_scenario.h"
 
@@ -67,6 +69,65 @@ TEST_F(FunctionBar, StartDuringAGameConfirmedOpensTheBestListAtOnce) {
     EXPECT_TRUE(form->Panel3.visible());
     EXPECT_FALSE(game::state().lauf);
     EXPECT_EQ(form->Timer1.interval(), 900);  // the header starts blinking 0.9 s later
+}
+
+TEST_F(FunctionBar, AfterStartConfirmedTheHeaderBlinksFrom900MsOnAtUnevenIntervals) {
+    endGameWithScore(0);
+    ASSERT_TRUE(form->Panel3.visible());
+    runFor(899);
+    EXPECT_FALSE(form->Image4.visible());
+    runFor(2);
+    EXPECT_TRUE(form->Image4.visible());
+    std::set<int> intervals;
+    for (int tick = 0; tick < 30; ++tick) {
+        const int interval = form->Timer1.interval();
+        ASSERT_GE(interval, 125);
+        ASSERT_LE(interval, 724);
+        intervals.insert(interval);
+        const bool lit = form->Image4.visible();
+        runFor(interval);
+        ASSERT_NE(form->Image4.visible(), lit) << "tick " << tick;
+    }
+    EXPECT_GT(intervals.size(), 5u);
+    key(ui::key::escape);
+    EXPECT_FALSE(form->Image4.visible());
+    EXPECT_EQ(form->Timer1.interval(), 0);
+}
+
+TEST_F(FunctionBar, ScoreFieldShowsTheListForInformationWhileARunningGameWaits) {
+    startGameWithAStone();
+    runFor(2500);
+    const int seconds = game::clock().zeitablauf;
+    bool shown = false;
+    probeAt(3000, [&] {
+        shown = form->Panel3.visible();
+        EXPECT_EQ(form->Label6.caption(), "Information");
+        EXPECT_FALSE(form->Edit1.visible());
+        EXPECT_TRUE(game::state().warten);
+        EXPECT_EQ(game::clock().zeitablauf, seconds);
+        key(ui::key::escape);
+    });
+    clickPanel(spot::score);  // returns once the list is closed
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(form->Panel3.visible());
+    EXPECT_TRUE(game::state().lauf);
+    EXPECT_FALSE(game::state().warten);
+    EXPECT_EQ(game::clock().zeitablauf, seconds);
+    runFor(1000);
+    EXPECT_EQ(game::clock().zeitablauf, seconds + 1);
+}
+
+TEST_F(FunctionBar, ScoreFieldOnTheIdlePanelShowsTheListAndEnterTakesItAway) {
+    openPlayPanel();
+    probeAt(500, [this] {
+        EXPECT_TRUE(form->Panel3.visible());
+        EXPECT_EQ(form->Label6.caption(), "Information");
+        enter();
+    });
+    clickPanel(spot::score);
+    EXPECT_FALSE(form->Panel3.visible());
+    EXPECT_TRUE(form->Panel2.visible());
+    EXPECT_FALSE(game::state().lauf);
 }
 
 TEST_F(FunctionBar, EndeOnTheIdlePanelReturnsToTheMenuAtOnce) {

@@ -1,7 +1,14 @@
 // The game's keys in each phase: N and E on the menu, Escape one step back from anywhere.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+
+#include "bestlist/bestlist_file.h"
+#include "bestlist/bestlist_rows.h"
+#include "settings/ini_file.h"
 
 #include "game/game_clock.h"
 #include "game/play_scenario.h"
@@ -94,6 +101,103 @@ TEST_F(Keyboard, EscapeOnTheBestListClosesIt) {
     EXPECT_FALSE(form->Panel3.visible());
     EXPECT_TRUE(form->Panel2.visible());
     EXPECT_EQ(form->Timer1.interval(), 0);  // the header stops blinking
+}
+
+bestlist::ReadList storedList() {
+    return bestlist::readList(settings::IniFile::read(platform::dataFile()), settings::state().keit);
+}
+
+// A stored row as read back, without the dots that fill it up.
+std::string storedRow(int place) {
+    std::string row = storedList().rows[static_cast<std::size_t>(place - 1)];
+    const std::string fill = "\u00b7";
+    while (row.size() >= fill.size() && row.compare(row.size() - fill.size(), fill.size(), fill) == 0)
+        row.resize(row.size() - fill.size());
+    return row;
+}
+
+TEST_F(Keyboard, EnterFinishesTheNameAndOnlyAFreshEnterClosesTheList) {
+    endGameWithScore(120);
+    ASSERT_TRUE(form->Edit1.visible());
+    ASSERT_TRUE(form->Edit1.focused());
+    type("Ilse");
+    form->keyDown(ui::key::enter, ui::shiftNone);
+    form->textInput("\r");
+    EXPECT_FALSE(form->Edit1.visible());
+    EXPECT_EQ(form->Label6.caption(), " Korrektur mit ESC ");
+    EXPECT_EQ(form->rowLabel(1).caption(), " 1 00120 Ilse");
+    EXPECT_EQ(storedRow(1), " 1 00120 Ilse");
+    // The key is still held and repeats: the list stays.
+    form->keyDown(ui::key::enter, ui::shiftNone);
+    form->keyDown(ui::key::enter, ui::shiftNone);
+    EXPECT_TRUE(form->Panel3.visible());
+    form->keyUp(ui::key::enter, ui::shiftNone);
+    EXPECT_TRUE(form->Panel3.visible());
+    enter();
+    EXPECT_FALSE(form->Panel3.visible());
+    EXPECT_TRUE(form->Panel2.visible());
+}
+
+TEST_F(Keyboard, EscapeAfterANameOpensTheEntryAgainAndTheNextNameTakesTheSameRow) {
+    endGameWithScore(120);
+    type("Ilse");
+    enter();
+    key(ui::key::escape);
+    EXPECT_TRUE(form->Panel3.visible());
+    EXPECT_TRUE(form->Edit1.visible());
+    EXPECT_TRUE(form->Edit1.focused());
+    EXPECT_EQ(form->Edit1.text(), "");
+    EXPECT_EQ(form->Label6.caption(), "Bitte Name eingeben");
+    EXPECT_GT(form->Timer1.interval(), 0);  // the header blinks on
+    EXPECT_TRUE(form->Timer1.enabled());
+    type("Otto");
+    enter();
+    EXPECT_EQ(storedRow(1), " 1 00120 Otto");
+    EXPECT_EQ(storedList().rows[1], bestlist::emptyPlaceText(2));
+    enter();
+    EXPECT_FALSE(form->Panel3.visible());
+}
+
+TEST_F(Keyboard, EscapeWhileTheNameIsAskedClosesTheListWithoutStoringIt) {
+    endGameWithScore(120);
+    type("Ilse");
+    key(ui::key::escape);
+    EXPECT_FALSE(form->Panel3.visible());
+    EXPECT_EQ(storedList().rows[0], bestlist::emptyPlaceText(1));
+}
+
+TEST_F(Keyboard, ADamagedListClosedWithEnterIsStoredEmptyAndWithEscapeStaysAsItWas) {
+    for (bool withEnter : {true, false}) {
+        SCOPED_TRACE(withEnter ? "Enter" : "Escape");
+        TearDown();
+        SetUp();
+        const std::string damaged = "[K03]\nX01=12345garbage\n";
+        {
+            std::ofstream out(platform::dataFile(), std::ios::binary | std::ios::trunc);
+            out << damaged;
+        }
+        openPlayPanel();
+        bool sawDamage = false;
+        probeAt(100, [&] {
+            sawDamage = bestlist::fileState().mani;
+            if (withEnter)
+                enter();
+            else
+                key(ui::key::escape);
+        });
+        clickPanel(spot::score);
+        EXPECT_TRUE(sawDamage);
+        EXPECT_FALSE(form->Panel3.visible());
+        if (withEnter) {
+            const bestlist::ReadList list = storedList();
+            EXPECT_FALSE(list.mani);
+            EXPECT_EQ(list.rows[0], bestlist::emptyPlaceText(1));
+        } else {
+            std::ifstream in(platform::dataFile(), std::ios::binary);
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), damaged);
+        }
+        std::filesystem::remove(platform::dataFile());
+    }
 }
 
 }  // namespace

@@ -5,14 +5,18 @@
 // and let virtual time pass with the window's events running.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "board/board.h"
 #include "game/game_lifecycle.h"
 #include "game/game_state.h"
 #include "game/keyboard.h"
 #include "game/wall_clock.h"
+#include "platform/paths.h"
 #include "settings/settings.h"
 #include "shell/exit_confirmation.h"
 #include "shell/form1.h"
@@ -104,6 +108,31 @@ public:
     void key(int k, ui::ShiftState s = ui::shiftNone) {
         form->keyDown(k, s);
         form->keyUp(k, s);
+    }
+    // Enter as the keyboard delivers it: the key, the character it types, and its release.
+    void enter() {
+        form->keyDown(ui::key::enter, ui::shiftNone);
+        form->textInput("\r");
+        form->keyUp(ui::key::enter, ui::shiftNone);
+    }
+    // Characters typed into whatever has the keyboard, each as its own key.
+    void type(const std::string& text) {
+        for (char c : text) {
+            const int k = std::toupper(static_cast<unsigned char>(c));
+            form->keyDown(k, ui::shiftNone);
+            form->textInput(std::string(1, c));
+            form->keyUp(k, ui::shiftNone);
+        }
+    }
+
+    // A game that scored `points` and was ended with START and its confirmation: the best list is
+    // shown for it. The data file is removed first, so every score reaches a place.
+    void endGameWithScore(int points) {
+        std::filesystem::remove(platform::dataFile());
+        startGameWithAStone();
+        game::state().punkte = points;
+        probeAt(100, [this] { forme->keyUp(ui::key::enter, ui::shiftNone); });
+        clickPanel(spot::start);
     }
 
     // Runs `probe` once, `afterMs` from now, from inside whatever loop the game is waiting in.
