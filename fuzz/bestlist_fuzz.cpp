@@ -1,16 +1,21 @@
-// Feeds arbitrary data files to the best-list reader. Whatever the file holds, reading must not crash
-// or read out of bounds, the file's text must survive unchanged, and a list that reads as sound must
-// read back the same after writing it again.
+// Feeds arbitrary data files to the readers of the best lists and of the settings. Whatever the file
+// holds, reading must not crash or read out of bounds, the file's text must survive unchanged, and a
+// list that reads as sound must read back the same after writing it again. The settings read must
+// all be usable, and storing them must leave every best list as it was and read back the same.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "bestlist/bestlist_cipher.h"
 #include "bestlist/bestlist_rows.h"
 #include "settings/ini_file.h"
+#include "settings/settings.h"
+#include "settings/settings_file.h"
 
 namespace {
 
@@ -41,6 +46,49 @@ void fitChecksums(settings::IniFile& file) {
     }
 }
 
+// Every stored best-list value of the file, grade by grade and place by place.
+std::vector<std::optional<std::string>> bestListValues(const settings::IniFile& file) {
+    std::vector<std::optional<std::string>> values;
+    for (int keit = 1; keit <= 15; ++keit) {
+        const std::string section = (keit < 10 ? "K0" : "K") + std::to_string(keit);
+        for (int place = 1; place <= bestlist::places; ++place)
+            values.push_back(file.get(section, (place < 10 ? "X0" : "X") + std::to_string(place)));
+    }
+    return values;
+}
+
+bool oneOf(int value, std::initializer_list<int> allowed) {
+    return std::find(allowed.begin(), allowed.end(), value) != allowed.end();
+}
+
+// A slider from 585 to 735 with a 25 pixel knob, as on the play panel.
+constexpr int sliderLeft = 585, sliderWidth = 150, knobWidth = 25;
+
+void readStoreRead(const settings::IniFile& file) {
+    int knob = -1;
+    settings::resetState();
+    settings::readEinst(file, {sliderLeft, sliderWidth, knobWidth, [&knob](int left) { knob = left; }});
+    const settings::Settings read = settings::state();
+    check(oneOf(read.grsse, {8, 9, 10}));
+    check(oneOf(read.zeit, {10, 15, 20}));
+    check(knob >= sliderLeft && knob <= sliderLeft + sliderWidth - knobWidth);
+
+    settings::IniFile stored(file.text());
+    settings::storeEinst(stored, knob);
+    check(bestListValues(stored) == bestListValues(file));
+
+    int knobAgain = -1;
+    settings::resetState();
+    settings::readEinst(settings::IniFile(stored.text()),
+                        {sliderLeft, sliderWidth, knobWidth, [&knobAgain](int left) { knobAgain = left; }});
+    const settings::Settings again = settings::state();
+    check(knobAgain == knob);
+    check(again.grsse == read.grsse && again.zeit == read.zeit);
+    check(again.blitz == read.blitz && again.joker == read.joker && again.rad == read.rad);
+    check(again.lampe == read.lampe && again.wanderer == read.wanderer && again.uhrda == read.uhrda);
+    check(again.ton == read.ton && again.musik == read.musik);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -49,6 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(file.text() == text);
 
     for (int keit : {1, 15}) readWriteRead(file, keit);
+    readStoreRead(settings::IniFile(text));
 
     settings::IniFile fitted(text);
     fitChecksums(fitted);

@@ -4,7 +4,6 @@
 #include <optional>
 #include <string>
 
-#include "settings/ini_file.h"
 #include "settings/settings.h"
 
 namespace settings {
@@ -37,10 +36,11 @@ void writeBool(IniFile& file, const char* key, bool value) { file.set(section, k
 
 }  // namespace
 
-void einstlad(const std::filesystem::path& datei, const VolumeKnob& knob) {
+void einstlad(const std::filesystem::path& datei, const VolumeKnob& knob) { readEinst(IniFile::read(datei), knob); }
+
+void readEinst(const IniFile& file, const VolumeKnob& knob) {
     Settings& s = state();
     const Settings defaults;
-    const IniFile file = IniFile::read(datei);
 
     s.grsse = oneOf(readInteger(file, "grsse", defaults.grsse), {8, 9, 10}, defaults.grsse);
 
@@ -64,9 +64,14 @@ void einstlad(const std::filesystem::path& datei, const VolumeKnob& knob) {
 }
 
 void einstspeich(const std::filesystem::path& datei, int knobLeft) {
-    const Settings& s = state();
     // Read first, so the best lists and anything else in the file are written back unchanged.
     IniFile file = IniFile::read(datei);
+    storeEinst(file, knobLeft);
+    file.write(datei);
+}
+
+void storeEinst(IniFile& file, int knobLeft) {
+    const Settings& s = state();
     writeInteger(file, "track", knobLeft);
     writeInteger(file, "grsse", s.grsse);
     writeInteger(file, "zeit", s.zeit);
@@ -78,7 +83,6 @@ void einstspeich(const std::filesystem::path& datei, int knobLeft) {
     writeBool(file, "uhr", s.uhrda);
     writeBool(file, "ton", s.ton);
     writeBool(file, "musik", s.musik);
-    file.write(datei);
 }
 
 }  // namespace settings

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <functional>
 
+#include "settings/ini_file.h"
+
 namespace settings {
 
 // The play panel's volume slider as reading the settings needs it: where the knob `kopf` may lie,
@@ -19,6 +21,11 @@ struct VolumeKnob {
 // the stored volume position is clamped to the slider and handed to `knob.placeAndApply`. Afterwards
 // the caller shows the wall clock switch's marks for the `uhrda` read here.
 void einstlad(const std::filesystem::path& datei, const VolumeKnob& knob);
+
+// The same over a file already read, and into one about to be written: reading and storing of the
+// values without the opening and replacing of the file.
+void readEinst(const IniFile& file, const VolumeKnob& knob);
+void storeEinst(IniFile& file, int knobLeft);
 
 // Writes section "einst" of `datei` from state() and the knob's left edge; every other section and
 // key of the file stays as it is. Throws when the file cannot be written; the old file then stays.
