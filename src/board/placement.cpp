@@ -7,6 +7,7 @@
 #include "game/game_state.h"
 #include "game/score.h"
 #include "game/swap_buttons.h"
+#include "shell/exit_confirmation.h"
 #include "shell/form1.h"
 #include "ui/application.h"
 
@@ -106,7 +107,8 @@ bool beilp(int X, int Y) {
 void feldMouseDown(ui::MouseButton button, ui::ShiftState, int x, int y) {
     game::GameState& g = game::state();
     BoardState& b = state();
-    if (!g.lauf || lines().reihe || current.butt || button != ui::MouseButton::left) return;
+    // While the exit confirmation asks, the game is paused: no stone may be set past its clock.
+    if (!g.lauf || lines().reihe || current.butt || button != ui::MouseButton::left || exitConfirmationShown()) return;
     const int X = zelle(x);
     const int Y = zelle(y);
     if (X >= grsse() || Y >= grsse()) return;

@@ -167,4 +167,15 @@ TEST_F(ExitConfirmation, WhileItAsksUndoAndSwapDoNothing) {
     EXPECT_TRUE(form->rck.visible());
 }
 
+TEST_F(ExitConfirmation, WhileItAsksNoStoneCanBeSetOnTheBoard) {
+    ask(0);
+    const int score = game::state().punkte;
+    const ui::Point cell = board::zellpunkt(9, 9);  // far from the window over the board's middle
+    const ui::Point p = form->feld.toForm(ui::Point{cell.x + 25, cell.y + 25});
+    form->mouseDown(ui::MouseButton::left, ui::shiftNone, p.x, p.y);
+    form->mouseUp(ui::MouseButton::left, ui::shiftNone, p.x, p.y);
+    EXPECT_EQ(board::code(9, 9), board::stone::leer);
+    EXPECT_EQ(game::state().punkte, score);
+}
+
 }  // namespace
