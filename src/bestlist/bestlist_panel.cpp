@@ -41,14 +41,19 @@ StatusLine scoreLine(int punkte, const ui::Font& font) {
     return {text, ui::rgb(0xAA, 0x00, 0x00), false, offset};
 }
 
-StatusLine statusLine(int korr, ui::Label& label, bool& nameAsked) {
+// The game reached a place with points: the name is asked for.
+bool nameWanted() {
     const game::GameState& g = game::state();
+    return g.rang >= 1 && g.rang <= 10 && g.punkte > 0;
+}
+
+StatusLine statusLine(int korr, const ui::Font& font) {
+    const int punkte = game::state().punkte;
     if (korr == 2) return {"Information", ui::rgb(0x00, 0x00, 0x80), false, 112};
     if (korr == 1) return {" Korrektur mit ESC ", ui::rgb(0x99, 0x00, 0x00), true, 60};
-    nameAsked = g.rang >= 1 && g.rang <= 10 && g.punkte > 0;
-    if (nameAsked) return {"Bitte Name eingeben", ui::rgb(0x31, 0x31, 0x31), false, 55};
-    if (g.punkte == 0) return {"Keine Punkte", ui::rgb(0xAA, 0x00, 0x00), false, 100};
-    return scoreLine(g.punkte, label.font());
+    if (nameWanted()) return {"Bitte Name eingeben", ui::rgb(0x31, 0x31, 0x31), false, 55};
+    if (punkte == 0) return {"Keine Punkte", ui::rgb(0xAA, 0x00, 0x00), false, 100};
+    return scoreLine(punkte, font);
 }
 
 // The rectangle of the close button's face, in the list picture's coordinates.
@@ -67,15 +72,14 @@ void resetPanelState() { current = PanelState{}; }
 void l6(int korr) {
     TForm1& f = *Form1;
     ui::Label& line = f.Label6;
-    bool nameAsked = false;
-    const StatusLine s = statusLine(korr, line, nameAsked);
+    const StatusLine s = statusLine(korr, line.font());
     line.setCaption(s.text);
     line.editFont().color = s.colour;
     line.fontChanged();
     line.transparent = !s.opaque;
     line.invalidate();
     line.setLeft(f.Liste.right() - line.width() - s.offset);
-    if (korr == 0) f.Edit1.setVisible(nameAsked);
+    if (korr == 0) f.Edit1.setVisible(nameWanted());
     char grade[8];
     std::snprintf(grade, sizeof grade, "%.2d", settings::state().keit);
     f.Label4.setCaption(std::string("Schwierigkeitsgrad ") + grade);
