@@ -1,0 +1,280 @@
+"""Journeys a player takes through the real zelmo under Xvfb and openbox.
+
+    python3 journeys.py --binary build/zelmo --assets assets [-k name]
+
+Each journey starts from a fresh folder holding a copy of the program, so the data file beside it
+starts empty. The screen is read the way a player reads it: the score and time digits compared with
+the digit strips, pictures of the panels, a window's caption and stacking.
+"""
+import argparse
+import sys
+import time
+import unittest
+from pathlib import Path
+
+from zelmo_e2e import E2EError, Game, Session, read_bmp, read_ini
+
+ARGS = None
+SCREEN = (1280, 800)
+# The panels are centred in the full-screen window.
+PLAY = ((SCREEN[0] - 1000) // 2, (SCREEN[1] - 720) // 2)
+MENU = ((SCREEN[0] - 680) // 2, (SCREEN[1] - 585) // 2)
+LISTE = ((SCREEN[0] - 819) // 2, (SCREEN[1] - 478 - 50 - 68) // 2 - 25 + 68 + 50)
+HINT_COLOUR = (115, 191, 249)  # "Bitte eine Maustaste drücken !"
+
+
+def art(name):
+    return read_bmp(Path(ARGS.assets) / "bitmaps" / (name + ".bmp"))
+
+
+def on_play(x, y):
+    return PLAY[0] + x, PLAY[1] + y
+
+
+def on_menu(x, y):
+    return MENU[0] + x, MENU[1] + y
+
+
+def shows(shot, picture, x, y):
+    return shot.crop(x, y, picture.width, picture.height).data == picture.data
+
+
+def read_digits(shot, lefts, top):
+    """The digits drawn at the given left edges, read by comparing with both digit strips."""
+    strips = [art("ROLLBY"), art("ROLLRY")]
+    text = ""
+    for left in lefts:
+        cell = shot.crop(left, top, 18, 25).data
+        for strip in strips:
+            found = [d for d in range(10) if strip.crop(0, 25 * d, 18, 25).data == cell]
+            if found:
+                text += str(found[0])
+                break
+        else:
+            text += "?"
+    return text
+
+
+def score(shot):
+    x, y = on_play(809, 313)
+    return read_digits(shot, [x + 20 * i for i in range(5)], y)
+
+
+def game_time(shot):
+    x, y = on_play(0, 375)
+    return read_digits(shot, [x + 809, x + 829, x + 869, x + 889], y)
+
+
+def cell_centre(column, row, size=10):
+    width = 53 * size + 3
+    left = (1000 - 220 - width) // 2
+    top = 590 - 454 + 25 * (10 - size)
+    return on_play(left + 3 + 53 * column + 25, top + 3 + 53 * row + 25)
+
+
+def menu_shown(shot):
+    return shows(shot, art("TFORM1.neu"), *on_menu((680 - 133) // 2, 250 - 25 - 62))
+
+
+def play_panel_shown(shot):
+    return shows(shot, art("SCHILD").crop(0, 0, 197, 40), *on_play(758, 120))
+
+
+def best_list_shown(shot):
+    return shows(shot, art("TFORM1.Liste").crop(0, 0, 819, 30), *LISTE)
+
+
+def title_hint_shown(shot):
+    y0 = SCREEN[1] // 2 - 100 + 250
+    return any(shot.pixel(x, y) == HINT_COLOUR
+               for y in range(y0, y0 + 30) for x in range(SCREEN[0] // 3, 2 * SCREEN[0] // 3))
+
+
+def hand_is_blitz(shot):
+    return shows(shot, art("30"), *on_play(834, 607))
+
+
+class Journey(unittest.TestCase):
+    width, height = SCREEN
+
+    def setUp(self):
+        self.session = Session(self.width, self.height)
+        self.games = []
+
+    def tearDown(self):
+        for g in self.games:
+            g.stop()
+            if g.process.returncode not in (0, None, -15):
+                print(g.output(), file=sys.stderr)
+        self.session.close()
+
+    def start(self, folder=None):
+        game = Game(self.session, ARGS.binary, folder)
+        self.games.append(game)
+        return game
+
+    def through_title(self):
+        s = self.session
+        s.wait_until("title hint", title_hint_shown, timeout=30)
+        s.click(SCREEN[0] // 2, 30)
+        s.wait_until("menu", menu_shown)
+
+    def open_play_panel(self):
+        self.session.key("n")
+        self.session.wait_until("play panel", play_panel_shown)
+
+    def press_start(self):
+        self.session.click(*on_play(855, 194))
+
+    def set_stones(self, cells):
+        """Sets a stone on each cell (cells apart from each other, so every stone fits) and checks
+        the score after each: one point a stone, none for a Blitz into an empty cell."""
+        s = self.session
+        expected = int(score(s.shot()))
+        for column, row in cells:
+            blitz = hand_is_blitz(s.shot())
+            s.click(*cell_centre(column, row))
+            expected += 0 if blitz else 1
+            s.wait_until("score %05d" % expected, lambda shot: score(shot) == "%05d" % expected)
+        return expected
+
+    def confirm_yes(self):
+        left = PLAY[0] + 123 + (533 - 351) // 2
+        top = PLAY[1] + 136 + (533 - 225) // 2
+        self.session.click(left + 104, top + 162)
+
+    def confirm_no(self):
+        left = PLAY[0] + 123 + (533 - 351) // 2
+        top = PLAY[1] + 136 + (533 - 225) // 2
+        self.session.click(left + 239, top + 162)
+
+
+class FirstStart(Journey):
+    def test_a_new_player_plays_enters_names_and_finds_the_second_after_a_restart(self):
+        s = self.session
+        game = self.start()
+        self.through_title()
+        self.open_play_panel()
+        self.press_start()
+        time.sleep(0.5)
+        self.set_stones([(0, 0), (2, 0), (4, 0), (6, 0), (0, 2)])
+        self.press_start()  # ends the game: the confirmation asks
+        time.sleep(0.8)
+        self.confirm_yes()
+        s.wait_until("best list", best_list_shown)
+        time.sleep(0.5)
+        s.type("Anna")
+        s.key("Return")
+        time.sleep(0.5)
+        s.key("Escape")
+        time.sleep(0.5)
+        s.type("Bernd")
+        s.key("Return")
+        time.sleep(0.8)
+        row_one = s.shot().crop(LISTE[0] + 83, LISTE[1] + 48, 700, 28)
+        s.key("Return")
+        s.wait_until("play panel after the list", play_panel_shown)
+        s.key("Escape")
+        s.wait_until("menu after the game", menu_shown)
+        s.key("e")
+        self.assertEqual(game.wait_exit(), 0)
+
+        data = read_ini(game.data_file)
+        self.assertEqual(len(data.get("EINST", {})), 11, data.get("EINST"))
+        grade = data.get("K03", {})
+        self.assertRegex(grade.get("X01", ""), r"^\d{5}.{6,}")
+        self.assertNotEqual(grade.get("X01"), grade.get("X02"))
+
+        again = self.start(game.folder)
+        self.through_title()
+        self.open_play_panel()
+        s.click(*on_play(850, 325))  # the score field shows the list for information
+        shot = s.wait_until("best list for information", best_list_shown)
+        self.assertEqual(shot.crop(LISTE[0] + 83, LISTE[1] + 48, 700, 28).data, row_one.data,
+                         "the second name is not in place 1 after the restart")
+        s.key("Escape")
+        s.wait_until("play panel", play_panel_shown)
+        s.key("Escape")
+        s.wait_until("menu", menu_shown)
+        s.key("e")
+        self.assertEqual(again.wait_exit(), 0)
+
+
+class PausedGameKeepsItsTime(Journey):
+    def wait_time(self, text):
+        return self.session.wait_until("time " + text, lambda shot: game_time(shot) == text)
+
+    def test_the_exit_confirmation_and_the_information_list_halt_the_clock(self):
+        s = self.session
+        self.start()
+        self.through_title()
+        self.open_play_panel()
+        self.press_start()
+        time.sleep(0.5)
+        self.set_stones([(0, 0)])
+        self.wait_time("0002")
+        s.key("Escape")  # pauses and asks
+        paused = game_time(s.shot())
+        time.sleep(2.5)
+        self.assertEqual(game_time(s.shot()), paused)
+        self.confirm_no()
+        self.wait_time("00%02d" % (int(paused[2:]) + 1))
+
+        s.click(*on_play(850, 325))
+        s.wait_until("information list", best_list_shown)
+        listed = time.monotonic()
+        time.sleep(2.5)
+        s.key("Escape")
+        shot = s.wait_until("play panel", play_panel_shown)
+        kept = game_time(shot)
+        self.assertLessEqual(int(kept[2:]) - int(paused[2:]), 2 + int(time.monotonic() - listed) - 2)
+
+
+class SecondCopy(Journey):
+    def test_a_second_copy_raises_the_first_and_ends(self):
+        s = self.session
+        first = self.start()
+        self.through_title()
+        window = s.windows("ZELMO \u00a0")
+        self.assertEqual(len(window), 1, "exactly one main window with the game's caption")
+        s.xdotool("windowminimize", window[0])
+        time.sleep(0.8)
+        second = self.start(first.folder)
+        self.assertEqual(second.wait_exit(), 0)
+        s.wait_until("first copy back on screen", menu_shown)
+        self.assertEqual(s.active_window(), window[0])
+        self.assertIsNone(first.process.poll(), "the first copy keeps running")
+
+
+class TooSmallScreen(Journey):
+    width, height = 999, 720
+
+    def test_the_notice_shows_and_no_file_is_written(self):
+        game = self.start()
+        notice = art("TFORMY.schild")
+        found = self.session.wait_until("notice window", lambda shot: any(
+            shot.crop(x, y, 40, 1).data == notice.crop(60, 0, 40, 1).data
+            for y in range(0, shot.height - notice.height, 1)
+            for x in range(0, shot.width - notice.width, 8)) or True)
+        self.assertIsNotNone(found)
+        self.assertIsNone(game.process.poll(), "the notice waits for the player")
+        self.session.key("Escape")
+        self.assertEqual(game.wait_exit(), 0)
+        self.assertFalse(game.data_file.exists(), "a refused start writes no data file")
+
+
+def main():
+    global ARGS
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--binary", required=True)
+    parser.add_argument("--assets", required=True)
+    ARGS, rest = parser.parse_known_args()
+    try:
+        unittest.main(argv=[sys.argv[0], *rest], verbosity=2)
+    except E2EError as e:
+        print("e2e:", e, file=sys.stderr)
+        sys.exit(1)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,209 @@
+"""Drives the real zelmo under Xvfb with openbox, the way a player does: real X input through
+xdotool, the screen read back with ImageMagick's import. Only the standard library is used.
+
+A session owns one X server and one window manager; a Game owns one zelmo process started from a
+fresh copy of the program in a fresh folder, so its data file (beside the program) starts empty.
+"""
+import os
+import shutil
+import subprocess
+import tempfile
+import time
+from pathlib import Path
+
+
+class E2EError(AssertionError):
+    pass
+
+
+def _run(cmd, env=None, check=True, timeout=30):
+    return subprocess.run(cmd, env=env, check=check, timeout=timeout,
+                          stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+
+
+class Shot:
+    """A screenshot as RGB pixels."""
+
+    def __init__(self, width, height, data):
+        self.width, self.height, self.data = width, height, data
+
+    @staticmethod
+    def from_ppm(ppm):
+        # P6 header: magic, width, height, maxval, each followed by whitespace.
+        fields, pos = [], 0
+        while len(fields) < 4:
+            while ppm[pos:pos + 1].isspace():
+                pos += 1
+            start = pos
+            while not ppm[pos:pos + 1].isspace():
+                pos += 1
+            fields.append(ppm[start:pos])
+        if fields[0] != b"P6" or fields[3] != b"255":
+            raise E2EError("unexpected screenshot format %r" % fields)
+        width, height = int(fields[1]), int(fields[2])
+        return Shot(width, height, ppm[pos + 1:pos + 1 + width * height * 3])
+
+    def pixel(self, x, y):
+        i = (y * self.width + x) * 3
+        return tuple(self.data[i:i + 3])
+
+    def crop(self, x, y, w, h):
+        rows = [self.data[((y + r) * self.width + x) * 3:((y + r) * self.width + x + w) * 3]
+                for r in range(h)]
+        return Shot(w, h, b"".join(rows))
+
+    def save(self, path):
+        Path(path).write_bytes(b"P6\n%d %d\n255\n" % (self.width, self.height) + self.data)
+
+
+def read_bmp(path):
+    """A 24-bit bottom-up BMP (as the art generator writes them) as a Shot."""
+    raw = Path(path).read_bytes()
+    offset = int.from_bytes(raw[10:14], "little")
+    width = int.from_bytes(raw[18:22], "little", signed=True)
+    height = int.from_bytes(raw[22:26], "little", signed=True)
+    bits = int.from_bytes(raw[28:30], "little")
+    if bits != 24:
+        raise E2EError("%s: %d bits per pixel, expected 24" % (path, bits))
+    stride = (width * 3 + 3) & ~3
+    rows = []
+    for r in range(abs(height)):
+        src = (abs(height) - 1 - r) if height > 0 else r
+        line = raw[offset + src * stride:offset + src * stride + width * 3]
+        rows.append(bytes(b for i in range(0, len(line), 3) for b in (line[i + 2], line[i + 1], line[i])))
+    return Shot(width, abs(height), b"".join(rows))
+
+
+class Session:
+    """An X server with a window manager, on a display of its own."""
+
+    def __init__(self, width=1280, height=800, window_manager=True):
+        self.width, self.height = width, height
+        if not shutil.which("Xvfb"):
+            raise E2EError("Xvfb is not installed: run scripts/install-deps")
+        read_fd, write_fd = os.pipe()
+        self.xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "%dx%dx24" % (width, height),
+             "-nolisten", "tcp"], pass_fds=(write_fd,), stdout=subprocess.DEVNULL,
+            stderr=subprocess.DEVNULL)
+        os.close(write_fd)
+        with os.fdopen(read_fd) as f:
+            number = f.readline().strip()
+        if not number:
+            self.xvfb.kill()
+            raise E2EError("Xvfb did not start (no display number reported)")
+        self.display = ":" + number
+        self.env = dict(os.environ, DISPLAY=self.display)
+        self.wm = None
+        if window_manager:
+            self.wm = subprocess.Popen(["openbox"], env=self.env, stdout=subprocess.DEVNULL,
+                                       stderr=subprocess.DEVNULL)
+            time.sleep(0.5)
+
+    def close(self):
+        for p in (self.wm, self.xvfb):
+            if p and p.poll() is None:
+                p.terminate()
+                try:
+                    p.wait(5)
+                except subprocess.TimeoutExpired:
+                    p.kill()
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.close()
+
+    def shot(self):
+        png = _run(["import", "-display", self.display, "-window", "root", "ppm:-"], env=self.env)
+        return Shot.from_ppm(png.stdout)
+
+    def xdotool(self, *args):
+        return _run(["xdotool", *map(str, args)], env=self.env).stdout.decode()
+
+    def click(self, x, y, button=1):
+        self.xdotool("mousemove", x, y)
+        time.sleep(0.05)
+        self.xdotool("click", button)
+
+    def key(self, name):
+        self.xdotool("key", "--clearmodifiers", name)
+
+    def type(self, text):
+        self.xdotool("type", "--delay", 40, text)
+
+    def windows(self, caption):
+        result = _run(["xdotool", "search", "--onlyvisible", "--name", "^%s$" % caption],
+                      env=self.env, check=False)
+        return [int(w) for w in result.stdout.split()]
+
+    def active_window(self):
+        result = _run(["xdotool", "getactivewindow"], env=self.env, check=False)
+        return int(result.stdout or 0)
+
+    def wait_until(self, what, predicate, timeout=20.0, every=0.2):
+        """Looks at the screen until predicate(shot) holds."""
+        deadline = time.monotonic() + timeout
+        while True:
+            shot = self.shot()
+            if predicate(shot):
+                return shot
+            if time.monotonic() > deadline:
+                path = Path(tempfile.gettempdir()) / ("zelmo-e2e-%s.ppm" % what.replace(" ", "-"))
+                shot.save(path)
+                raise E2EError("timed out waiting for %s (screen saved to %s)" % (what, path))
+            time.sleep(every)
+
+
+class Game:
+    """One zelmo started from a copy of the program in a folder of its own."""
+
+    def __init__(self, session, binary, folder=None):
+        self.session = session
+        self.folder = Path(folder or tempfile.mkdtemp(prefix="zelmo-e2e-"))
+        self.program = self.folder / "zelmo"
+        if not self.program.exists():
+            shutil.copy2(binary, self.program)
+        self.runtime = Path(tempfile.mkdtemp(prefix="zelmo-run-"))
+        os.chmod(self.runtime, 0o700)
+        env = dict(session.env, XDG_RUNTIME_DIR=str(self.runtime), SDL_AUDIODRIVER="dummy")
+        self.log = open(self.folder / "zelmo.log", "wb")
+        self.process = subprocess.Popen([str(self.program)], env=env, cwd=self.folder,
+                                        stdout=self.log, stderr=subprocess.STDOUT)
+
+    @property
+    def data_file(self):
+        return self.folder / "zelmrk"
+
+    def wait_exit(self, timeout=15):
+        try:
+            return self.process.wait(timeout)
+        except subprocess.TimeoutExpired:
+            raise E2EError("zelmo did not end within %d s" % timeout)
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.terminate()
+            try:
+                self.process.wait(5)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+        self.log.close()
+
+    def output(self):
+        self.log.flush()
+        return (self.folder / "zelmo.log").read_text(errors="replace")
+
+
+def read_ini(path):
+    """The sections of a profile file as {section: {key: value}}, names upper-cased."""
+    sections, current = {}, None
+    for line in Path(path).read_text(encoding="latin-1").splitlines():
+        line = line.strip()
+        if line.startswith("[") and line.endswith("]"):
+            current = sections.setdefault(line[1:-1].upper(), {})
+        elif "=" in line and current is not None:
+            key, value = line.split("=", 1)
+            current.setdefault(key.strip().upper(), value.strip())
+    return sections
