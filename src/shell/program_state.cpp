@@ -1,11 +1,13 @@
 #include "shell/program_state.h"
 
+#include "audio/audio_state.h"
 #include "bestlist/bestlist_file.h"
 #include "bestlist/bestlist_panel.h"
-#include "audio/audio_state.h"
 #include "board/board.h"
 #include "game/game_clock.h"
 #include "game/game_state.h"
+#include "game/keyboard.h"
+#include "game/wall_clock.h"
 #include "settings/mouse_speed.h"
 #include "settings/settings.h"
 #include "shell/window_layout.h"
@@ -18,6 +20,8 @@ void resetProgramState() {
     bestlist::resetPanelState();
     game::resetGameState();
     game::resetClockState();
+    game::resetWallClockState();
+    game::resetKeyboardState();
     shell::resetLayout();
     audio::resetState();
 }

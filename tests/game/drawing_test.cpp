@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "bestlist/bestlist_panel.h"
 #include "board/board.h"
 #include "board/board_drawing.h"
 #include "board/stone_painters.h"
@@ -256,4 +257,26 @@ TEST_F(BoardDrawing, ASetStoneShowsItsFaceAndAfterTheGameEveryEmptyCellIsBlocked
         }
         EXPECT_EQ(form->feld.picture().pixel(p.x + 8, p.y + 8), face[code - board::stone::rot]);
     }
+}
+
+TEST_F(BoardDrawing, ClosingTheBestListAfterALookForInformationLeavesTheGameAsItWas) {
+    game::beineu();
+    game::undlos();
+    clickCell(4, 4);
+    const ui::Picture board = form->feld.picture();
+    const bool undoOffered = form->rck.visible();
+    // The score field opened the list for information during the game.
+    bestlist::panel().nurinfo = true;
+    form->Panel3.show();
+    board::p3();
+    EXPECT_FALSE(form->Panel3.visible());
+    EXPECT_TRUE(samePixels(board, form->feld.picture()));
+    EXPECT_TRUE(form->stein.visible());
+    EXPECT_EQ(form->rck.visible(), undoOffered);
+    EXPECT_FALSE(bestlist::panel().nurinfo);
+    // The next closing, after the game, acts as always.
+    game::machen(false);
+    board::p3();
+    EXPECT_TRUE(cellShows(form->feld.picture(), 0, 0, form->nobild.picture()));
+    EXPECT_FALSE(form->stein.visible());
 }
