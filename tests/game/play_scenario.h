@@ -46,8 +46,6 @@ protected:
         ui::app().setClock(&clock);
         ui::screen().setSizeOverride(1024, 768);
         resetProgramState();
-        game::resetWallClockState();
-        game::resetKeyboardState();
         form = std::make_unique<TForm1>();
         forme = std::make_unique<TForme>();
         ui::app().mainForm = form.get();
