@@ -57,20 +57,30 @@ class Shot:
 
 
 def read_bmp(path):
-    """A 24-bit bottom-up BMP (as the art generator writes them) as a Shot."""
+    """A bottom-up BMP of 24 bits or of 256 colours (as the art generator writes them) as a Shot."""
     raw = Path(path).read_bytes()
     offset = int.from_bytes(raw[10:14], "little")
+    header = int.from_bytes(raw[14:18], "little")
     width = int.from_bytes(raw[18:22], "little", signed=True)
     height = int.from_bytes(raw[22:26], "little", signed=True)
     bits = int.from_bytes(raw[28:30], "little")
-    if bits != 24:
-        raise E2EError("%s: %d bits per pixel, expected 24" % (path, bits))
-    stride = (width * 3 + 3) & ~3
+    if bits == 24:
+        def line_rgb(line):
+            return bytes(b for i in range(0, len(line), 3) for b in (line[i + 2], line[i + 1], line[i]))
+    elif bits == 8:
+        used = int.from_bytes(raw[46:50], "little") or 256
+        table = raw[14 + header:14 + header + 4 * used]
+        palette = [bytes((table[4 * i + 2], table[4 * i + 1], table[4 * i])) for i in range(used)]
+
+        def line_rgb(line):
+            return b"".join(palette[i] for i in line)
+    else:
+        raise E2EError("%s: %d bits per pixel, expected 24 or 8" % (path, bits))
+    stride = (width * bits // 8 + 3) & ~3
     rows = []
     for r in range(abs(height)):
         src = (abs(height) - 1 - r) if height > 0 else r
-        line = raw[offset + src * stride:offset + src * stride + width * 3]
-        rows.append(bytes(b for i in range(0, len(line), 3) for b in (line[i + 2], line[i + 1], line[i])))
+        rows.append(line_rgb(raw[offset + src * stride:offset + src * stride + width * bits // 8]))
     return Shot(width, abs(height), b"".join(rows))
 
 
@@ -93,7 +103,10 @@ class Session:
             self.xvfb.kill()
             raise E2EError("Xvfb did not start (no display number reported)")
         self.display = ":" + number
-        self.env = dict(os.environ, DISPLAY=self.display)
+        # One login: every copy started in this session shares the runtime folder, where the
+        # single-instance lock lives.
+        self.runtime = tempfile.mkdtemp(prefix="zelmo-run-")
+        self.env = dict(os.environ, DISPLAY=self.display, XDG_RUNTIME_DIR=self.runtime)
         self.wm = None
         if window_manager:
             self.wm = subprocess.Popen(["openbox"], env=self.env, stdout=subprocess.DEVNULL,
@@ -101,6 +114,7 @@ class Session:
             time.sleep(0.5)
 
     def close(self):
+        shutil.rmtree(self.runtime, ignore_errors=True)
         for p in (self.wm, self.xvfb):
             if p and p.poll() is None:
                 p.terminate()
@@ -116,7 +130,8 @@ class Session:
         self.close()
 
     def shot(self):
-        png = _run(["import", "-display", self.display, "-window", "root", "ppm:-"], env=self.env)
+        png = _run(["import", "-display", self.display, "-window", "root", "-depth", "8", "ppm:-"],
+                   env=self.env)
         return Shot.from_ppm(png.stdout)
 
     def xdotool(self, *args):
@@ -134,9 +149,10 @@ class Session:
         self.xdotool("type", "--delay", 40, text)
 
     def windows(self, caption):
-        result = _run(["xdotool", "search", "--onlyvisible", "--name", "^%s$" % caption],
-                      env=self.env, check=False)
-        return [int(w) for w in result.stdout.split()]
+        """The top-level windows whose caption is exactly `caption`."""
+        result = _run(["xdotool", "search", "--name", caption.split()[0]], env=self.env, check=False)
+        return [int(w) for w in result.stdout.decode().split()
+                if self.xdotool("getwindowname", w).rstrip("\n") == caption]
 
     def active_window(self):
         result = _run(["xdotool", "getactivewindow"], env=self.env, check=False)
@@ -165,9 +181,7 @@ class Game:
         self.program = self.folder / "zelmo"
         if not self.program.exists():
             shutil.copy2(binary, self.program)
-        self.runtime = Path(tempfile.mkdtemp(prefix="zelmo-run-"))
-        os.chmod(self.runtime, 0o700)
-        env = dict(session.env, XDG_RUNTIME_DIR=str(self.runtime), SDL_AUDIODRIVER="dummy")
+        env = dict(session.env, SDL_AUDIODRIVER="dummy")
         self.log = open(self.folder / "zelmo.log", "wb")
         self.process = subprocess.Popen([str(self.program)], env=env, cwd=self.folder,
                                         stdout=self.log, stderr=subprocess.STDOUT)
