@@ -241,6 +241,47 @@ class PausedGameKeepsItsTime(Journey):
         self.assert_halted_while(information_list, lambda: s.key("Escape"), time_visible=False)
 
 
+class SettingsSurviveARestart(Journey):
+    def test_the_options_chosen_on_the_menu_are_there_again(self):
+        s = self.session
+        game = self.start()
+        self.through_title()
+        gross, zeitb = on_menu(0, 200), on_menu(680 - 146, 200)
+        schwierig, stille, fuhr = on_menu(680 - 310, 585 - 145), on_menu(0, 585 - 145), on_menu(287, 0)
+        clicks = [(gross, 30, 120),       # 8 x 8 by position, off the red knob
+                  (zeitb, 120, 120),      # 20 min
+                  (schwierig, 30, 50),    # Blitz off
+                  (schwierig, 150, 50),   # Joker on
+                  (stille, 20, 20),       # silence: no sounds, no music
+                  (fuhr, 53, 60)]         # the wall clock on
+        for (left, top), x, y in clicks:
+            s.click(left + x, top + y)
+            time.sleep(0.3)
+        dot = art("TFORM1.punkt")
+        chosen = s.shot()
+        self.assertTrue(shows(chosen, dot, gross[0] + 35, gross[1] + 47), "8 x 8 lit on the dial")
+        self.assertTrue(shows(chosen, dot, zeitb[0] + 96, zeitb[1] + 47), "20 min lit on the dial")
+        s.key("e")
+        self.assertEqual(game.wait_exit(), 0)
+        stored = read_ini(game.data_file)["EINST"]
+        self.assertEqual({k: stored[k.upper()] for k in ("grsse", "zeit", "blitz", "rad", "uhr", "ton", "musik")},
+                         {"grsse": "8", "zeit": "20", "blitz": "0", "rad": "1", "uhr": "1", "ton": "0", "musik": "0"})
+
+        again = self.start(game.folder)
+        self.through_title()
+        shot = s.shot()
+        self.assertTrue(shows(shot, dot, gross[0] + 35, gross[1] + 47), "8 x 8 still lit after the restart")
+        self.assertTrue(shows(shot, dot, zeitb[0] + 96, zeitb[1] + 47), "20 min still lit after the restart")
+        self.open_play_panel()
+        caption = art("X8")
+        self.assertIn(caption.crop(0, caption.height // 2, caption.width, 1).data, s.shot().data,
+                      "the play panel names the board 8 x 8")
+        s.key("Escape")
+        s.wait_until("menu", menu_shown)
+        s.key("e")
+        self.assertEqual(again.wait_exit(), 0)
+
+
 class SecondCopy(Journey):
     def test_a_second_copy_raises_the_first_and_ends(self):
         s = self.session
@@ -262,12 +303,10 @@ class TooSmallScreen(Journey):
 
     def test_the_notice_shows_and_no_file_is_written(self):
         game = self.start()
-        notice = art("TFORMY.schild")
-        found = self.session.wait_until("notice window", lambda shot: any(
-            shot.crop(x, y, 40, 1).data == notice.crop(60, 0, 40, 1).data
-            for y in range(0, shot.height - notice.height, 1)
-            for x in range(0, shot.width - notice.width, 8)) or True)
-        self.assertIsNotNone(found)
+        plate = art("TFORMY.schild")
+        # A stretch across the middle of the plate, inside its rim, wherever the window shows.
+        stretch = plate.crop(plate.width // 4, plate.height // 2, plate.width // 2, 1).data
+        self.session.wait_until("notice window", lambda shot: stretch in shot.data)
         self.assertIsNone(game.process.poll(), "the notice waits for the player")
         self.session.key("Escape")
         self.assertEqual(game.wait_exit(), 0)
