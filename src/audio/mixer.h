@@ -7,8 +7,8 @@
 
 namespace audio::mixer {
 
-// Opens the device (44100 Hz, 16 bit, stereo) unless it is open. Throws NoAudioDevice when it cannot be
-// opened; after a failure every later call fails at once without asking the system again.
+// Opens the device (44100 Hz, 16 bit, stereo) unless it is open. Throws NoAudioDevice when it
+// cannot be opened; after a failure every later call fails at once without asking the system again.
 void open();
 bool isOpen();
 // Closes the device; the next open() tries again (also after a failure).
