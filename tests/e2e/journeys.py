@@ -313,11 +313,29 @@ class TooSmallScreen(Journey):
         self.assertFalse(game.data_file.exists(), "a refused start writes no data file")
 
 
+class InstalledProgram(Journey):
+    def setUp(self):
+        if not ARGS.installed:
+            self.skipTest("needs an installed program: scripts/package-check")
+        super().setUp()
+
+    def test_an_installed_program_keeps_its_data_in_the_users_data_folder(self):
+        game = Game(self.session, ARGS.binary, installed=True)
+        self.games.append(game)
+        self.through_title()
+        self.session.key("e")
+        self.assertEqual(game.wait_exit(), 0)
+        self.assertIn("EINST", read_ini(game.data_file))
+        self.assertFalse((Path(ARGS.binary).parent / "zelmrk").exists())
+
+
 def main():
     global ARGS
     parser = argparse.ArgumentParser()
     parser.add_argument("--binary", required=True)
     parser.add_argument("--assets", required=True)
+    parser.add_argument("--installed", action="store_true",
+                        help="the binary is an installed program (only InstalledProgram runs it)")
     ARGS, rest = parser.parse_known_args()
     try:
         unittest.main(argv=[sys.argv[0], *rest], verbosity=2)

@@ -173,21 +173,38 @@ class Session:
 
 
 class Game:
-    """One zelmo started from a copy of the program in a folder of its own."""
+    """One zelmo started from a copy of the program in a folder of its own, or, for an installed
+    program, the program itself with a fresh data folder ($XDG_DATA_HOME) of its own."""
 
-    def __init__(self, session, binary, folder=None):
+    def __init__(self, session, binary, folder=None, installed=False):
         self.session = session
+        self.installed = installed
         self.folder = Path(folder or tempfile.mkdtemp(prefix="zelmo-e2e-"))
-        self.program = self.folder / "zelmo"
-        if not self.program.exists():
-            shutil.copy2(binary, self.program)
         env = dict(session.env, SDL_AUDIODRIVER="dummy")
-        self.log = open(self.folder / "zelmo.log", "wb")
-        self.process = subprocess.Popen([str(self.program)], env=env, cwd=self.folder,
+        command = []
+        if installed:
+            self.program = Path(binary)
+            env.update(XDG_DATA_HOME=str(self.folder), HOME=str(self.folder))
+            if os.getuid() == 0:
+                # root may write anywhere; a player may not write beside an installed program.
+                runtime = self.folder / "run"
+                runtime.mkdir(mode=0o700, exist_ok=True)
+                for path in (self.folder, runtime):
+                    os.chown(path, 65534, 65534)
+                env["XDG_RUNTIME_DIR"] = str(runtime)
+                command = ["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"]
+        else:
+            self.program = self.folder / "zelmo"
+            if not self.program.exists():
+                shutil.copy2(binary, self.program)
+        self.log = open(Path(tempfile.gettempdir()) / ("zelmo-e2e-%d.log" % os.getpid()), "wb")
+        self.process = subprocess.Popen([*command, str(self.program)], env=env, cwd=self.folder,
                                         stdout=self.log, stderr=subprocess.STDOUT)
 
     @property
     def data_file(self):
+        if self.installed:
+            return self.folder / "zelmo" / "zelmrk"
         return self.folder / "zelmrk"
 
     def wait_exit(self, timeout=15):
@@ -207,7 +224,7 @@ class Game:
 
     def output(self):
         self.log.flush()
-        return (self.folder / "zelmo.log").read_text(errors="replace")
+        return Path(self.log.name).read_text(errors="replace")
 
 
 def read_ini(path):
