@@ -50,9 +50,9 @@ fs::path makePrivateFolder(const fs::path& parent) {
 
 }  // namespace
 
-fs::path programFolder() {
-    return fs::read_symlink("/proc/self/exe").parent_path();
-}
+fs::path programFile() { return fs::read_symlink("/proc/self/exe"); }
+
+fs::path programFolder() { return programFile().parent_path(); }
 
 fs::path dataFile() { return dataFileFor(programFolder()); }
 

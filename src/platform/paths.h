@@ -4,7 +4,8 @@
 
 namespace platform {
 
-// Folder of the running program file.
+// The running program file, and its folder.
+std::filesystem::path programFile();
 std::filesystem::path programFolder();
 
 // The data file with the settings and the best lists: "zelmrk" beside the program when that folder

@@ -1,19 +1,82 @@
-// Program entry. Until the title and the start-up sequence are built, the main window opens straight
-// onto the menu; the window and the exit confirmation bring their own mouse and key handlers.
+// Program entry: one copy per user, a screen large enough for the game, the windows in their order,
+// the splash while the music loads, the event loop, and the orderly end.
+#include <exception>
+#include <memory>
+
+#include "platform/instance_lock.h"
+#include "platform/paths.h"
 #include "shell/exit_confirmation.h"
+#include "shell/failure_handler.h"
 #include "shell/form1.h"
+#include "shell/help_viewer.h"
+#include "shell/notice_window.h"
+#include "shell/shutdown.h"
+#include "shell/splash.h"
+#include "shell/startup.h"
+#include "shell/title.h"
 #include "ui/application.h"
 
+namespace {
+
+// The game's windows besides the notice, in the order they are created.
+struct Windows {
+    std::unique_ptr<TForm1> main;
+    std::unique_ptr<TForme> confirmation;
+    std::unique_ptr<TForm5> help;
+};
+
+// Builds the windows, loads behind the splash and runs the event loop until the main window closes.
+// Without a main window (its construction failed and was reported) nothing else is made.
+Windows play(ui::Application& app) {
+    Windows w;
+    try {
+        w.main = std::make_unique<TForm1>();
+    } catch (const std::exception& e) {
+        // The half-built window is gone; the failure handler must not reach for it.
+        Form1 = nullptr;
+        app.reportException(e);
+        return w;
+    }
+    app.mainForm = w.main.get();
+    w.confirmation = std::make_unique<TForme>();
+    w.main->setCaption(shell::MyCaption);
+    w.help = std::make_unique<TForm5>();
+    try {
+        shell::laden(std::make_unique<TFormStart>());
+    } catch (const std::exception& e) {
+        // A player that cannot be opened: the main window is never shown.
+        ui::messageBox("ZELMO", e.what());
+        return w;
+    }
+    w.main->show();
+    shell::startTitle();
+    app.run();
+    return w;
+}
+
+}  // namespace
+
 int main() {
+    platform::InstanceLock mh(shell::UniqueStr);
+    if (mh.heldElsewhere()) {
+        shell::handOver();
+        return 0;
+    }
     ui::Application& app = ui::app();
     app.initVideo();
-    TForm1 window;
-    window.setCaption("ZELMO \u00a0");
-    app.mainForm = &window;
-    TForme confirmation;
-    window.cursor = pointer::panel;
-    window.Panel1.show();
-    window.show();
-    app.run();
+    app.onException = shell::abfang;
+    app.onRestore = shell::MyRestore;
+    auto notice = std::make_unique<TFormy>();
+    Windows windows;
+    if (shell::screenTooSmall())
+        notice->showModal();
+    else
+        windows = play(app);
+    notice.reset();
+    mh.release();
+    // The main window goes last, and with it the settings, the pointer and the track files.
+    windows.help.reset();
+    windows.confirmation.reset();
+    if (windows.main) shell::FormDestroy(platform::dataFile());
     return 0;
 }

@@ -10,6 +10,8 @@
 #include "game/wall_clock.h"
 #include "settings/mouse_speed.h"
 #include "settings/settings.h"
+#include "shell/failure_handler.h"
+#include "shell/title.h"
 #include "shell/window_layout.h"
 
 void resetProgramState() {
@@ -23,5 +25,7 @@ void resetProgramState() {
     game::resetWallClockState();
     game::resetKeyboardState();
     shell::resetLayout();
+    shell::resetTitleState();
+    shell::resetFailureState();
     audio::resetState();
 }

@@ -1,7 +1,16 @@
 #pragma once
-// Controls of the title animation and the minimise button.
+// Controls of the shell on the main window: the title with its logo, version plate, stones and hint,
+// the surface its letters are written on, the minimise button of the play panel and the help button
+// of the menu.
 #include "shell/main_panels.h"
 
 struct TitleControls {
-    explicit TitleControls(ui::Form& window, MainPanels& panels);
+    TitleControls(ui::Form& window, MainPanels& panels);
+    ui::Image titleSurface;  // the black window surface under the title; the letters are drawn on it
+    ui::Image Image1;        // the maker's logo, growing from nothing
+    ui::Image Image2;        // version plate
+    ui::Image Image3;        // four stones
+    ui::Label Label3;        // "Bitte eine Maustaste drücken !"
+    ui::Image ring;          // minimise button on the play panel
+    ui::Image frage;         // help button on the menu
 };

@@ -1,0 +1,29 @@
+#pragma once
+// The notice window: a pink plate with rounded corners over everything else, telling the player why
+// the program ends. Its yellow background is cut away, so only the plate is seen. The info button
+// shows the text of the unexpected failure being reported.
+#include "ui/controls.h"
+#include "ui/form.h"
+
+struct TFormy : ui::Form {
+    TFormy();
+    ~TFormy() override;
+
+    ui::Image schild;  // the plate
+    ui::Image fehler;  // close button
+    ui::Image info;    // info button; only for an unexpected failure
+    ui::Label Label1;  // "ZELMO"
+    ui::Label Label2;  // the message, two lines
+    ui::Label Label3;  // "Das Programm wird abgebrochen"
+
+    void FormCreate();
+    void FormKeyUp(int& key, ui::ShiftState shift);
+    void FormMouseDown(ui::MouseButton button);
+    void fehlerMouseDown();
+    void fehlerMouseUp();
+    void infoMouseDown();
+    void infoMouseUp();
+};
+
+// The one notice window while it exists.
+extern TFormy* Formy;

@@ -1,0 +1,77 @@
+#include "shell/shutdown.h"
+
+#include <functional>
+
+#include "audio/audio_state.h"
+#include "audio/music.h"
+#include "audio/sound.h"
+#include "audio/track_files.h"
+#include "game/game_lifecycle.h"
+#include "game/game_state.h"
+#include "settings/mouse_speed.h"
+#include "settings/settings.h"
+#include "settings/settings_file.h"
+#include "shell/form1.h"
+#include "ui/application.h"
+
+namespace shell {
+
+namespace {
+
+// A failure inside a group ends only that group; nobody is told.
+void guardedGroup(const std::function<void()>& group) {
+    try {
+        group();
+    } catch (...) {
+    }
+}
+
+}  // namespace
+
+void ringMouseDown() {
+    ui::Image& ring = Form1->ring;
+    ring.setPosition(ring.left() + 1, ring.top() + 1);
+}
+
+void ringMouseUp() {
+    ui::Image& ring = Form1->ring;
+    ring.setPosition(ring.left() - 1, ring.top() - 1);
+    ui::app().processMessages();
+    ui::app().sleep(100);  // the released button stays in sight for a moment
+    minimieren();
+}
+
+void minimieren() {
+    audio::sound("blub");
+    game::stopp();
+    ui::app().minimize();
+    audio::musikaus();
+}
+
+void MyRestore() {
+    ui::app().processMessages();
+    ui::app().sleep(200);
+    guardedGroup(audio::resumeMusic);  // the game goes on even when the music cannot
+    audio::sound("blub");
+    if (game::state().lauf) game::starten();
+}
+
+void FormDestroy(const std::filesystem::path& datei) {
+    audio::state().nichtmehr = true;
+    guardedGroup([] {
+        Form1->hide();
+        ui::app().processMessages();
+        game::stopp();
+        game::timeraus();
+    });
+    guardedGroup([&datei] { settings::einstspeich(datei, Form1->kopf.left()); });
+    guardedGroup(audio::stopSound);
+    guardedGroup(audio::musikaus);
+    // The window's labels and pictures go with the window itself.
+    guardedGroup([] {
+        settings::restoreMouseParameters();
+        audio::deleteTrackFiles();
+    });
+}
+
+}  // namespace shell

@@ -1,0 +1,36 @@
+#include "shell/startup.h"
+
+#include "audio/music.h"
+#include "platform/window_search.h"
+#include "shell/form1.h"
+#include "ui/application.h"
+#include "ui/screen.h"
+
+namespace shell {
+
+void handOver() {
+    const platform::WindowId nf = platform::findWindowByCaption(MyCaption);
+    if (nf == 0) return;
+    if (platform::isMinimised(nf)) platform::restoreWindow(nf);
+    platform::bringToForeground(nf);
+}
+
+bool screenTooSmall() { return ui::screen().width() < 1000 || ui::screen().height() < 720; }
+
+void laden(std::unique_ptr<TFormStart> splash) {
+    splash->setPosition((ui::screen().width() - 407) / 2, (ui::screen().height() - 149) / 2);
+    splash->show();
+    splash->raise();
+    splash->present();
+    for (int n = 1; n <= 5; ++n) {
+        audio::openPlayer(audio::player(n));
+        splash->gaug.setProgress(10 + 10 * n);  // 20, 30, 40, 50, 60 of 60
+        splash->raise();
+        ui::app().processMessages();
+    }
+    ui::app().sleep(500);
+    splash.reset();
+    Form1->alwaysOnTop = false;
+}
+
+}  // namespace shell

@@ -1,0 +1,43 @@
+#pragma once
+// The title on the main window's black surface: the maker's logo grows, a glint plays in its
+// corner, the letters of "ZELMO" are written one by one in 3-D, and the version plate, the stones and
+// the hint appear. Then a released mouse button or key opens the menu. Timer1 drives every phase,
+// its handler exchanged from phase to phase.
+#include <string>
+#include <string_view>
+
+#include "ui/geometry.h"
+#include "ui/picture.h"
+
+namespace shell {
+
+struct TitleState {
+    // 0 while the title runs, 1 while its hint waits for a click or a key, 2 once the menu is open.
+    int danach = 0;
+    int fase = 4;  // glint picture, then letter, to come next
+};
+
+TitleState& title();
+void resetTitleState();
+
+// The main window has been shown for the first time: the logo starts growing.
+void startTitle();
+
+// Timer1's handlers: the logo grows, the glint, the letters.
+void Timera();
+void Timer1Timer();
+void TimerM();
+
+// Draws `txt` with its top-left at (X, Y) on `cnv` in `FarbeRand`, again and again one pixel
+// further (down and right when `Richtung`, else up and left) until `Tiefe` pixels are reached, each
+// copy a moment after the last; then once more in `FarbeFront`. It stops early when the main
+// window's Timer1 stops or the program ends.
+void schrift3d(ui::Picture& cnv, std::string_view txt, const std::string& FontName, int FontSize, int X, int Y,
+               int Tiefe, ui::Color FarbeRand, ui::Color FarbeFront, bool Richtung);
+
+// Leaves the title for the menu, once its hint shows.
+void beibeginn();
+// A mouse button released over the main window's own surface.
+void FormMouseUp();
+
+}  // namespace shell
