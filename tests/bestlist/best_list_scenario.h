@@ -1,12 +1,8 @@
 #pragma once
 // The main window built headless under the virtual clock, with the best-list panel driven through
 // the window's own input: games ended with START and "yes", names typed into the box, the close
-// button pressed on the list picture. Every test starts without a data file; the file beside the
-// test program is shared by the tests of this program, so they take turns with it.
-#include <fcntl.h>
+// button pressed on the list picture. Every test starts without a data file.
 #include <gtest/gtest.h>
-#include <sys/file.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -29,46 +25,17 @@ inline std::string withDots(std::string row) {
 
 class BestListScenario : public PlayScenario {
 protected:
-    void SetUp() override {
-        const std::filesystem::path lock = platform::dataFile().string() + ".test-lock";
-        lockFd = open(lock.c_str(), O_CREAT | O_RDWR, 0600);
-        ASSERT_GE(lockFd, 0);
-        ASSERT_EQ(flock(lockFd, LOCK_EX), 0);
-        std::filesystem::remove(platform::dataFile());
-        PlayScenario::SetUp();
-    }
-
-    void TearDown() override {
-        PlayScenario::TearDown();
-        std::filesystem::remove(platform::dataFile());
-        flock(lockFd, LOCK_UN);
-        close(lockFd);
-    }
-
     // A game with a first stone, then `punkte` points, ended with START and "yes": the list of the
     // grade opens at once.
     void endGameWith(int punkte) {
         startGameWithAStone();
+        endRunningGameWith(punkte);
+    }
+    void endRunningGameWith(int punkte) {
         game::state().punkte = punkte;
         probeAt(100, [this] { forme->keyUp(ui::key::enter, ui::shiftNone); });
         clickPanel(spot::start);
         ASSERT_TRUE(form->Panel3.visible());
-    }
-
-    // Characters typed on the keyboard, one key each.
-    void type(const std::string& text) {
-        for (char32_t c : bestlist::fromUtf8(text)) {
-            form->keyDown('A', ui::shiftNone);
-            form->textInput(bestlist::toUtf8(std::u32string(1, c)));
-            form->keyUp('A', ui::shiftNone);
-        }
-    }
-
-    // Enter or Escape goes down (typing its character) and comes up again.
-    void press(int k) {
-        form->keyDown(k, ui::shiftNone);
-        form->textInput(k == ui::key::enter ? "\r" : "\x1b");
-        form->keyUp(k, ui::shiftNone);
     }
 
     // A press and release on the close button's face in the list picture.
@@ -87,6 +54,4 @@ protected:
     bestlist::ReadList stored() const {
         return bestlist::readList(settings::IniFile::read(platform::dataFile()), settings::state().keit);
     }
-
-    int lockFd = -1;
 };

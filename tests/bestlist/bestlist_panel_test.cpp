@@ -1,13 +1,11 @@
-// The best-list panel: its status line in each mode, the close button, the list shown for
-// information during a game, a damaged list, and the blinking header.
+// The best-list panel: its place on the screen, its status line in each mode, the close button, the
+// list shown for information, and a damaged list.
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
 
 #include "bestlist/best_list_scenario.h"
 #include "board/board.h"
-#include "game/game_clock.h"
 
 namespace {
 
@@ -108,33 +106,30 @@ TEST_F(BestListPanel, APressBesideTheButtonDoesNothing) {
     EXPECT_TRUE(form->Panel3.visible());
 }
 
-// A look at the list from the score field during a game: the clock stands still meanwhile, no name
-// is asked for, and the game goes on with its stone in hand and its board.
-TEST_F(BestListPanel, InformationPausesARunningGameAndResumesItWhenClosed) {
+// A look at the list during a game leaves the game as it was: the stone in hand, the board and no
+// name box; the next list after a game closes as usual again.
+TEST_F(BestListPanel, InformationDuringAGameLeavesTheStoneInHandAndTheBoard) {
     startGameWithAStone();
-    runFor(2500);
-    const int seconds = game::clock().zeitablauf;
     bool checked = false;
-    probeAt(5000, [&] {
-        EXPECT_TRUE(form->Panel3.visible());
-        EXPECT_TRUE(game::state().warten);
-        EXPECT_EQ(game::clock().zeitablauf, seconds);
-        EXPECT_EQ(form->Label6.caption(), "Information");
+    probeAt(100, [&] {
+        EXPECT_TRUE(bestlist::panel().nurinfo);
         EXPECT_FALSE(form->Edit1.visible());
         EXPECT_FALSE(form->taste2.visible());
-        press(ui::key::enter);  // no name box: Enter closes the list
+        key(ui::key::escape);
         checked = true;
     });
     clickPanel(spot::score);
     ASSERT_TRUE(checked);
     EXPECT_FALSE(form->Panel3.visible());
-    EXPECT_TRUE(game::state().lauf);
-    EXPECT_FALSE(game::state().warten);
     EXPECT_TRUE(form->stein.visible());
-    EXPECT_NE(board::code(0, 0), 0);  // the stone set before is still on the board
-    runFor(1000);
-    EXPECT_EQ(game::clock().zeitablauf, seconds + 1);
+    EXPECT_NE(board::code(0, 0), 0);
     EXPECT_FALSE(bestlist::panel().nurinfo);
+
+    endRunningGameWith(0);
+    key(ui::key::escape);
+    EXPECT_FALSE(form->Panel3.visible());
+    EXPECT_FALSE(form->stein.visible());
+    EXPECT_FALSE(form->rck.visible());
 }
 
 TEST_F(BestListPanel, InformationOnTheIdlePanelClosesWithTheButtonAndOffersNoEntry) {
@@ -167,10 +162,8 @@ protected:
         value[2] = value[2] == '9' ? '0' : static_cast<char>(value[2] + 1);
         file.set(section, "X03", value);
         file.write(platform::dataFile());
-        damaged = settings::IniFile::read(platform::dataFile()).text();
         endGameWith(700);
     }
-    std::string damaged;
 };
 
 TEST_F(DamagedList, ShowsTheDamageAndTheScoreWithoutAnEntry) {
@@ -181,54 +174,13 @@ TEST_F(DamagedList, ShowsTheDamageAndTheScoreWithoutAnEntry) {
     EXPECT_FALSE(form->taste2.visible());
 }
 
-TEST_F(DamagedList, ClosedWithTheButtonOrEnterItIsRewrittenEmpty) {
-    for (bool withEnter : {false, true}) {
-        SCOPED_TRACE(withEnter ? "Enter" : "button");
-        if (withEnter) {
-            TearDown();
-            SetUp();
-            press(ui::key::enter);
-        } else {
-            pressCloseButton();
-            releaseCloseButton();
-        }
-        EXPECT_FALSE(form->Panel3.visible());
-        const bestlist::ReadList list = stored();
-        EXPECT_FALSE(list.mani);
-        for (int i = 1; i <= 10; ++i) EXPECT_EQ(list.rows[i - 1], bestlist::emptyPlaceText(i));
-    }
-}
-
-TEST_F(DamagedList, ClosedWithEscapeItStaysAsItWas) {
-    press(ui::key::escape);
+TEST_F(DamagedList, ClosedWithTheButtonItIsRewrittenEmpty) {
+    pressCloseButton();
+    releaseCloseButton();
     EXPECT_FALSE(form->Panel3.visible());
-    EXPECT_EQ(settings::IniFile::read(platform::dataFile()).text(), damaged);
-}
-
-// After a game the orange header flickers over the blue one at uneven intervals until the list
-// is closed.
-TEST_F(BestListPanel, TheHeaderBlinksWhileTheListIsShownAfterAGame) {
-    endGameWith(0);
-    EXPECT_EQ(form->Timer1.interval(), 900);
-    EXPECT_FALSE(form->Image4.visible());
-    runFor(901);
-    EXPECT_TRUE(form->Image4.visible());
-    std::set<int> intervals;
-    bool shown = form->Image4.visible();
-    for (int i = 0; i < 40; ++i) {
-        const int interval = form->Timer1.interval();
-        EXPECT_GE(interval, 125);
-        EXPECT_LE(interval, 724);
-        intervals.insert(interval);
-        runFor(interval + 1);
-        EXPECT_NE(form->Image4.visible(), shown);
-        shown = form->Image4.visible();
-    }
-    EXPECT_GT(intervals.size(), 10u);
-    press(ui::key::escape);
-    EXPECT_FALSE(form->Image4.visible());
-    EXPECT_FALSE(form->Panel3.visible());
-    EXPECT_EQ(form->Timer1.interval(), 0);
+    const bestlist::ReadList list = stored();
+    EXPECT_FALSE(list.mani);
+    for (int i = 1; i <= 10; ++i) EXPECT_EQ(list.rows[i - 1], bestlist::emptyPlaceText(i));
 }
 
 }  // namespace

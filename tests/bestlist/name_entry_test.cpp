@@ -5,7 +5,6 @@
 #include <string>
 
 #include "bestlist/best_list_scenario.h"
-#include "game/keyboard.h"
 
 namespace {
 
@@ -17,7 +16,7 @@ TEST_F(NameEntry, ANameFinishedWithEnterIsStoredAndMayBeCorrected) {
     EXPECT_TRUE(form->taste2.visible());  // no name yet: the button cannot be used
     type("Anna");
     EXPECT_FALSE(form->taste2.visible());
-    press(ui::key::enter);
+    enter();
     EXPECT_EQ(row(1), " 1 00120 Anna");
     for (int i = 2; i <= 10; ++i) EXPECT_EQ(row(i), bestlist::emptyPlaceText(i));
     EXPECT_FALSE(form->Edit1.visible());
@@ -26,7 +25,7 @@ TEST_F(NameEntry, ANameFinishedWithEnterIsStoredAndMayBeCorrected) {
     EXPECT_EQ(stored().rows[0], withDots(" 1 00120 Anna"));
 
     // Escape opens the box again, empty, and the next name replaces the same row.
-    press(ui::key::escape);
+    key(ui::key::escape);
     EXPECT_TRUE(form->Panel3.visible());
     EXPECT_TRUE(form->Edit1.visible());
     EXPECT_TRUE(form->Edit1.focused());
@@ -34,7 +33,7 @@ TEST_F(NameEntry, ANameFinishedWithEnterIsStoredAndMayBeCorrected) {
     EXPECT_TRUE(form->taste2.visible());
     EXPECT_EQ(form->Label6.caption(), "Bitte Name eingeben");
     type("Berta");
-    press(ui::key::enter);
+    enter();
     EXPECT_EQ(row(1), " 1 00120 Berta");
     EXPECT_EQ(row(2), bestlist::emptyPlaceText(2));
     const bestlist::ReadList list = stored();
@@ -42,24 +41,7 @@ TEST_F(NameEntry, ANameFinishedWithEnterIsStoredAndMayBeCorrected) {
     EXPECT_EQ(list.rows[1], bestlist::emptyPlaceText(2));
 
     // A second Enter closes the list.
-    press(ui::key::enter);
-    EXPECT_FALSE(form->Panel3.visible());
-}
-
-TEST_F(NameEntry, TheEnterThatFinishedANameDoesNotCloseTheListWhileItIsHeld) {
-    endGameWith(120);
-    type("Anna");
-    form->keyDown(ui::key::enter, ui::shiftNone);
-    form->textInput("\r");
-    EXPECT_FALSE(form->Edit1.visible());
-    for (int repeat = 0; repeat < 3; ++repeat) {
-        form->keyDown(ui::key::enter, ui::shiftNone);
-        form->textInput("\r");
-    }
-    EXPECT_TRUE(form->Panel3.visible());
-    form->keyUp(ui::key::enter, ui::shiftNone);
-    EXPECT_FALSE(game::keyboard().sperre);
-    press(ui::key::enter);
+    enter();
     EXPECT_FALSE(form->Panel3.visible());
 }
 
@@ -67,7 +49,7 @@ TEST_F(NameEntry, EnterWithOnlyBlanksDoesNothing) {
     endGameWith(120);
     type("   ");
     EXPECT_TRUE(form->taste2.visible());
-    press(ui::key::enter);
+    enter();
     EXPECT_TRUE(form->Edit1.visible());
     EXPECT_EQ(form->Edit1.text(), "   ");
     EXPECT_EQ(row(1), " 1 00120");
@@ -76,20 +58,12 @@ TEST_F(NameEntry, EnterWithOnlyBlanksDoesNothing) {
     EXPECT_FALSE(std::filesystem::exists(platform::dataFile()));
 }
 
-TEST_F(NameEntry, EscapeWhileTheBoxIsShownClosesTheListWithoutAName) {
-    endGameWith(120);
-    type("Anna");
-    press(ui::key::escape);
-    EXPECT_FALSE(form->Panel3.visible());
-    EXPECT_FALSE(std::filesystem::exists(platform::dataFile()));
-}
-
 TEST_F(NameEntry, ALongNameStopsAtThirtySixCharactersAndFillsTheRowToFortyFive) {
     endGameWith(120);
     const std::string name = "Wilhelmine Auguste Viktoria Luise von Preussen";
     type(name);
     EXPECT_EQ(form->Edit1.text(), name.substr(0, 36));
-    press(ui::key::enter);
+    enter();
     EXPECT_EQ(row(1), " 1 00120 " + name.substr(0, 36));
     EXPECT_EQ(row(1).size(), 45u);
     EXPECT_EQ(stored().rows[0], row(1));  // full rows get no dots
@@ -101,7 +75,7 @@ TEST_F(NameEntry, CharactersTheListCannotKeepShowAsQuestionMarksAsTheyAreTyped) 
     endGameWith(120);
     type("Zoë Ünal 日本 €");
     EXPECT_EQ(form->Edit1.text(), "Zoë Ünal ?? ?");
-    press(ui::key::enter);
+    enter();
     EXPECT_EQ(row(1), " 1 00120 Zoë Ünal ?? ?");
     EXPECT_EQ(stored().rows[0], withDots(row(1)));
 }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "data_file_turn.h"
 #include "game/game_clock.h"
 #include "game/waiting.h"
 #include "shell/form1.h"
@@ -83,6 +84,7 @@ protected:
 
     static constexpr int screenWidth = 1280;
     static constexpr int screenHeight = 800;
+    DataFileTurn dataFileTurn;  // before and after the window: no data file
     ui::VirtualClock virtualClock;
     std::unique_ptr<TForm1> form;
 

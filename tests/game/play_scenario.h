@@ -11,7 +11,9 @@
 #include <memory>
 #include <string>
 
+#include "bestlist/utf8_text.h"
 #include "board/board.h"
+#include "data_file_turn.h"
 #include "game/game_lifecycle.h"
 #include "game/game_state.h"
 #include "game/keyboard.h"
@@ -113,12 +115,13 @@ public:
         form->textInput("\r");
         form->keyUp(ui::key::enter, ui::shiftNone);
     }
-    // Characters typed into whatever has the keyboard, each as its own key.
+    // Characters typed into whatever has the keyboard, each as its own key (UTF-8 text; a
+    // character beyond ASCII comes from a key without a letter code).
     void type(const std::string& text) {
-        for (char c : text) {
-            const int k = std::toupper(static_cast<unsigned char>(c));
+        for (char32_t c : bestlist::fromUtf8(text)) {
+            const int k = c < 0x80 ? std::toupper(static_cast<int>(c)) : 0;
             form->keyDown(k, ui::shiftNone);
-            form->textInput(std::string(1, c));
+            form->textInput(bestlist::toUtf8(std::u32string(1, c)));
             form->keyUp(k, ui::shiftNone);
         }
     }
@@ -159,6 +162,7 @@ public:
         return true;
     }
 
+    DataFileTurn dataFileTurn;  // before and after the window: no data file
     ui::VirtualClock clock;
     std::unique_ptr<TForm1> form;
     std::unique_ptr<TForme> forme;
