@@ -1,0 +1,99 @@
+// The paint path: what one event costs from the drawing of a handler to the pixels in the window.
+#include <benchmark/benchmark.h>
+
+#include "bench/bench_scene.h"
+#include "board/board_drawing.h"
+#include "board/lines.h"
+#include "board/special_stones.h"
+#include "ui/timer.h"
+
+namespace {
+
+// The whole play panel composed and presented, as after uncovering the window.
+void PlayPanelComposeAndPresent(benchmark::State& state) {
+    bench::Scene scene;
+    scene.fillBoard();
+    for (auto _ : state) {
+        scene.form().markDirty();
+        scene.present();
+    }
+}
+BENCHMARK(PlayPanelComposeAndPresent)->Unit(benchmark::kMicrosecond);
+
+// One 80 ms tick of the sweep over a completed top row, with the window events it lets run; the
+// ticks of a whole sweep in turn, from the first star to the last.
+void LineSweepTick(benchmark::State& state) {
+    bench::Scene scene;
+    scene.fillBoard();
+    board::LineState& sweep = board::lines();
+    sweep.wr = 0;
+    sweep.sr = -1;
+    sweep.reihe = true;
+    const int ticks = board::grsse() + 8;
+    for (auto _ : state) {
+        if (sweep.fase >= ticks) {
+            sweep.fase = 0;
+            sweep.stf.fill(0);
+        }
+        scene.form().Timer2.setInterval(80);
+        board::Timer2Timer();
+        scene.present();
+    }
+    sweep.reihe = false;
+}
+BENCHMARK(LineSweepTick)->Unit(benchmark::kMicrosecond);
+
+// The whole board painted black for a new game.
+void Schwarz(benchmark::State& state) {
+    bench::Scene scene;
+    scene.fillBoard();
+    for (auto _ : state) {
+        board::schwarz();
+        scene.present();
+    }
+}
+BENCHMARK(Schwarz)->Unit(benchmark::kMicrosecond);
+
+// The menu panel painted again in full, with its dials, selector and plates.
+void MenuRedraw(benchmark::State& state) {
+    bench::Scene scene;
+    scene.form().Panel2.hide();
+    scene.form().Panel1.show();
+    scene.present();
+    for (auto _ : state) {
+        scene.form().Panel1.invalidate();
+        scene.present();
+    }
+}
+BENCHMARK(MenuRedraw)->Unit(benchmark::kMicrosecond);
+
+// The endless animations of a running game, one tick each with its repaint: three Joker wheels,
+// two Warnlampen, the Wanderstein.
+void AnimationTicks(benchmark::State& state) {
+    bench::Scene scene;
+    board::SpecialState& sp = board::specials();
+    for (int k = 1; k <= 3; ++k) {
+        scene.put(2 * k, 1, board::stone::Joker);
+        sp.welches3[k] = 1;
+        sp.radl[k] = board::raeder{board::zellpunkt(2 * k, 1), 1, static_cast<std::int8_t>(k)};
+        sp.pora[k] = ui::Point{2 * k, 1};
+    }
+    sp.welches = 3;
+    for (int k = 1; k <= 2; ++k) {
+        scene.put(3 * k, 6, board::stone::Warnlampe);
+        sp.pola[k] = board::zellpunkt(3 * k, 6);
+    }
+    sp.anz = 2;
+    scene.put(5, 4, board::stone::Wanderstein);
+    sp.wada = true;
+    sp.powag = ui::Point{5, 4};
+    sp.powa = sp.alt = board::zellpunkt(5, 4);
+    void (*const tick)() = state.range(0) == 4 ? board::Timer4Timer : state.range(0) == 6 ? board::Timer6Timer : board::Timer8Timer;
+    for (auto _ : state) {
+        tick();
+        scene.present();
+    }
+}
+BENCHMARK(AnimationTicks)->ArgName("Timer")->Arg(4)->Arg(6)->Arg(8)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

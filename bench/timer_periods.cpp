@@ -1,0 +1,158 @@
+// Runs the game's animation timers on the real clock in the main window and reports, per timer, the
+// periods between its ticks and what each tick costs with its repaint. With DISPLAY set and
+// SDL_VIDEODRIVER=x11 the window is a real one on that display; otherwise it is on the dummy driver.
+//
+// The line sweep is set going as a completed line sets it going (a tick handler on Timer2 at 80 ms,
+// the sweep's counters from zero), with the measuring wrapped around the game's own tick. The
+// endless animations run with three Joker wheels, two Warnlampen and the Wanderstein on the board.
+// One JSON object per timer goes to standard output.
+#include <algorithm>
+#include <cmath>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "bench/bench_scene.h"
+#include "board/board_drawing.h"
+#include "board/lines.h"
+#include "board/special_stones.h"
+#include "ui/application.h"
+#include "ui/timer.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double msSince(Clock::time_point from, Clock::time_point to) {
+    return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+// The start of every tick and what the tick with its repaint took.
+struct Ticks {
+    std::vector<Clock::time_point> starts;
+    std::vector<double> costs;
+
+    std::function<void()> around(std::function<void()> tick) {
+        return [this, tick] {
+            const Clock::time_point start = Clock::now();
+            starts.push_back(start);
+            tick();
+            TForm1* f = Form1;
+            f->present();
+            costs.push_back(msSince(start, Clock::now()));
+        };
+    }
+};
+
+double median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// The periods between the ticks of one uninterrupted run of a timer.
+std::vector<double> periodsOf(const Ticks& t) {
+    std::vector<double> periods;
+    for (std::size_t i = 1; i < t.starts.size(); ++i) periods.push_back(msSince(t.starts[i - 1], t.starts[i]));
+    return periods;
+}
+
+void report(const char* timer, int interval, const std::vector<double>& periods, const std::vector<double>& costs) {
+    double worst = 0;
+    for (double p : periods) worst = std::max(worst, std::abs(p - interval));
+    const double costMax = costs.empty() ? 0 : *std::max_element(costs.begin(), costs.end());
+    std::printf("{\"timer\": \"%s\", \"interval_ms\": %d, \"ticks\": %zu, \"period_median_ms\": %.3f, "
+                "\"period_worst_deviation_ms\": %.3f, \"tick_median_ms\": %.3f, \"tick_max_ms\": %.3f}\n",
+                timer, interval, costs.size(), median(periods), worst, median(costs), costMax);
+    std::fflush(stdout);
+}
+
+void report(const char* timer, int interval, const Ticks& t) { report(timer, interval, periodsOf(t), t.costs); }
+
+// Lets the window's events run for `ms` of real time.
+void runFor(int ms) {
+    bool over = false;
+    ui::Timer deadline;
+    deadline.setOnTimer([&] { over = true; });
+    deadline.setInterval(ms);
+    while (!over) ui::app().handleMessage();
+}
+
+// Sweeps of the top row on Timer2, one after the other.
+void measureSweeps(bench::Scene& scene, int sweeps) {
+    TForm1& f = scene.form();
+    board::LineState& sweep = board::lines();
+    std::vector<double> periods, costs;
+    for (int n = 0; n < sweeps; ++n) {
+        scene.fillBoard();
+        sweep.wr = 0;
+        sweep.sr = -1;
+        sweep.reihe = true;
+        sweep.fase = 0;
+        sweep.stf.fill(0);
+        Ticks ticks;
+        f.Timer2.setOnTimer(ticks.around(board::Timer2Timer));
+        f.Timer2.setInterval(80);
+        while (f.Timer2.interval() > 0) ui::app().handleMessage();
+        sweep.reihe = false;
+        // The pause between two sweeps is no period.
+        const std::vector<double> p = periodsOf(ticks);
+        periods.insert(periods.end(), p.begin(), p.end());
+        costs.insert(costs.end(), ticks.costs.begin(), ticks.costs.end());
+        runFor(200);
+    }
+    report("Timer2 line sweep", 80, periods, costs);
+}
+
+// The Joker wheels, the Warnlampen and the Wanderstein together for `ms` of real time.
+void measureEndlessAnimations(bench::Scene& scene, int ms) {
+    TForm1& f = scene.form();
+    board::schwarz();
+    board::SpecialState& sp = board::specials();
+    for (int k = 1; k <= 3; ++k) {
+        scene.put(2 * k, 1, board::stone::Joker);
+        sp.welches3[k] = 1;
+        sp.radl[k] = board::raeder{board::zellpunkt(2 * k, 1), 1, static_cast<std::int8_t>(k)};
+        sp.pora[k] = ui::Point{2 * k, 1};
+    }
+    sp.welches = 3;
+    for (int k = 1; k <= 2; ++k) {
+        scene.put(3 * k, 7, board::stone::Warnlampe);
+        sp.pola[k] = board::zellpunkt(3 * k, 7);
+    }
+    sp.anz = 2;
+    scene.put(5, 4, board::stone::Wanderstein);
+    sp.wada = true;
+    sp.powag = ui::Point{5, 4};
+    sp.powa = sp.alt = board::zellpunkt(5, 4);
+    Ticks wheels, lamps, wanderer;
+    f.Timer4.setOnTimer(wheels.around(board::Timer4Timer));
+    f.Timer6.setOnTimer(lamps.around(board::Timer6Timer));
+    f.Timer8.setOnTimer(wanderer.around(board::Timer8Timer));
+    f.Timer4.setInterval(75);
+    f.Timer6.setInterval(750);
+    f.Timer8.setInterval(250);
+    runFor(ms);
+    report("Timer4 Joker wheels", 75, wheels);
+    report("Timer6 Warnlampen", 750, lamps);
+    report("Timer8 Wanderstein", 250, wanderer);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int seconds = argc > 1 ? std::atoi(argv[1]) : 8;
+    if (!bench::openVideo()) {
+        std::fprintf(stderr, "zelmo_timer_periods: no SDL video driver could be opened\n");
+        return 1;
+    }
+    bench::Scene scene;
+    runFor(300);  // the window is mapped and drawn once before anything is measured
+    measureSweeps(scene, std::max(1, seconds / 2));
+    measureEndlessAnimations(scene, seconds * 1000);
+    return 0;
+}
