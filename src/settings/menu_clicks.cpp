@@ -7,6 +7,7 @@
 #include "settings/mouse_speed.h"
 #include "settings/settings.h"
 #include "shell/form1.h"
+#include "shell/help_viewer.h"
 
 namespace settings {
 
@@ -72,21 +73,25 @@ int speedChoice(int x, int y) {
 }  // namespace
 
 void grossMouseDown(int x, int y) {
+    closeHelpViewer();
     state().grsse = dialChoice(Form1->gross, x, y, state().grsse, {8, 9, 10});
     setgross();
 }
 
 void zeitbMouseDown(int x, int y) {
+    closeHelpViewer();
     state().zeit = dialChoice(Form1->zeitb, x, y, state().zeit, {10, 15, 20});
     setzeit();
 }
 
 void stilleMouseDown(int x, int y) {
+    closeHelpViewer();
     setSelectorPosition(selectorChoice(x, y));
     setmusik();
 }
 
 void schwierigMouseDown(int x, int y) {
+    closeHelpViewer();
     if (y > 115) return;
     bool& stone = switchAt(x);
     stone = !stone;
@@ -94,6 +99,7 @@ void schwierigMouseDown(int x, int y) {
 }
 
 void mausMouseDown(int x, int y) {
+    closeHelpViewer();
     const int g = speedChoice(x, y);
     applyMouseSpeed(g);
     state().gm = g;

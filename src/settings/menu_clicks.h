@@ -1,6 +1,6 @@
 #pragma once
-// Presses on the menu's option plates, in the plate's own pixel coordinates. Each one changes its
-// setting at once and shows it again; none of them plays a sound.
+// Presses on the menu's option plates, in the plate's own pixel coordinates. Each one first closes
+// the help viewer, then changes its setting at once and shows it again; none of them plays a sound.
 
 namespace settings {
 

@@ -11,6 +11,7 @@
 #include "settings/menu_display.h"
 #include "settings/mouse_speed.h"
 #include "settings/settings.h"
+#include "shell/help_viewer.h"
 
 namespace {
 
@@ -23,6 +24,11 @@ protected:
         settings::mousePort().set = [this](const platform::MouseParameters& p) { sent.push_back(p); };
         form->show();
         form->Panel1.show();
+        help = std::make_unique<TForm5>();
+    }
+    void TearDown() override {
+        help.reset();
+        PlayPanelTest::TearDown();
     }
 
     // A press at a point of a plate, through the window, so whatever lies on top takes it.
@@ -48,6 +54,7 @@ protected:
     }
 
     std::vector<platform::MouseParameters> sent;
+    std::unique_ptr<TForm5> help;
 };
 
 // The knob's middle, and a row above the dial's marks where no knob is.
@@ -258,6 +265,8 @@ TEST_F(MenuPanelTest, ThePointersAndLampsTakeThePressThemselves) {
     settings::setmaus();
     const settings::Settings before = state();
     sent.clear();
+    openHelpViewer();
+    ASSERT_TRUE(help->visible());
     for (ui::Image* over : {&form->teil2, &form->punkt2, &form->teil3, &form->punkt3, &form->teil, &form->punkt,
                             &form->punkt4}) {
         SCOPED_TRACE(over->name);
@@ -273,6 +282,27 @@ TEST_F(MenuPanelTest, ThePointersAndLampsTakeThePressThemselves) {
     EXPECT_EQ(state().ton, before.ton);
     EXPECT_EQ(state().gm, before.gm);
     EXPECT_TRUE(sent.empty()) << "no parameters reach the system";
+    EXPECT_TRUE(help->visible()) << "the help stays open";
+}
+
+TEST_F(MenuPanelTest, EveryPressOnAnOptionClosesTheHelpViewerEvenWhenItChangesNothing) {
+    struct Case {
+        ui::Image& plate;
+        ui::Point at;
+    };
+    const Case cases[] = {
+        {form->gross, {120, 20}},     {form->gross, {120, 20}},  // the same size again
+        {form->zeitb, {knob.x, knob.y}}, {form->stille, {250, 20}},
+        {form->schwierig, {40, 50}},  {form->schwierig, {40, 116}},  // below the lamps: no change
+        {form->maus, {100, 40}},      {form->maus, {2, 2}},          // outside every region
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.plate.name + " " + std::to_string(c.at.x) + "," + std::to_string(c.at.y));
+        openHelpViewer();
+        ASSERT_TRUE(help->visible());
+        press(c.plate, c.at.x, c.at.y);
+        EXPECT_FALSE(help->visible());
+    }
 }
 
 TEST_F(MenuPanelTest, PlatesSitWhereTheMenuIsLaidOut) {
