@@ -79,14 +79,14 @@ Color Canvas::pixel(int x, int y) const {
 void Canvas::setPixel(int x, int y, Color c) {
     if (!clipRect().contains(x, y)) return;
     writePixel(picture_.surface(), x, y, c);
-    picture_.changed();
+    picture_.changed(Rect{x, y, x + 1, y + 1});
 }
 
 void Canvas::fillRect(Rect r) {
     const Rect area = intersect(r, clipRect());
     if (area.width() <= 0 || area.height() <= 0) return;
     fillArea(picture_.surface(), area, brush.color);
-    picture_.changed();
+    picture_.changed(area);
 }
 
 void Canvas::draw(int x, int y, const Picture& picture) {
@@ -103,7 +103,7 @@ void Canvas::draw(int x, int y, const Picture& picture, bool transparent) {
     SDL_BlitSurface(source, nullptr, target, &at);
     SDL_SetClipRect(target, nullptr);
     if (transparent) SDL_SetColorKey(source, SDL_FALSE, 0);
-    picture_.changed();
+    picture_.changed(intersect(Rect{x, y, x + picture.width(), y + picture.height()}, clipRect()));
 }
 
 void Canvas::stretchDraw(Rect dest, const Picture& picture) {
@@ -115,7 +115,7 @@ void Canvas::stretchDraw(Rect dest, const Picture& picture, bool transparent) {
     const Color key = picture.transparentColor();
     scaledCopy(picture_.surface(), clipRect(), dest, picture.surface(), picture.bounds(),
                transparent ? &key : nullptr);
-    picture_.changed();
+    picture_.changed(intersect(dest, clipRect()));
 }
 
 void Canvas::copyRect(Rect dest, const Picture& from, Rect source) {
@@ -131,7 +131,7 @@ void Canvas::copyRect(Rect dest, const Picture& from, Rect source) {
     } else {
         scaledCopy(picture_.surface(), clipRect(), dest, from.surface(), source, nullptr);
     }
-    picture_.changed();
+    picture_.changed(intersect(dest, clipRect()));
 }
 
 void Canvas::textOut(int x, int y, std::string_view text) {
@@ -141,7 +141,7 @@ void Canvas::textOut(int x, int y, std::string_view text) {
     const Rect box{x, y, x + glyphs->w, y + glyphs->h};
     if (!brush.clear) fillArea(picture_.surface(), intersect(box, clipRect()), brush.color);
     blendGlyphs(picture_.surface(), intersect(box, clipRect()), box, glyphs, font.color);
-    picture_.changed();
+    picture_.changed(intersect(box, clipRect()));
 }
 
 int Canvas::textWidth(std::string_view text) const {

@@ -105,6 +105,12 @@ Rect normalised(int left, int top, int right, int bottom) {
     return Rect{left, top, right, bottom};
 }
 
+// The pixels a shape drawn in `box` may touch: a wide pen spreads to both sides of its path.
+Rect penArea(Rect box, int penWidth) {
+    const int spread = std::max(1, penWidth) + 1;
+    return Rect{box.left - spread, box.top - spread, box.right + spread, box.bottom + spread};
+}
+
 }  // namespace
 
 void Canvas::moveTo(int x, int y) {
@@ -116,8 +122,9 @@ void Canvas::lineTo(int x, int y) {
         const Plotter p{picture_.surface(), clipRect(), pen.color, pen.width};
         line(p, penPos_.x, penPos_.y, x, y, pen.width > 1);
     }
+    const Rect touched = penArea(normalised(penPos_.x, penPos_.y, x + 1, y + 1), pen.width);
     penPos_ = Point{x, y};
-    picture_.changed();
+    picture_.changed(intersect(touched, clipRect()));
 }
 
 void Canvas::rectangle(int left, int top, int right, int bottom) {
@@ -134,7 +141,7 @@ void Canvas::rectangle(int left, int top, int right, int bottom) {
     line(p, r, box.top, r, b, true);
     line(p, r, b, box.left, b, true);
     line(p, box.left, b, box.left, box.top, true);
-    picture_.changed();
+    picture_.changed(intersect(penArea(box, pen.width), clipRect()));
 }
 
 void Canvas::ellipse(int left, int top, int right, int bottom) {
@@ -172,7 +179,7 @@ void Canvas::ellipse(int left, int top, int right, int bottom) {
             }
         }
     }
-    picture_.changed();
+    picture_.changed(intersect(penArea(box, pen.width), clipRect()));
 }
 
 }  // namespace ui

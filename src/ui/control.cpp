@@ -132,15 +132,18 @@ void Control::paintChildren(Canvas& target, int x, int y) {
     target.setClipRect(outer);
 }
 
-void Control::invalidate() {
+void Control::invalidate() { invalidate(Rect{0, 0, width(), height()}); }
+
+void Control::invalidate(Rect area) {
     // A change inside a hidden branch shows nowhere.
     const Control* c = this;
     for (; c->parent_; c = c->parent_)
         if (!c->visible_) return;
     Form* f = form();
     if (!f) return;
+    const Rect inside = intersect(area, Rect{0, 0, width(), height()});
     const Point at = toForm(Point{0, 0});
-    f->markDirty(Rect{at.x, at.y, at.x + width(), at.y + height()});
+    f->markDirty(Rect{at.x + inside.left, at.y + inside.top, at.x + inside.right, at.y + inside.bottom});
 }
 
 bool Control::focused() const {

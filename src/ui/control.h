@@ -80,6 +80,8 @@ public:
     // Asks the form to compose this control's area again and present it. Changing a property
     // through a setter does this by itself; after changing a plain field (a colour, a flag), call it.
     void invalidate();
+    // The same for only `area`, in the control's own coordinates.
+    void invalidate(Rect area);
 
     // Keyboard, for controls that take the focus.
     virtual bool focusable() const { return false; }

@@ -10,7 +10,13 @@ void Image::pictureChanged() {
     if (autoSize && !stretch && (width() != picture_.width() || height() != picture_.height())) {
         setSize(picture_.width(), picture_.height());
     }
-    invalidate();
+    // A stone drawn into the board repaints that stone's square, not the whole board; a scaled
+    // picture, or one changed as a whole, repaints the control.
+    const Rect area = picture_.changedArea();
+    if (stretch || area == picture_.bounds())
+        invalidate();
+    else
+        invalidate(area);
 }
 
 void Image::paint(Canvas& target, int x, int y) {

@@ -115,7 +115,10 @@ void Picture::setPixel(int x, int y, Color c) {
     canvas_.setPixel(x, y, c);
 }
 
-void Picture::changed() {
+void Picture::changed() { changed(bounds()); }
+
+void Picture::changed(Rect area) {
+    changedArea_ = area;
     if (onChange) onChange();
 }
 

@@ -114,7 +114,11 @@ public:
 
     // Every change of the pixels calls this, so a control showing the picture can repaint.
     std::function<void()> onChange;
+    // A change of the whole picture (new size or pixels), or of only `area` of it.
     void changed();
+    void changed(Rect area);
+    // What the last change touched, so that onChange can repaint just that part.
+    Rect changedArea() const { return changedArea_; }
 
     // Toolkit internals (the SDL surface behind the picture; 24-bit RGB).
     SDL_Surface* surface() const { return surface_; }
@@ -122,6 +126,7 @@ public:
 private:
     SDL_Surface* surface_ = nullptr;
     Canvas canvas_;
+    Rect changedArea_;
 };
 
 }  // namespace ui
