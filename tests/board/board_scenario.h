@@ -70,6 +70,7 @@ public:
         board::beginGame();
         board::RandSeed(seed);
         board::makestein(true);
+        form->rck.hide();  // nothing to take back before the first stone is set
     }
 
     // Puts a stone into the hand as the generator would have drawn it.

@@ -1,6 +1,7 @@
-// Many seeded random clicks in games with every special stone on: after every click the board
-// model keeps its invariants.
+// Many seeded random clicks in games with every special stone on, with undos and swaps between
+// them: after every one the board model keeps its invariants.
 #include "board_scenario.h"
+#include "game/undo_swap.h"
 
 #include <random>
 
@@ -54,7 +55,7 @@ public:
     }
 };
 
-TEST_F(SoakTest, TenThousandRandomClicksKeepTheBoardModelWhole) {
+TEST_F(SoakTest, TenThousandRandomClicksWithUndosAndSwapsKeepTheBoardModelWhole) {
     settings::Settings& s = settings::state();
     s.blitz = s.joker = s.rad = s.lampe = s.wanderer = true;
     std::mt19937 clicks(4711);
@@ -75,6 +76,15 @@ TEST_F(SoakTest, TenThousandRandomClicksKeepTheBoardModelWhole) {
             }
             // A game second passes now and then, so Zeitjoker run out.
             if (i % 3 == 0) board::countdown90();
+            // Now and then the player takes the last stone back or swaps the one in hand.
+            const unsigned correction = clicks() % 10;
+            if (correction == 0 && form->rck.visible()) {
+                game::rckMouseDown(ui::MouseButton::left, ui::shiftNone, 30, 10);
+                game::rckMouseUp(ui::MouseButton::left, ui::shiftNone, 30, 10);
+            } else if (correction == 1) {
+                ui::Image* fields[] = {&form->gg1, &form->gg2, &form->gg3};
+                game::gg1Click(fields[clicks() % 3]);
+            }
             const std::string fault = broken();
             ASSERT_EQ(fault, "") << "game " << game << ", click " << i;
         }
