@@ -11,6 +11,7 @@
 #include "platform/paths.h"
 #include "shell/exit_confirmation.h"
 #include "shell/form1.h"
+#include "shell/title.h"
 #include "ui/application.h"
 
 namespace game {
@@ -74,6 +75,13 @@ void FormKeyDown(int& key, ui::ShiftState) {
 
 void FormKeyUp(int& key, ui::ShiftState) {
     TForm1& f = *Form1;
+    // The title takes no key while it runs; once it waits, any key only opens the menu.
+    const int danach = shell::title().danach;
+    if (danach == 1) {
+        shell::beibeginn();
+        return;
+    }
+    if (danach < 1) return;
     if (key == 'N' && f.Panel1.visible()) {
         openPlayPanelFromMenu();
     } else if (key == 'E' && f.Panel1.visible()) {

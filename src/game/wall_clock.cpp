@@ -8,6 +8,7 @@
 #include "game/game_state.h"
 #include "settings/settings.h"
 #include "shell/form1.h"
+#include "shell/help_viewer.h"
 #include "shell/window_layout.h"
 
 namespace game {
@@ -101,6 +102,9 @@ void zeiguhr() {
     Form1->nein.setVisible(!s.uhrda);
 }
 
-void fuhrMouseDown() { zeiguhr(); }
+void fuhrMouseDown() {
+    closeHelpViewer();
+    zeiguhr();
+}
 
 }  // namespace game

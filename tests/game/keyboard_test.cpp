@@ -9,6 +9,7 @@
 #include "bestlist/bestlist_file.h"
 #include "bestlist/bestlist_rows.h"
 #include "settings/ini_file.h"
+#include "shell/title.h"
 
 #include "game/game_clock.h"
 #include "game/play_scenario.h"
@@ -31,6 +32,25 @@ const MenuKeyCase menuKeys[] = {
     {"e", 'E', ui::shiftNone, false},
     {"Escape", ui::key::escape, ui::shiftNone, false},
 };
+
+TEST_F(Keyboard, DuringTheTitleNoKeyActsAndTheFirstReleaseAfterItOnlyOpensTheMenu) {
+    for (int k : {int{'N'}, int{'E'}, ui::key::escape}) {
+        SCOPED_TRACE(k);
+        TearDown();
+        SetUp();
+        form->Panel1.hide();
+        shell::title().danach = 0;
+        key(k);
+        EXPECT_FALSE(form->Panel1.visible());
+        EXPECT_FALSE(form->Panel2.visible());
+        EXPECT_FALSE(ui::app().terminated());
+        shell::title().danach = 1;  // the hint shows and waits
+        key(k);
+        EXPECT_TRUE(onMenu());
+        EXPECT_EQ(shell::title().danach, 2);
+        EXPECT_FALSE(ui::app().terminated());
+    }
+}
 
 TEST_F(Keyboard, OnTheMenuNOpensThePlayPanelWhileEAndEscapeEndTheProgram) {
     for (const MenuKeyCase& c : menuKeys) {

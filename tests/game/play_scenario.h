@@ -23,6 +23,7 @@
 #include "shell/exit_confirmation.h"
 #include "shell/form1.h"
 #include "shell/program_state.h"
+#include "shell/title.h"
 #include "ui/application.h"
 #include "ui/clock.h"
 #include "ui/screen.h"
@@ -52,6 +53,8 @@ protected:
         forme = std::make_unique<TForme>();
         ui::app().mainForm = form.get();
         form->show();
+        // Past the title: the menu is open.
+        shell::title().danach = 2;
         form->Panel1.show();
     }
 
