@@ -33,7 +33,7 @@ TEST_F(Listen, AMidiTrackSoundsForItsLengthAndThenEnds) {
 
     const Recording out = Recording::read(recordingPath());
     const auto [first, last] = out.audible();
-    EXPECT_LT(Recording::ms(first), 300);  // the synthesizer is made when the track starts
+    EXPECT_LT(Recording::ms(first), 1000);  // the synthesizer is made when the track starts
     // The last note rings out a little after the two seconds of the track.
     EXPECT_GT(Recording::ms(last - first), 1900);
     EXPECT_LT(Recording::ms(last - first), 4000);

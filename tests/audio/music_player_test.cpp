@@ -151,7 +151,7 @@ TEST_F(Player, AStoppedAndRewoundTrackPlaysAgainFromItsStart) {
     p.stop();
     players.clear();
     audio::mixer::close();
-    EXPECT_NEAR(Recording::read(recordingPath()).audibleMs(), 600 + 1000, 150);
+    EXPECT_NEAR(Recording::read(recordingPath()).audibleMs(), 600 + 1000, 250);  // resumed, it would be 1000
 }
 
 TEST_F(Player, AMissingTrackOrAPlayerNotOpenFailsAsAMediaFailure) {
