@@ -30,7 +30,7 @@ using aos = std::array<std::int8_t, 2>;
 // Geometry of the board image: cell pitch, stone edge, and the gap before the first cell.
 constexpr int mmm = 53;
 constexpr int mass = 50;
-constexpr int rand = 3;
+constexpr int cellOffset = 3;
 
 // A position or cell that is not there.
 constexpr ui::Point keine{-1, -1};
@@ -51,7 +51,7 @@ void resetState();
 int grsse();
 
 // Top-left pixel of cell (X, Y) in the board image.
-constexpr ui::Point zellpunkt(int X, int Y) { return ui::Point{X * mmm + rand, Y * mmm + rand}; }
+constexpr ui::Point zellpunkt(int X, int Y) { return ui::Point{X * mmm + cellOffset, Y * mmm + cellOffset}; }
 // The cell a pixel of the board image belongs to: the gap left of and above a stone is its cell's.
 constexpr int zelle(int pixel) { return pixel / mmm; }
 

@@ -54,7 +54,7 @@ public:
                              &form->Timer7, &form->Timer8})
             t->setInterval(0);
         settings::state().grsse = size;
-        const int W = size * board::mmm + board::rand;
+        const int W = size * board::mmm + board::cellOffset;
         form->feld.picture().setSize(W, W);
         form->feld.setPosition((1000 - 220 - W) / 2, shell::layout().tp - 454 + 25 * (10 - size));
         board::clearGitter();

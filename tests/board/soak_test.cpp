@@ -64,7 +64,7 @@ TEST_F(SoakTest, TenThousandRandomClicksWithUndosAndSwapsKeepTheBoardModelWhole)
     for (int game = 0; game < 50; ++game) {
         const int size = 8 + game % 3;
         startGame(size, 1000 + game);
-        const int W = size * board::mmm + board::rand;
+        const int W = size * board::mmm + board::cellOffset;
         for (int i = 0; i < 200; ++i) {
             const int before = board::generator().gleich + game::state().punkte;
             const int code = board::state().wert[0];
