@@ -88,7 +88,9 @@ void Application::processMessages() {
     dispatchPending();
     runPosted();
     fireDueTimers();
-    presentForms();
+    // A timer's tick that lets events run between its drawing steps (the stars of a sweep) reaches
+    // the screen in one present when it is over or waits, not in one per step.
+    if (!inTimerHandler()) presentForms();
 }
 
 void Application::handleMessage() {
@@ -103,6 +105,8 @@ void Application::run() {
 
 void Application::sleep(int ms) {
     if (ms <= 0) return;
+    // What has been drawn is on the screen while the program stands still.
+    presentForms();
     if (clock_->isReal())
         SDL_Delay(static_cast<Uint32>(ms));
     else
@@ -289,6 +293,10 @@ bool Application::waitForEvent(int timeoutMs) {
         return true;
     }
     return posted_->arrived.wait_for(lock, std::chrono::milliseconds(timeoutMs), posted);
+}
+
+bool Application::inTimerHandler() const {
+    return std::any_of(timers_.begin(), timers_.end(), [](const Timer* t) { return t->inHandler(); });
 }
 
 bool Application::anyWindow() const {

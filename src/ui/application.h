@@ -30,7 +30,9 @@ public:
     Clock& clock() const { return *clock_; }
     std::uint64_t tickCount() const { return clock_->now(); }
 
-    // Handles every pending event once: input, due timer ticks, window changes, repaints.
+    // Handles every pending event once: input, due timer ticks, window changes, repaints. Called
+    // inside a timer's tick it leaves the repaint to the end of the tick, or to the next wait
+    // (sleep, handleMessage): a tick is shown in one present, however many steps it draws in.
     void processMessages();
     // Waits (blocking, no CPU; under the virtual clock: moves time to the next due timer) until an
     // event arrives or a timer is due, then handles what is pending. Under the virtual clock with
@@ -40,7 +42,7 @@ public:
     void run();
     void terminate() { terminated_ = true; }
     bool terminated() const { return terminated_; }
-    // Blocks without handling events (the virtual clock just moves on).
+    // Shows what has been drawn, then blocks without handling events (the virtual clock just moves on).
     void sleep(int ms);
     // Minimises the main form; the restore handler runs when it comes back.
     void minimize();
@@ -79,6 +81,7 @@ private:
     // true when something arrived.
     bool waitForEvent(int timeoutMs);
     bool anyWindow() const;
+    bool inTimerHandler() const;
     // Runs a handler; an exception that leaves it goes to the failure handler.
     void guarded(const std::function<void()>& handler);
 

@@ -237,17 +237,21 @@ void Form::updatePointer(int x, int y) {
 const Picture& Form::render() {
     if (backBuffer_.width() != width() || backBuffer_.height() != height()) {
         backBuffer_.setSize(width(), height());
-        dirtyArea_ = Rect{0, 0, width(), height()};
+        dirtyAreas_.assign(1, Rect{0, 0, width(), height()});
     }
     // Taken first: a paint that fails must not make every later pass fail again.
-    presentArea_ = intersect(dirtyArea_, Rect{0, 0, width(), height()});
-    dirtyArea_ = Rect{};
+    presentAreas_.clear();
+    for (Rect area : dirtyAreas_)
+        if (const Rect inside = intersect(area, Rect{0, 0, width(), height()}); !isEmpty(inside))
+            presentAreas_.push_back(inside);
+    dirtyAreas_.clear();
     dirty_ = false;
-    if (isEmpty(presentArea_)) return backBuffer_;
-    // Only the marked area is painted again; the rest of the picture is still right.
+    // Only the marked areas are painted again; the rest of the picture is still right.
     Canvas& canvas = backBuffer_.canvas();
-    canvas.setClipRect(presentArea_);
-    paint(canvas, 0, 0);
+    for (Rect area : presentAreas_) {
+        canvas.setClipRect(area);
+        paint(canvas, 0, 0);
+    }
     canvas.resetClipRect();
     return backBuffer_;
 }
@@ -256,17 +260,35 @@ void Form::markDirty() { markDirty(Rect{0, 0, width(), height()}); }
 
 void Form::markDirty(Rect area) {
     if (isEmpty(area)) return;
-    dirtyArea_ = isEmpty(dirtyArea_) ? area : unite(dirtyArea_, area);
     dirty_ = true;
+    // Areas that overlap or touch become one; beyond a handful, everything becomes one.
+    constexpr std::size_t separateAreas = 8;
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (auto it = dirtyAreas_.begin(); it != dirtyAreas_.end(); ++it) {
+            const Rect grown{it->left - 1, it->top - 1, it->right + 1, it->bottom + 1};
+            if (isEmpty(intersect(grown, area))) continue;
+            area = unite(*it, area);
+            dirtyAreas_.erase(it);
+            merged = true;
+            break;
+        }
+    }
+    dirtyAreas_.push_back(area);
+    if (dirtyAreas_.size() > separateAreas) {
+        Rect all = dirtyAreas_.front();
+        for (Rect r : dirtyAreas_) all = unite(all, r);
+        dirtyAreas_.assign(1, all);
+    }
 }
 
 void Form::present() {
     // Without a window there is nothing to show; render() composes on demand.
     if (!dirty_ || !native_->window) return;
     render();
-    if (isEmpty(presentArea_)) return;
+    if (presentAreas_.empty()) return;
     shapeWindow(*this, backBuffer_);
-    copyToWindow(*this, backBuffer_, presentArea_);
+    copyToWindow(*this, backBuffer_, presentAreas_);
 }
 
 void Form::paint(Canvas& target, int x, int y) {

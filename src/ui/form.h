@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "control.h"
 #include "picture.h"
@@ -102,8 +103,10 @@ private:
     std::string caption_;
     bool modal_ = false;
     bool dirty_ = true;
-    Rect dirtyArea_;      // what the next composition repaints (the whole form after markDirty())
-    Rect presentArea_;    // what the last composition repainted, to be copied to the window
+    // What the next composition repaints: a few separate rectangles, so that two stones far apart
+    // on the board do not repaint everything between them (the whole form after markDirty()).
+    std::vector<Rect> dirtyAreas_;
+    std::vector<Rect> presentAreas_;  // what the last composition repainted, to be copied to the window
     Control* capture_ = nullptr;
     Control* hover_ = nullptr;
     Control* focused_ = nullptr;

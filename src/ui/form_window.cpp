@@ -56,13 +56,17 @@ void shapeWindow(Form& form, const Picture& picture) {
     if (native.presents == 0) SDL_SetWindowPosition(native.window, form.left(), form.top());
 }
 
-void copyToWindow(Form& form, const Picture& picture, Rect area) {
+void copyToWindow(Form& form, const Picture& picture, const std::vector<Rect>& areas) {
     Form::Native& native = *form.native();
     SDL_Surface* target = SDL_GetWindowSurface(native.window);
     if (!target) return;
-    SDL_Rect from = toSdl(area), to = toSdl(area);
-    SDL_BlitSurface(picture.surface(), &from, target, &to);
-    SDL_UpdateWindowSurfaceRects(native.window, &to, 1);
+    std::vector<SDL_Rect> rects;
+    for (Rect area : areas) {
+        SDL_Rect from = toSdl(area), to = toSdl(area);
+        SDL_BlitSurface(picture.surface(), &from, target, &to);
+        rects.push_back(to);
+    }
+    SDL_UpdateWindowSurfaceRects(native.window, rects.data(), static_cast<int>(rects.size()));
     ++native.presents;
 }
 

@@ -67,7 +67,7 @@ void dispatchWindowEvent(const SDL_WindowEvent& e) {
         // The picture is still right (once pending changes are in); the window only needs it again.
         if (!f->visible()) break;
         f->present();
-        copyToWindow(*f, f->render(), Rect{0, 0, f->width(), f->height()});
+        copyToWindow(*f, f->render(), {Rect{0, 0, f->width(), f->height()}});
         break;
     case SDL_WINDOWEVENT_SIZE_CHANGED: f->markDirty(); break;
     case SDL_WINDOWEVENT_MOVED: f->setPosition(e.data1, e.data2); break;

@@ -20,8 +20,8 @@ struct Form::Native {
 void destroyWindow(Form& form);
 // Cuts a colour-keyed form's window to the shape of its composed picture.
 void shapeWindow(Form& form, const Picture& picture);
-// Shows `area` of the composed picture in the form's window.
-void copyToWindow(Form& form, const Picture& picture, Rect area);
+// Shows these areas of the composed picture in the form's window.
+void copyToWindow(Form& form, const Picture& picture, const std::vector<Rect>& areas);
 
 // The form whose SDL window has this id, or nullptr.
 Form* formOfWindow(Uint32 windowId);
