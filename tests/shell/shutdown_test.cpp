@@ -1,0 +1,116 @@
+// The end of the program and the trip to the task bar: every group of the end runs even when one
+// before it fails, and a game minimised with the ring button waits and goes on after the restore.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <vector>
+
+#include "audio/audio_state.h"
+#include "audio/track_files.h"
+#include "game/game_clock.h"
+#include "game/game_lifecycle.h"
+#include "game/game_state.h"
+#include "settings/mouse_speed.h"
+#include "settings/scratch_folder.h"
+#include "settings/settings.h"
+#include "shell_scenario.h"
+
+namespace {
+
+class Shutdown : public ShellScenario {
+protected:
+    void SetUp() override {
+        ShellScenario::SetUp();
+        settings::mousePort().set = [this](const platform::MouseParameters& p) { sent.push_back(p); };
+        settings::state().mmerk = {5, 9, 2};
+        openMenu();
+    }
+
+    bool trackFilesThere() const {
+        for (int i = 1; i <= 5; ++i)
+            if (std::filesystem::exists(audio::trackFile(i))) return true;
+        return false;
+    }
+
+    ScratchFolder folder;
+    std::vector<platform::MouseParameters> sent;
+};
+
+TEST_F(Shutdown, WritesTheSettingsGivesThePointerBackAndRemovesTheTracks) {
+    ASSERT_TRUE(trackFilesThere());
+    settings::state().grsse = 9;
+    settings::applyMouseSpeed(6);  // the menu changed the pointer
+    sent.clear();
+    shell::FormDestroy(folder / "zelmrk");
+    EXPECT_TRUE(audio::state().nichtmehr);
+    EXPECT_FALSE(form->visible());
+    EXPECT_EQ(form->Timer3.interval(), 0);
+    const std::string written = contentsOf(folder / "zelmrk");
+    EXPECT_NE(written.find("[einst]"), std::string::npos);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0], (platform::MouseParameters{5, 9, 2}));
+    EXPECT_FALSE(trackFilesThere());
+}
+
+TEST_F(Shutdown, AGroupThatFailsKeepsNoLaterGroupFromRunning) {
+    // The data file cannot be written: a folder stands in its place.
+    std::filesystem::create_directory(folder / "zelmrk");
+    // And one track file is gone already.
+    std::filesystem::remove(audio::trackFile(3));
+    shell::FormDestroy(folder / "zelmrk");
+    EXPECT_TRUE(std::filesystem::is_directory(folder / "zelmrk"));
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0], (platform::MouseParameters{5, 9, 2}));
+    EXPECT_FALSE(trackFilesThere());
+    // Shutting down, no failure is reported any more.
+    shell::abfang(std::runtime_error("late failure"));
+    EXPECT_FALSE(shell::failure().falsch);
+}
+
+class Minimise : public ShellScenario {
+protected:
+    void SetUp() override {
+        ShellScenario::SetUp();
+        openMenu();
+        game::beineu();
+        game::undlos();
+    }
+};
+
+TEST_F(Minimise, TheRingPausesTheGameAndTheRestoreLetsItGoOn) {
+    runFor(2500);
+    const int seconds = game::clock().zeitablauf;
+    const int stone = form->stein.picture().pixel(25, 25).r;
+    press(*form, form->ring, 20, 20);
+    EXPECT_EQ(form->ring.left(), 945);
+    EXPECT_EQ(form->ring.top(), 16);
+    const std::uint64_t before = now();
+    release(*form, form->ring, 300, 300);  // let go anywhere: it acts all the same
+    EXPECT_GE(now() - before, 100u);
+    EXPECT_EQ(form->ring.left(), 944);
+    EXPECT_TRUE(ui::app().minimized());
+    EXPECT_TRUE(game::state().warten);
+    EXPECT_TRUE(game::state().lauf);
+
+    runFor(10000);  // away for ten seconds: the game's time stands still
+    EXPECT_EQ(game::clock().zeitablauf, seconds);
+
+    ui::app().restored();
+    EXPECT_FALSE(ui::app().minimized());
+    EXPECT_FALSE(game::state().warten);
+    EXPECT_EQ(form->stein.picture().pixel(25, 25).r, stone);  // the same stone in hand
+    runFor(1100);
+    EXPECT_EQ(game::clock().zeitablauf, seconds + 1);
+}
+
+TEST_F(Minimise, ARestoreWithoutAGameStartsNone) {
+    form->Panel2.hide();
+    form->Panel1.show();
+    game::state().lauf = false;
+    shell::minimieren();
+    ui::app().restored();
+    EXPECT_FALSE(game::state().lauf);
+    EXPECT_TRUE(game::state().warten);
+}
+
+}  // namespace
