@@ -1,0 +1,80 @@
+// The start: the names a second copy looks for, the screen-size check at its edges, the splash's
+// look, and the loading behind it with the gauge after each player and the splash gone half a second
+// after the last.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "audio/audio_state.h"
+#include "audio/music.h"
+#include "bestlist/utf8_text.h"
+#include "shell/splash.h"
+#include "shell/startup.h"
+#include "shell_scenario.h"
+
+namespace {
+
+TEST(Startup, TheLockAndTheCaptionHaveTheirExactNames) {
+    EXPECT_EQ(shell::UniqueStr.size(), 39u);
+    EXPECT_EQ(shell::MyCaption, "ZELMO \xC2\xA0");
+    EXPECT_EQ(bestlist::fromUtf8(shell::MyCaption), U"ZELMO \u00A0");
+}
+
+TEST(Startup, TheScreenMustBeAtLeast1000By720) {
+    struct Case {
+        int w, h;
+        bool tooSmall;
+    };
+    for (const Case c : {Case{1000, 720, false}, Case{999, 720, true}, Case{1000, 719, true}, Case{1920, 1080, false},
+                         Case{800, 600, true}}) {
+        ui::screen().setSizeOverride(c.w, c.h);
+        EXPECT_EQ(shell::screenTooSmall(), c.tooSmall) << c.w << " x " << c.h;
+    }
+    ui::screen().clearSizeOverride();
+}
+
+TEST_F(ShellScenario, TheSplashShowsItsPictureFrameAndGauge) {
+    TFormStart splash;
+    EXPECT_EQ(splash.width(), 407);
+    EXPECT_EQ(splash.height(), 149);
+    EXPECT_TRUE(splash.alwaysOnTop);
+    EXPECT_EQ(splash.caption(), "ZELMO");
+    EXPECT_EQ(splash.cursor, ui::cursor::hourglass);
+    EXPECT_EQ(splash.gaug.bounds(), (ui::Rect{203, 80, 364, 88}));
+    EXPECT_EQ(splash.gaug.maxValue, 60);
+    EXPECT_EQ(splash.gaug.progress(), 7);
+    const ui::Picture& shown = splash.render();
+    constexpr ui::Color frame = ui::rgb(255, 128, 0);
+    // The 4-pixel frame along every edge, the picture inside it.
+    for (ui::Point p : {ui::Point{2, 70}, ui::Point{404, 70}, ui::Point{200, 2}, ui::Point{200, 146}})
+        EXPECT_EQ(shown.pixel(p.x, p.y), frame) << p.x << "," << p.y;
+    EXPECT_NE(shown.pixel(20, 70), frame);
+    // 7 of 60 of the gauge's 161 pixels are lit.
+    EXPECT_EQ(shown.pixel(203 + 17, 84), ui::rgb(255, 128, 64));
+    EXPECT_EQ(shown.pixel(203 + 19, 84), ui::rgb(248, 244, 190));
+}
+
+TEST_F(ShellScenario, LoadingFillsTheGaugeAfterEachPlayerAndThenClosesTheSplash) {
+    auto splash = std::make_unique<TFormStart>();
+    TFormStart* shown = splash.get();
+    // The gauge as every pass of the loading's event runs sees it.
+    std::vector<int> seen;
+    std::function<void()> watch = [&] {
+        if (FormStart != shown) return;
+        seen.push_back(shown->gaug.progress());
+        EXPECT_TRUE(shown->visible());
+        EXPECT_EQ((ui::Point{shown->left(), shown->top()}), (ui::Point{(1000 - 407) / 2, (720 - 149) / 2}));
+        ui::app().post(watch);
+    };
+    ui::app().post(watch);
+    const std::uint64_t start = now();
+    shell::laden(std::move(splash));
+    EXPECT_EQ(seen, (std::vector<int>{20, 30, 40, 50, 60}));
+    EXPECT_EQ(FormStart, nullptr);
+    EXPECT_GE(now() - start, 500u);
+    EXPECT_FALSE(form->visible());  // the main window is shown by the event loop, not here
+    EXPECT_FALSE(form->alwaysOnTop);
+    for (int n = 1; n <= 5; ++n) EXPECT_TRUE(audio::player(n).isOpen() || audio::state().offenfehler) << n;
+}
+
+}  // namespace
