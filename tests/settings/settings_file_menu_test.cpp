@@ -5,11 +5,12 @@
 #include <string>
 
 #include "game/play_fixture.h"
+#include "platform/paths.h"
 #include "settings/ini_file.h"
-#include "settings/menu_display.h"
 #include "settings/scratch_folder.h"
 #include "settings/settings.h"
 #include "settings/settings_file.h"
+#include "shell/program_state.h"
 
 namespace {
 
@@ -85,20 +86,57 @@ TEST_F(SettingsFileAndTools, TheGameReadsTheSettingsConfigparserWrote) {
     EXPECT_TRUE(s.musik);
 }
 
-class MenuAfterReading : public PlayPanelTest {};
-
-TEST_F(MenuAfterReading, TheClockSwitchShowsItsTickOrItsCrossForTheSettingRead) {
-    ScratchFolder folder;
-    const std::filesystem::path datei = folder / "zelmrk";
-    settings::VolumeKnob knob{form->schieber.left(), form->schieber.width(), form->kopf.width(), [](int) {}};
-    for (bool on : {true, false, true}) {
-        SCOPED_TRACE(on);
-        writeFile(datei, std::string("[einst]\nuhr=") + (on ? "1" : "0") + "\n");
-        settings::einstlad(datei, knob);
-        settings::showClockSwitch();
-        EXPECT_EQ(form->haken.visible(), on);
-        EXPECT_EQ(form->nein.visible(), !on);
+// The window built over a data file: the menu shows what was read before it is first shown.
+class MenuAfterReading : public PlayPanelTest {
+protected:
+    void buildOver(const std::string& datei) {
+        form.reset();
+        resetProgramState();
+        writeFile(platform::dataFile(), datei);
+        form = std::make_unique<TForm1>();
     }
+    bool shows(const ui::Image& image, const char* resource) const {
+        return samePixels(image.picture(), ui::Picture::fromResource(resource));
+    }
+    ui::Point offset(const ui::Control& c, const ui::Control& plate) const {
+        return {c.left() - plate.left(), c.top() - plate.top()};
+    }
+};
+
+TEST_F(MenuAfterReading, EveryDisplayShowsTheSettingsRead) {
+    buildOver("[K01]\nX01=12345abc\n[einst]\ntrack=650\ngrsse=9\nzeit=20\nblitz=0\njoker=1\nlampe=1\n"
+              "rad=1\nwanderer=0\nuhr=1\nton=0\nmusik=1\n");
+    TForm1& f = *form;
+    EXPECT_EQ(f.kopf.left(), 650);
+    EXPECT_TRUE(shows(f.teil2, "L9"));
+    EXPECT_EQ(offset(f.punkt2, f.gross), (ui::Point{65, 38}));
+    EXPECT_TRUE(shows(f.grzeig, "X9"));
+    EXPECT_EQ(f.feld.width(), 53 * 9 + 3);
+    EXPECT_TRUE(shows(f.teil3, "L10"));
+    EXPECT_EQ(offset(f.punkt3, f.zeitb), (ui::Point{96, 47}));
+    EXPECT_TRUE(shows(f.minzeig, "MI20"));
+    EXPECT_TRUE(shows(f.teil, "TONU"));
+    EXPECT_EQ(offset(f.punkt, f.stille), (ui::Point{120, 86}));
+    EXPECT_TRUE(f.punkt.visible());
+    EXPECT_EQ(offset(f.punkt4, f.maus), (ui::Point{27 + 25 * 3, 33})) << "the mouse speed starts at step 3";
+    EXPECT_TRUE(f.haken.visible());
+    EXPECT_FALSE(f.nein.visible());
+    // Blitz off, Zeitjoker, Joker and Warnlampe on, Wanderstein off.
+    const ui::Picture hell = ui::Picture::fromResource("HELL");
+    const bool lit[] = {false, true, true, true, false};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(f.schwierig.picture().pixel(30 + 59 * i + 6, 102) == hell.pixel(6, 6), lit[i]) << "lamp " << i;
+    // 20 minutes, 9 cells, two of the three helping stones and the Warnlampe: grade 2 + 2 + 2 + 5.
+    EXPECT_EQ(state().keit, 11);
+    EXPECT_EQ(f.Label5.caption(), "11");
+}
+
+TEST_F(MenuAfterReading, TheClockSwitchShowsItsCrossWhenTheClockWasOff) {
+    buildOver("[einst]\nuhr=1\n");
+    EXPECT_TRUE(form->haken.visible());
+    buildOver("[einst]\nuhr=0\n");
+    EXPECT_FALSE(form->haken.visible());
+    EXPECT_TRUE(form->nein.visible());
 }
 
 }  // namespace
