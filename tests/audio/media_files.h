@@ -19,7 +19,10 @@ inline void putLE(Bytes& b, std::uint32_t v, int width) {
 inline void putBE(Bytes& b, std::uint32_t v, int width) {
     for (int i = width - 1; i >= 0; --i) b.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
 }
-inline void putTag(Bytes& b, const char* tag) { b.insert(b.end(), tag, tag + 4); }
+// Byte by byte: GCC 12 at -O2 misreads a range insert into an empty vector as an overflow.
+inline void putTag(Bytes& b, const char* tag) {
+    for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(tag[i]));
+}
 
 // A mono 16-bit PCM WAVE file: a sine of `hz` at `amplitude` (0..1) for `ms` milliseconds.
 inline Bytes wave(int ms, double hz = 440, double amplitude = 0.5, std::uint32_t rate = 11025) {
