@@ -29,8 +29,6 @@ protected:
         ui::app().reset();
         ui::app().setClock(&clock);
         resetProgramState();
-        board::resetState();
-        game::resetGameState();
         form = std::make_unique<TForm1>();
         form->Panel2.show();
         probeTimer.setOnTimer([this] {
