@@ -28,13 +28,13 @@ void picture(ui::Image& image, ui::Control& parent, const char* name, const char
 
 // One of the three small panels of the scroll bar, covered by its picture.
 void barPanel(ui::Panel& panel, ui::Image& face, ui::Control& parent, const char* name, ui::Color color,
-              const char* resource) {
+              const char* faceName, const char* resource) {
     panel.setParent(&parent);
     panel.name = name;
     panel.color = color;
     panel.setSize(brt, 20);
     panel.cursor = pointer::clickable;
-    picture(face, panel, "", resource);
+    picture(face, panel, faceName, resource);
     face.stretch = true;
     face.autoSize = false;
     face.setBounds(0, 0, brt, 20);
@@ -82,7 +82,8 @@ void TForm5::FormCreate() {
 
     const int barLeft = clientWidth - brt - border;
     const int below = border + titleHeight;
-    picture(Image2, Panel1, "Image2", "TFORM5.Image3");
+    Image2.setParent(&Panel1);
+    Image2.name = "Image2";
     Image2.autoSize = false;
     Image2.picture().setSize(brt, clientHeight - border - below);
     Image2.picture().canvas().brush = ui::Brush{ui::rgb(204, 204, 255), false};
@@ -98,11 +99,11 @@ void TForm5::FormCreate() {
     Memo1.lines = helpText();
     Memo1.cursor = pointer::panel;
 
-    barPanel(oben, Image4, Panel1, "oben", ui::colors::yellow, "TFORM5.Image4");
+    barPanel(oben, Image4, Panel1, "oben", ui::colors::yellow, "Image4", "TFORM5.Image4");
     oben.setPosition(barLeft, below);
-    barPanel(unten, Image5, Panel1, "unten", ui::colors::yellow, "TFORM5.Image5");
+    barPanel(unten, Image5, Panel1, "unten", ui::colors::yellow, "Image5", "TFORM5.Image5");
     unten.setPosition(barLeft, clientHeight - 20 - border);
-    barPanel(lfr, Image3, Panel1, "lfr", ui::colors::red, "TFORM5.Image3");
+    barPanel(lfr, Image3, Panel1, "lfr", ui::colors::red, "Image3", "TFORM5.Image3");
     lfr.setPosition(barLeft, T0);
 
     onShow = [this] { FormShow(); };

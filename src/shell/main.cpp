@@ -1,6 +1,7 @@
 // Program entry: one copy per user, a screen large enough for the game, the windows in their order,
 // the splash while the music loads, the event loop, and the orderly end.
 #include <exception>
+#include <iostream>
 #include <memory>
 
 #include "platform/instance_lock.h"
@@ -63,7 +64,10 @@ int main() {
         return 0;
     }
     ui::Application& app = ui::app();
-    app.initVideo();
+    if (!app.initVideo()) {
+        std::cerr << "zelmo: no display to show the game on\n";
+        return 1;
+    }
     app.onException = shell::abfang;
     app.onRestore = shell::MyRestore;
     auto notice = std::make_unique<TFormy>();
