@@ -113,4 +113,16 @@ TEST_F(Minimise, ARestoreWithoutAGameStartsNone) {
     EXPECT_TRUE(game::state().warten);
 }
 
+TEST_F(Minimise, TheMusicStopsForTheTaskBarAndComesBackOnlyWhenSwitchedOn) {
+    for (bool musik : {true, false}) {
+        SCOPED_TRACE(musik);
+        settings::state().musik = musik;
+        audio::state().anhalten = false;
+        shell::minimieren();
+        EXPECT_TRUE(audio::state().anhalten);  // the end of the stopped track starts no other
+        ui::app().restored();
+        EXPECT_EQ(audio::state().anhalten, !musik);
+    }
+}
+
 }  // namespace
