@@ -159,6 +159,8 @@ class FirstStart(Journey):
         self.press_start()
         time.sleep(0.5)
         self.set_stones([(0, 0), (2, 0), (4, 0), (6, 0), (0, 2)])
+        if ARGS.screenshots:
+            s.shot().save_png(Path(ARGS.screenshots) / "play-panel.png")
         self.press_start()  # ends the game: the confirmation asks
         time.sleep(0.8)
         self.confirm_yes()
@@ -334,6 +336,7 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--binary", required=True)
     parser.add_argument("--assets", required=True)
+    parser.add_argument("--screenshots", help="a folder for the screenshots the README shows")
     parser.add_argument("--installed", action="store_true",
                         help="the binary is an installed program (only InstalledProgram runs it)")
     ARGS, rest = parser.parse_known_args()

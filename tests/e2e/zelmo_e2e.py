@@ -52,8 +52,14 @@ class Shot:
                 for r in range(h)]
         return Shot(w, h, b"".join(rows))
 
+    def ppm(self):
+        return b"P6\n%d %d\n255\n" % (self.width, self.height) + self.data
+
     def save(self, path):
-        Path(path).write_bytes(b"P6\n%d %d\n255\n" % (self.width, self.height) + self.data)
+        Path(path).write_bytes(self.ppm())
+
+    def save_png(self, path):
+        subprocess.run(["convert", "ppm:-", "png:" + str(path)], input=self.ppm(), check=True)
 
 
 def read_bmp(path):
