@@ -304,7 +304,11 @@ bool Application::anyWindow() const {
 }
 
 void messageBox(const std::string& caption, const std::string& text) {
-    if (app().hasVideo() && SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, caption.c_str(), text.c_str(), nullptr) == 0)
+    // The box belongs to the window that asks in a modal loop, so it opens above it even when that
+    // window stays on top of all others.
+    const Form* owner = modalForm();
+    SDL_Window* parent = owner ? owner->native()->window : nullptr;
+    if (app().hasVideo() && SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, caption.c_str(), text.c_str(), parent) == 0)
         return;
     std::cerr << caption << ": " << text << '\n';
 }
