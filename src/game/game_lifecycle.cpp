@@ -18,6 +18,7 @@
 #include "platform/paths.h"
 #include "settings/settings.h"
 #include "shell/form1.h"
+#include "shell/help_viewer.h"
 #include "ui/application.h"
 
 namespace game {
@@ -66,6 +67,7 @@ void beineu() {
     g.ganzneu = true;
     audio::state().offenfehler = false;
     placeMusicNote();
+    closeHelpViewer();
     f.Timer3.setInterval(1000);
     Timer3Timer();
     g.flag = false;

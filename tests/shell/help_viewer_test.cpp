@@ -6,6 +6,7 @@
 #include <string>
 
 #include "bestlist/utf8_text.h"
+#include "game/game_lifecycle.h"
 #include "shell/help_text.h"
 #include "shell_scenario.h"
 
@@ -218,6 +219,12 @@ TEST_F(HelpViewer, ClosesByItsButtonEscapeAndAltF4AndReopensAtTheTop) {
     click(*form, form->frage, 20, 20);
     EXPECT_EQ(thumb(), TForm5::T0);
     EXPECT_EQ(line(), 0);
+}
+
+TEST_F(HelpViewer, OpeningThePlayPanelClosesIt) {
+    game::beineu();
+    EXPECT_FALSE(help->visible());
+    EXPECT_TRUE(form->Panel2.visible());
 }
 
 TEST_F(HelpViewer, TheTitleBarDragsTheWindowWithTheLeftButtonOnly) {
