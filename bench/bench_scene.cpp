@@ -5,6 +5,7 @@
 #include "board/board_drawing.h"
 #include "board/stone_painters.h"
 #include "game/game_lifecycle.h"
+#include "settings/settings.h"
 #include "shell/program_state.h"
 #include "ui/application.h"
 #include "ui/picture.h"
@@ -19,9 +20,10 @@ bool openVideo() {
     return ui::app().initVideo();
 }
 
-Scene::Scene() {
+Scene::Scene(bool wallClock) {
     resetProgramState();
     form_ = std::make_unique<TForm1>();
+    settings::state().uhrda = wallClock;
     form_->show();
     game::beineu();
     game::undlos();

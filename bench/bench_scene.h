@@ -12,8 +12,9 @@ namespace bench {
 
 class Scene {
 public:
-    // The window shown on the play panel with a game running on an empty black board of 10 cells.
-    Scene();
+    // The window shown on the play panel with a game running on an empty black board of 10 cells,
+    // with the wall clock shown when `wallClock` is set.
+    explicit Scene(bool wallClock = false);
     ~Scene();
 
     TForm1& form() { return *form_; }

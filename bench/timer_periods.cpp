@@ -19,6 +19,7 @@
 #include "board/board_drawing.h"
 #include "board/lines.h"
 #include "board/special_stones.h"
+#include "game/game_clock.h"
 #include "ui/application.h"
 #include "ui/timer.h"
 
@@ -129,7 +130,9 @@ void measureEndlessAnimations(bench::Scene& scene, int ms) {
     sp.wada = true;
     sp.powag = ui::Point{5, 4};
     sp.powa = sp.alt = board::zellpunkt(5, 4);
-    Ticks wheels, lamps, wanderer;
+    Ticks wheels, lamps, wanderer, clock;
+    // The game clock's second, with the wall clock's hands shown, ticks beside them as in a game.
+    f.Timer3.setOnTimer(clock.around(game::Timer3Timer));
     f.Timer4.setOnTimer(wheels.around(board::Timer4Timer));
     f.Timer6.setOnTimer(lamps.around(board::Timer6Timer));
     f.Timer8.setOnTimer(wanderer.around(board::Timer8Timer));
@@ -137,9 +140,46 @@ void measureEndlessAnimations(bench::Scene& scene, int ms) {
     f.Timer6.setInterval(750);
     f.Timer8.setInterval(250);
     runFor(ms);
+    // The measuring goes with this run; the clock goes on as the game has it.
+    for (ui::Timer* t : {&f.Timer4, &f.Timer6, &f.Timer8}) t->setInterval(0);
+    f.Timer3.setOnTimer(game::Timer3Timer);
+    report("Timer3 game clock and wall clock", 1000, clock);
     report("Timer4 Joker wheels", 75, wheels);
     report("Timer6 Warnlampen", 750, lamps);
     report("Timer8 Wanderstein", 250, wanderer);
+}
+
+// The short animations, each run to its end a few times: the Blitz on Timer7, the Zeitjoker's
+// decay on Timer5.
+void measureShortAnimations(bench::Scene& scene, int runs) {
+    TForm1& f = scene.form();
+    board::SpecialState& sp = board::specials();
+    std::vector<double> blitzPeriods, blitzCosts, decayPeriods, decayCosts;
+    auto runToEnd = [](ui::Timer& timer, Ticks& ticks, std::vector<double>& periods, std::vector<double>& costs) {
+        while (timer.interval() > 0) ui::app().handleMessage();
+        const std::vector<double> p = periodsOf(ticks);
+        periods.insert(periods.end(), p.begin(), p.end());
+        costs.insert(costs.end(), ticks.costs.begin(), ticks.costs.end());
+        runFor(100);
+    };
+    for (int n = 0; n < runs; ++n) {
+        sp.pobl = ui::Point{1, 8};
+        Ticks blitz;
+        f.Timer7.setOnTimer(blitz.around(board::Timer7Timer));
+        f.Timer7.setInterval(70);
+        runToEnd(f.Timer7, blitz, blitzPeriods, blitzCosts);
+
+        scene.put(8, 8, board::stone::Zeitjoker);
+        sp.p90 = board::zellpunkt(8, 8);
+        sp.p900 = ui::Point{8, 8};
+        sp.f90 = 11;
+        Ticks decay;
+        f.Timer5.setOnTimer(decay.around(board::Timer5Timer));
+        f.Timer5.setInterval(100);
+        runToEnd(f.Timer5, decay, decayPeriods, decayCosts);
+    }
+    report("Timer7 Blitz", 70, blitzPeriods, blitzCosts);
+    report("Timer5 Zeitjoker decay", 100, decayPeriods, decayCosts);
 }
 
 }  // namespace
@@ -150,9 +190,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "zelmo_timer_periods: no SDL video driver could be opened\n");
         return 1;
     }
-    bench::Scene scene;
+    bench::Scene scene(true);
     runFor(300);  // the window is mapped and drawn once before anything is measured
     measureSweeps(scene, std::max(1, seconds / 2));
     measureEndlessAnimations(scene, seconds * 1000);
+    measureShortAnimations(scene, std::max(1, seconds / 2));
     return 0;
 }
