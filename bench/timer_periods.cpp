@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -31,19 +32,31 @@ double msSince(Clock::time_point from, Clock::time_point to) {
     return std::chrono::duration<double, std::milli>(to - from).count();
 }
 
-// The start of every tick and what the tick with its repaint took.
+// The processor time this thread has used, in milliseconds: unlike the wall clock it leaves out
+// the time the machine gave to other programs while a tick ran.
+double threadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// The start of every tick and what the tick with its repaint took, on the wall clock and in
+// processor time.
 struct Ticks {
     std::vector<Clock::time_point> starts;
     std::vector<double> costs;
+    std::vector<double> cpu;
 
     std::function<void()> around(std::function<void()> tick) {
         return [this, tick] {
             const Clock::time_point start = Clock::now();
+            const double cpuStart = threadCpuMs();
             starts.push_back(start);
             tick();
             TForm1* f = Form1;
             f->present();
             costs.push_back(msSince(start, Clock::now()));
+            cpu.push_back(threadCpuMs() - cpuStart);
         };
     }
 };
@@ -62,17 +75,36 @@ std::vector<double> periodsOf(const Ticks& t) {
     return periods;
 }
 
-void report(const char* timer, int interval, const std::vector<double>& periods, const std::vector<double>& costs) {
+double maximum(const std::vector<double>& v) { return v.empty() ? 0 : *std::max_element(v.begin(), v.end()); }
+
+// A timer's periods and its ticks' costs, gathered over one or more runs.
+struct Figures {
+    std::vector<double> periods, costs, cpu;
+
+    void add(const Ticks& t) {
+        const std::vector<double> p = periodsOf(t);
+        periods.insert(periods.end(), p.begin(), p.end());
+        costs.insert(costs.end(), t.costs.begin(), t.costs.end());
+        cpu.insert(cpu.end(), t.cpu.begin(), t.cpu.end());
+    }
+};
+
+void report(const char* timer, int interval, const Figures& f) {
     double worst = 0;
-    for (double p : periods) worst = std::max(worst, std::abs(p - interval));
-    const double costMax = costs.empty() ? 0 : *std::max_element(costs.begin(), costs.end());
+    for (double p : f.periods) worst = std::max(worst, std::abs(p - interval));
     std::printf("{\"timer\": \"%s\", \"interval_ms\": %d, \"ticks\": %zu, \"period_median_ms\": %.3f, "
-                "\"period_worst_deviation_ms\": %.3f, \"tick_median_ms\": %.3f, \"tick_max_ms\": %.3f}\n",
-                timer, interval, costs.size(), median(periods), worst, median(costs), costMax);
+                "\"period_worst_deviation_ms\": %.3f, \"tick_median_ms\": %.3f, \"tick_max_ms\": %.3f, "
+                "\"tick_cpu_median_ms\": %.3f, \"tick_cpu_max_ms\": %.3f}\n",
+                timer, interval, f.costs.size(), median(f.periods), worst, median(f.costs), maximum(f.costs), median(f.cpu),
+                maximum(f.cpu));
     std::fflush(stdout);
 }
 
-void report(const char* timer, int interval, const Ticks& t) { report(timer, interval, periodsOf(t), t.costs); }
+void report(const char* timer, int interval, const Ticks& t) {
+    Figures f;
+    f.add(t);
+    report(timer, interval, f);
+}
 
 // Lets the window's events run for `ms` of real time.
 void runFor(int ms) {
@@ -87,7 +119,7 @@ void runFor(int ms) {
 void measureSweeps(bench::Scene& scene, int sweeps) {
     TForm1& f = scene.form();
     board::LineState& sweep = board::lines();
-    std::vector<double> periods, costs;
+    Figures figures;
     for (int n = 0; n < sweeps; ++n) {
         scene.fillBoard();
         sweep.wr = 0;
@@ -101,12 +133,10 @@ void measureSweeps(bench::Scene& scene, int sweeps) {
         while (f.Timer2.interval() > 0) ui::app().handleMessage();
         sweep.reihe = false;
         // The pause between two sweeps is no period.
-        const std::vector<double> p = periodsOf(ticks);
-        periods.insert(periods.end(), p.begin(), p.end());
-        costs.insert(costs.end(), ticks.costs.begin(), ticks.costs.end());
+        figures.add(ticks);
         runFor(200);
     }
-    report("Timer2 line sweep", 80, periods, costs);
+    report("Timer2 line sweep", 80, figures);
 }
 
 // The Joker wheels, the Warnlampen and the Wanderstein together for `ms` of real time.
@@ -154,12 +184,10 @@ void measureEndlessAnimations(bench::Scene& scene, int ms) {
 void measureShortAnimations(bench::Scene& scene, int runs) {
     TForm1& f = scene.form();
     board::SpecialState& sp = board::specials();
-    std::vector<double> blitzPeriods, blitzCosts, decayPeriods, decayCosts;
-    auto runToEnd = [](ui::Timer& timer, Ticks& ticks, std::vector<double>& periods, std::vector<double>& costs) {
+    Figures blitzFigures, decayFigures;
+    auto runToEnd = [](ui::Timer& timer, Ticks& ticks, Figures& figures) {
         while (timer.interval() > 0) ui::app().handleMessage();
-        const std::vector<double> p = periodsOf(ticks);
-        periods.insert(periods.end(), p.begin(), p.end());
-        costs.insert(costs.end(), ticks.costs.begin(), ticks.costs.end());
+        figures.add(ticks);
         runFor(100);
     };
     for (int n = 0; n < runs; ++n) {
@@ -167,7 +195,7 @@ void measureShortAnimations(bench::Scene& scene, int runs) {
         Ticks blitz;
         f.Timer7.setOnTimer(blitz.around(board::Timer7Timer));
         f.Timer7.setInterval(70);
-        runToEnd(f.Timer7, blitz, blitzPeriods, blitzCosts);
+        runToEnd(f.Timer7, blitz, blitzFigures);
 
         scene.put(8, 8, board::stone::Zeitjoker);
         sp.p90 = board::zellpunkt(8, 8);
@@ -176,10 +204,10 @@ void measureShortAnimations(bench::Scene& scene, int runs) {
         Ticks decay;
         f.Timer5.setOnTimer(decay.around(board::Timer5Timer));
         f.Timer5.setInterval(100);
-        runToEnd(f.Timer5, decay, decayPeriods, decayCosts);
+        runToEnd(f.Timer5, decay, decayFigures);
     }
-    report("Timer7 Blitz", 70, blitzPeriods, blitzCosts);
-    report("Timer5 Zeitjoker decay", 100, decayPeriods, decayCosts);
+    report("Timer7 Blitz", 70, blitzFigures);
+    report("Timer5 Zeitjoker decay", 100, decayFigures);
 }
 
 }  // namespace
