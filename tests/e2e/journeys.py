@@ -115,9 +115,8 @@ class Journey(unittest.TestCase):
 
     def through_title(self):
         s = self.session
-        shot = s.wait_until("title hint", lambda sh: title_hint_shown(sh) or menu_shown(sh), timeout=30)
-        if not menu_shown(shot):  # DEV: title not built yet
-            s.click(SCREEN[0] // 2, 30)
+        s.wait_until("title hint", title_hint_shown, timeout=30)
+        s.click(SCREEN[0] // 2, 30)
         s.wait_until("menu", menu_shown)
 
     def open_play_panel(self):
@@ -174,7 +173,8 @@ class FirstStart(Journey):
         s.type("Bernd")
         s.key("Return")
         time.sleep(0.8)
-        row_one = s.shot().crop(LISTE[0] + 83, LISTE[1] + 48, 700, 28)
+        # Place, score and name; a row read back from the file is filled up with dots after it.
+        row_one = s.shot().crop(LISTE[0] + 83, LISTE[1] + 48, 185, 28)
         s.key("Return")
         s.wait_until("play panel after the list", play_panel_shown)
         s.key("Escape")
@@ -193,7 +193,7 @@ class FirstStart(Journey):
         self.open_play_panel()
         s.click(*on_play(850, 325))  # the score field shows the list for information
         shot = s.wait_until("best list for information", best_list_shown)
-        self.assertEqual(shot.crop(LISTE[0] + 83, LISTE[1] + 48, 700, 28).data, row_one.data,
+        self.assertEqual(shot.crop(LISTE[0] + 83, LISTE[1] + 48, 185, 28).data, row_one.data,
                          "the second name is not in place 1 after the restart")
         s.key("Escape")
         s.wait_until("play panel", play_panel_shown)
@@ -306,8 +306,8 @@ class TooSmallScreen(Journey):
     def test_the_notice_shows_and_no_file_is_written(self):
         game = self.start()
         plate = art("TFORMY.schild")
-        # A stretch across the middle of the plate, inside its rim, wherever the window shows.
-        stretch = plate.crop(plate.width // 4, plate.height // 2, plate.width // 2, 1).data
+        # A stretch across the plate below its text and inside its rim, wherever the window shows.
+        stretch = plate.crop(plate.width // 4, plate.height - 20, plate.width // 2, 1).data
         self.session.wait_until("notice window", lambda shot: stretch in shot.data)
         self.assertIsNone(game.process.poll(), "the notice waits for the player")
         self.session.key("Escape")
