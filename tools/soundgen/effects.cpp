@@ -122,11 +122,15 @@ Sound blitz(double rate, std::size_t count) {
 
 Sound start(double rate, std::size_t count) {
     Sound s(rate, count);
-    // A rising celesta arpeggio, G up to the high G: off we go.
-    const std::vector<Partial> celesta = {{1.0, 1.0, 0.25}, {2.0, 0.3, 0.12}, {3.0, 0.12, 0.06}, {4.07, 0.08, 0.04}};
-    const double notes[] = {784.0, 1046.5, 1318.5, 1568.0};
-    for (int k = 0; k < 4; ++k) addStruck(s, 0.055 * k, notes[k], k == 3 ? 1.0 : 0.8, celesta, 0.0008);
-    finish(s, 0.7, 0.0005, 0.09);
+    // A brass fanfare, da-da-DAAA: two quick pickups on G in thirds, then the C major chord held
+    // out with the horns' vibrato until it fades. Off we go.
+    for (double when : {0.0, 0.06}) {
+        addBrass(s, 392.0, when, 0.025, 0.3);  // G4
+        addBrass(s, 329.6, when, 0.025, 0.2);  // E4
+    }
+    addBrass(s, 523.3, 0.12, 1.0, 0.34);                                      // C5 on top
+    for (double f : {261.6, 329.6, 392.0}) addBrass(s, f, 0.12, 1.0, 0.18);  // C4 E4 G4
+    finish(s, 0.75, 0.001, 0.1);
     return s;
 }
 

@@ -10,7 +10,7 @@ Sound brrd(double rate, std::size_t count);   // a neon sign buzzing as it flick
 Sound cim(double rate, std::size_t count);    // glittering chimes of a swept line
 Sound ende(double rate, std::size_t count);   // a short brass cadence, dominant to tonic
 Sound klick(double rate, std::size_t count);  // a stone set down on the board
-Sound start(double rate, std::size_t count);  // a rising bell arpeggio
+Sound start(double rate, std::size_t count);  // a short brass fanfare: da-da-DAAA
 Sound tip(double rate, std::size_t count);    // a key tick
 Sound zeit(double rate, std::size_t count);   // a gong: the time is up
 Sound zur(double rate, std::size_t count);    // a quick downward swoop: taken back
