@@ -20,7 +20,7 @@ void applyClip(SDL_Surface* target, Rect clip) {
 // Nearest-pixel scaling of `source` of one surface into `dest` of another, within `clip`; with a
 // key colour, source pixels of that colour are left out.
 void scaledCopy(SDL_Surface* target, Rect clip, Rect dest, SDL_Surface* from, Rect source, const Color* key) {
-    if (dest.width() <= 0 || dest.height() <= 0 || source.width() <= 0 || source.height() <= 0) return;
+    if (isEmpty(dest) || isEmpty(source)) return;
     const Rect area = intersect(dest, clip);
     for (int y = area.top; y < area.bottom; ++y) {
         const int sy = source.top + static_cast<int>(static_cast<long long>(y - dest.top) * source.height() / dest.height());
@@ -37,7 +37,7 @@ void scaledCopy(SDL_Surface* target, Rect clip, Rect dest, SDL_Surface* from, Re
 }
 
 void fillArea(SDL_Surface* target, Rect area, Color c) {
-    if (area.width() <= 0 || area.height() <= 0) return;
+    if (isEmpty(area)) return;
     SDL_Rect sdl = toSdl(area);
     SDL_FillRect(target, &sdl, mapColor(target, c));
 }
@@ -84,7 +84,7 @@ void Canvas::setPixel(int x, int y, Color c) {
 
 void Canvas::fillRect(Rect r) {
     const Rect area = intersect(r, clipRect());
-    if (area.width() <= 0 || area.height() <= 0) return;
+    if (isEmpty(area)) return;
     fillArea(picture_.surface(), area, brush.color);
     picture_.changed(area);
 }

@@ -125,7 +125,7 @@ void Control::paintChildren(Canvas& target, int x, int y) {
         if (!child->visible_) continue;
         const int cx = x + child->left(), cy = y + child->top();
         const Rect clip = intersect(outer, Rect{cx, cy, cx + child->width(), cy + child->height()});
-        if (clip.width() == 0 || clip.height() == 0) continue;
+        if (isEmpty(clip)) continue;
         target.setClipRect(clip);
         child->paint(target, cx, cy);
     }

@@ -29,8 +29,6 @@ Control* hitIn(Control& c, int x, int y) {
     return c.hitTest(x, y) ? &c : nullptr;
 }
 
-bool isEmpty(Rect r) { return r.width() <= 0 || r.height() <= 0; }
-
 Rect unite(Rect a, Rect b) {
     return Rect{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
 }

@@ -2,7 +2,6 @@
 // Pixel access on the 24-bit surfaces behind pictures (bytes in red, green, blue order).
 #include <SDL.h>
 
-#include <algorithm>
 #include <cstdint>
 
 #include "geometry.h"
@@ -31,14 +30,6 @@ inline Uint32 mapColor(SDL_Surface* s, Color c) {
 
 inline SDL_Rect toSdl(Rect r) {
     return SDL_Rect{r.left, r.top, r.width(), r.height()};
-}
-
-inline Rect intersect(Rect a, Rect b) {
-    Rect r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-           std::min(a.bottom, b.bottom)};
-    if (r.right < r.left) r.right = r.left;
-    if (r.bottom < r.top) r.bottom = r.top;
-    return r;
 }
 
 }  // namespace ui
