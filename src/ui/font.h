@@ -9,7 +9,7 @@ namespace ui {
 
 struct Font {
     std::string name = "Arial";
-    // Character height in pixels (the em size). Use withPoints() for sizes given in points.
+    // Character height in pixels (the em size). Use Font::points() for sizes given in points.
     int height = 13;
     bool bold = false;
     Color color = colors::black;
