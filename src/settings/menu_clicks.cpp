@@ -37,9 +37,6 @@ int dialChoice(const ui::Image& dial, int x, int y, int current, const std::arra
     return values[x < 56 ? 0 : x < 90 ? 1 : 2];
 }
 
-// The selector's positions from top to bottom, numbered by (musik, ton).
-int selectorPosition() { return 2 * state().musik + state().ton; }
-
 void setSelectorPosition(int position) {
     state().musik = position >= 2;
     state().ton = position % 2 == 1;
@@ -74,13 +71,13 @@ int speedChoice(int x, int y) {
 
 void grossMouseDown(int x, int y) {
     closeHelpViewer();
-    state().grsse = dialChoice(Form1->gross, x, y, state().grsse, {8, 9, 10});
+    state().grsse = dialChoice(Form1->gross, x, y, state().grsse, sizeDial);
     setgross();
 }
 
 void zeitbMouseDown(int x, int y) {
     closeHelpViewer();
-    state().zeit = dialChoice(Form1->zeitb, x, y, state().zeit, {10, 15, 20});
+    state().zeit = dialChoice(Form1->zeitb, x, y, state().zeit, lengthDial);
     setzeit();
 }
 

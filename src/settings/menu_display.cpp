@@ -33,6 +33,13 @@ constexpr std::array<Position, 4> selectorPositions{{
     {"TONGU", {88, 98}, {103, 116}},
 }};
 
+// The place of a value on its dial; one the dial does not show is taken for its first.
+int dialIndex(const std::array<int, 3>& values, int value) {
+    for (int i = 0; i < 3; ++i)
+        if (values[i] == value) return i;
+    return 0;
+}
+
 void show(const Position& p, const ui::Image& plate, ui::Image& pointer, ui::Image& lamp) {
     pointer.picture().loadFromResource(p.pointer);
     pointer.setPosition(plate.left() + p.pointerAt.x, plate.top() + p.pointerAt.y);
@@ -43,7 +50,7 @@ void show(const Position& p, const ui::Image& plate, ui::Image& pointer, ui::Ima
 
 void setgross() {
     const int g = state().grsse;
-    const int index = g == 9 ? 1 : g == 10 ? 2 : 0;
+    const int index = dialIndex(sizeDial, g);
     show(dialPositions[index], Form1->gross, Form1->teil2, Form1->punkt2);
     Form1->grzeig.picture().loadFromResource(std::array{"X8", "X9", "X10"}[index]);
     mfeld(g);
@@ -51,16 +58,16 @@ void setgross() {
 }
 
 void setzeit() {
-    const int z = state().zeit;
-    const int index = z == 15 ? 1 : z == 20 ? 2 : 0;
+    const int index = dialIndex(lengthDial, state().zeit);
     show(dialPositions[index], Form1->zeitb, Form1->teil3, Form1->punkt3);
     Form1->minzeig.picture().loadFromResource(std::array{"MI10", "MI15", "MI20"}[index]);
     makeschwier();
 }
 
+int selectorPosition() { return 2 * state().musik + state().ton; }
+
 void setmusik() {
-    const Settings& s = state();
-    show(selectorPositions[2 * s.musik + s.ton], Form1->stille, Form1->teil, Form1->punkt);
+    show(selectorPositions[selectorPosition()], Form1->stille, Form1->teil, Form1->punkt);
     Form1->punkt.show();
 }
 
