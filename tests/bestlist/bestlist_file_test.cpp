@@ -1,15 +1,14 @@
 #include "bestlist/bestlist_file.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 #include "bestlist/bestlist_controls.h"
 #include "board/random.h"
 #include "settings/ini_file.h"
+#include "settings/scratch_folder.h"
 #include "settings/settings.h"
 #include "shell/main_panels.h"
 #include "ui/form.h"
@@ -21,22 +20,14 @@ namespace {
 class BestListFile : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/zelmo-bestlist-test-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        folder = pattern;
-        datei = folder / "zelmrk";
         settings::resetState();
         bestlist::resetFileState();
     }
     void TearDown() override {
-        fs::remove_all(folder);
         settings::resetState();
         bestlist::resetFileState();
     }
-    std::string contents() {
-        std::ifstream in(datei, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
+    std::string contents() { return contentsOf(datei); }
     void showRows(const bestlist::RowTexts& rows) {
         for (int i = 1; i <= bestlist::places; ++i) list.rowLabel(i).setCaption(rows[i - 1]);
     }
@@ -51,7 +42,8 @@ protected:
         return rows;
     }
 
-    fs::path folder, datei;
+    ScratchFolder folder;
+    fs::path datei = folder / "zelmrk";
     ui::Form window;
     MainPanels panels{window};
     BestListControls list{window, panels};

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "platform/env_guard.h"
+#include "settings/scratch_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -17,14 +18,9 @@ const char* const lockName = "{22005981-QNT-211219-A53D-921B41C722F2}";
 
 class InstanceLockTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/zelmo-lock-test-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        scratch = pattern;
-        env.set("XDG_RUNTIME_DIR", scratch.c_str());
-    }
-    void TearDown() override { fs::remove_all(scratch); }
-    fs::path scratch;
+    void SetUp() override { env.set("XDG_RUNTIME_DIR", scratch.c_str()); }
+    ScratchFolder scratchFolder;
+    const fs::path scratch = scratchFolder.path();
     EnvironmentGuard env;
 };
 

@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "platform/env_guard.h"
+#include "settings/scratch_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -15,19 +16,14 @@ namespace {
 
 class PathsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/zelmo-paths-test-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        scratch = pattern;
-        platform::removeTempFolder();
-    }
+    void SetUp() override { platform::removeTempFolder(); }
     void TearDown() override {
         platform::removeTempFolder();
         fs::permissions(scratch, fs::perms::owner_all);
-        fs::remove_all(scratch);
     }
     static fs::perms modeOf(const fs::path& p) { return fs::status(p).permissions() & fs::perms::mask; }
-    fs::path scratch;
+    ScratchFolder scratchFolder;
+    const fs::path scratch = scratchFolder.path();
     EnvironmentGuard env;
 };
 

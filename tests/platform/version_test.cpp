@@ -10,6 +10,8 @@
 #include <iterator>
 #include <vector>
 
+#include "settings/scratch_folder.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -24,13 +26,9 @@ Bytes readAll(const fs::path& p) {
 class VersionTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/zelmo-version-test-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        scratch = pattern;
         program = readAll("/proc/self/exe");
         ASSERT_GT(program.size(), sizeof(Elf64_Ehdr));
     }
-    void TearDown() override { fs::remove_all(scratch); }
     fs::path write(const Bytes& bytes) {
         fs::path p = scratch / ("file" + std::to_string(++count));
         std::ofstream(p, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
@@ -62,7 +60,8 @@ protected:
         std::memcpy(&h, program.data(), sizeof h);
         return h;
     }
-    fs::path scratch;
+    ScratchFolder scratchFolder;
+    const fs::path scratch = scratchFolder.path();
     Bytes program;
     int count = 0;
 };
