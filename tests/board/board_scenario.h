@@ -4,8 +4,11 @@
 // the window's own input dispatch, and time moves only while the game waits.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <functional>
+#include <initializer_list>
 #include <memory>
+#include <vector>
 
 #include "board/board.h"
 #include "board/lines.h"
@@ -127,11 +130,29 @@ public:
         return cellShows(X, Y, ui::Picture(board::mass, board::mass, ui::colors::black));
     }
 
+    // Which of the pictures `numbers` cell (X, Y) shows, -1 for none of them.
+    int pictureIn(int X, int Y, std::initializer_list<int> numbers) const {
+        for (int n : numbers)
+            if (cellShows(X, Y, n)) return n;
+        return -1;
+    }
+
     // Runs `probe` once, `afterMs` from now, from inside whatever loop the game is waiting in. A probe
     // may schedule the next one.
     void probeAt(int afterMs, std::function<void()> probe) {
         pendingProbe = std::move(probe);
         probeTimer.setInterval(afterMs);
+    }
+
+    // Adds `count` results of `take` to `samples` through probes: the first `firstMs` from now, the
+    // others `everyMs` apart, so that each falls between two ticks of the animation under test.
+    template <class T, class Take>
+    void sampleEvery(std::vector<T>& samples, int firstMs, int everyMs, std::size_t count, Take take) {
+        sampler = [this, &samples, everyMs, count, take] {
+            samples.push_back(take());
+            if (samples.size() < count) probeAt(everyMs, sampler);
+        };
+        probeAt(firstMs, sampler);
     }
 
     // Lets the window's events run until `done` holds or `limitMs` of virtual time have passed.
@@ -153,4 +174,5 @@ public:
     std::unique_ptr<TForm1> form;
     ui::Timer probeTimer;
     std::function<void()> pendingProbe;
+    std::function<void()> sampler;
 };

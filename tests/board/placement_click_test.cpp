@@ -220,11 +220,10 @@ TEST_F(ClickTest, BlitzAnimationShowsLightningAndSkullInTurnThenBlack) {
     hand(stone::Blitz);
     std::vector<int> shown;
     // Sample the cell between the animation's ticks: 35, 105, ... ms after the click.
-    std::function<void()> sample = [&] {
-        shown.push_back(cellShows(3, 3, 30) ? 30 : cellShows(3, 3, 31) ? 31 : cellBlack(3, 3) ? 0 : -1);
-        if (shown.size() < 7) probeAt(70, sample);
-    };
-    probeAt(35, sample);
+    sampleEvery(shown, 35, 70, 7, [&] {
+        const int lit = pictureIn(3, 3, {30, 31});
+        return lit != -1 ? lit : cellBlack(3, 3) ? 0 : -1;
+    });
     click(3, 3);
     runFor(200);
     EXPECT_EQ(shown, (std::vector<int>{30, 31, 30, 31, 30, 31, 0}));

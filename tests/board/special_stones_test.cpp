@@ -32,14 +32,7 @@ TEST_F(SpecialStonesTest, ZeitjokerCountsNinetySecondsThenDecaysIntoAnEmptyCell)
     EXPECT_EQ(board::code(6, 2), stone::Zeitjoker) << "it stands until its decay is over";
 
     std::vector<int> frames;
-    std::function<void()> sample = [&] {
-        int shown = -1;
-        for (int p = 11; p <= 16; ++p)
-            if (cellShows(6, 2, p)) shown = p;
-        frames.push_back(shown);
-        if (frames.size() < 6) probeAt(100, sample);
-    };
-    probeAt(150, sample);
+    sampleEvery(frames, 150, 100, 6, [&] { return pictureIn(6, 2, {11, 12, 13, 14, 15, 16}); });
     runUntil([&] { return frames.size() == 6; });
     EXPECT_EQ(frames, (std::vector<int>{11, 12, 13, 14, 15, 16}));
     EXPECT_EQ(form->Timer5.interval(), 0);
@@ -81,12 +74,8 @@ TEST_F(SpecialStonesTest, TwoWarnlampenBlinkInOppositePhase) {
     EXPECT_EQ(form->Timer6.interval(), 750);
 
     std::vector<std::pair<int, int>> shown;
-    std::function<void()> sample = [&] {
-        auto lamp = [&](int X, int Y) { return cellShows(X, Y, 20) ? 20 : cellShows(X, Y, 21) ? 21 : -1; };
-        shown.emplace_back(lamp(1, 1), lamp(7, 6));
-        if (shown.size() < 4) probeAt(750, sample);
-    };
-    probeAt(760, sample);
+    auto lamp = [&](int X, int Y) { return pictureIn(X, Y, {20, 21}); };
+    sampleEvery(shown, 760, 750, 4, [&] { return std::pair{lamp(1, 1), lamp(7, 6)}; });
     runUntil([&] { return shown.size() == 4; });
     EXPECT_EQ(shown, (std::vector<std::pair<int, int>>{{21, 20}, {20, 21}, {21, 20}, {20, 21}}));
 }
@@ -99,11 +88,7 @@ TEST_F(SpecialStonesTest, JokerWheelTurnsThroughItsThreePictures) {
     hand(stone::Joker);
     click(4, 4);
     std::vector<int> shown;
-    std::function<void()> sample = [&] {
-        shown.push_back(cellShows(4, 4, 1) ? 1 : cellShows(4, 4, 2) ? 2 : cellShows(4, 4, 3) ? 3 : -1);
-        if (shown.size() < 5) probeAt(75, sample);
-    };
-    probeAt(40, sample);
+    sampleEvery(shown, 40, 75, 5, [&] { return pictureIn(4, 4, {1, 2, 3}); });
     runUntil([&] { return shown.size() == 5; });
     // The Joker in hand was copied into the cell; from the first tick on the wheel turns.
     EXPECT_EQ(shown, (std::vector<int>{3, 3, 1, 2, 3}));
@@ -183,11 +168,7 @@ std::vector<ui::Point> walk(BoardScenario& s, std::uint32_t seed, int ticks) {
     s.hand(stone::Wanderstein);
     s.click(4, 4);
     std::vector<ui::Point> path;
-    std::function<void()> sample = [&] {
-        path.push_back(board::specials().powag);
-        if (static_cast<int>(path.size()) < ticks) s.probeAt(250, sample);
-    };
-    s.probeAt(125, sample);
+    s.sampleEvery(path, 125, 250, static_cast<std::size_t>(ticks), [] { return board::specials().powag; });
     s.runUntil([&] { return static_cast<int>(path.size()) == ticks; });
     return path;
 }
@@ -270,14 +251,7 @@ TEST_F(SpecialStonesTest, WandersteinPicturesCycleFromFortyThroughFortyFour) {
     put(6, 5, stone::Joker);
     put(5, 6, stone::Joker);  // boxed in, so every tick draws on the same cell
     std::vector<int> shown;
-    std::function<void()> sample = [&] {
-        int p = -1;
-        for (int n = 40; n <= 44; ++n)
-            if (cellShows(5, 5, n)) p = n;
-        shown.push_back(p);
-        if (shown.size() < 9) probeAt(250, sample);
-    };
-    probeAt(125, sample);
+    sampleEvery(shown, 125, 250, 9, [&] { return pictureIn(5, 5, {40, 41, 42, 43, 44}); });
     runUntil([&] { return shown.size() == 9; });
     // The stone in hand was copied into the cell; then each tick draws the next picture.
     EXPECT_EQ(shown, (std::vector<int>{40, 40, 41, 42, 43, 44, 41, 42, 43}));
