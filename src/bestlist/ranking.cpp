@@ -17,7 +17,7 @@ constexpr int tiedWithTheLastPlace = 10;  // a full list's last place holds the 
 
 // The place number in two characters, a space before 1 to 9.
 std::string placeNumber(int place) {
-    char text[8];
+    char text[12];  // room for any int, so the optimiser sees no possible truncation
     std::snprintf(text, sizeof text, "%2d", place);
     return text;
 }
