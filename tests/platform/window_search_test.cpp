@@ -14,8 +14,10 @@
 
 namespace {
 
-// The main window's caption: "ZELMO", a space and a no-break space.
-const std::string caption = "ZELMO \xC2\xA0";
+// The main window's caption: "ZELMO", a space and a no-break space. The tests of this file may run
+// at the same time on one X server, so each process marks its windows' captions as its own.
+const std::string mark = " " + std::to_string(getpid());
+const std::string caption = "ZELMO \xC2\xA0" + mark;
 
 // Works on a bare X server and under a window manager alike; a window manager answers requests in
 // its own time, so the tests wait (bounded) for the state they expect.
@@ -110,19 +112,19 @@ protected:
 
 TEST_F(WindowSearchTest, FindsTheWindowWhoseCaptionIsExactlyTheOneAskedFor) {
     Window other = makeWindow(0, 0);
-    setUtf8Caption(other, "ZELMO ");
+    setUtf8Caption(other, "ZELMO " + mark);
     Window ours = makeWindow(50, 50);
     setUtf8Caption(ours, caption);
 
     EXPECT_EQ(platform::findWindowByCaption(caption), ours);
-    EXPECT_EQ(platform::findWindowByCaption("ZELMO "), other);
-    EXPECT_EQ(platform::findWindowByCaption("ZELMO"), 0u);
-    EXPECT_EQ(platform::findWindowByCaption("zelmo \xC2\xA0"), 0u);
+    EXPECT_EQ(platform::findWindowByCaption("ZELMO " + mark), other);
+    EXPECT_EQ(platform::findWindowByCaption("ZELMO" + mark), 0u);
+    EXPECT_EQ(platform::findWindowByCaption("zelmo \xC2\xA0" + mark), 0u);
 }
 
 TEST_F(WindowSearchTest, FindsAWindowThatHasOnlyALatin1WmName) {
     Window w = makeWindow(0, 0);
-    setLatin1Caption(w, "ZELMO \xA0");
+    setLatin1Caption(w, "ZELMO \xA0" + mark);
     EXPECT_EQ(platform::findWindowByCaption(caption), w);
 }
 
