@@ -3,23 +3,12 @@
 #include "audio/music.h"
 #include "audio/volume.h"
 
-namespace {
-
-void picture(ui::Image& image, ui::Panel& parent, const char* name, const char* resource) {
-    image.setParent(&parent);
-    image.name = name;
-    image.picture().loadFromResource(resource);
-    image.cursor = pointer::clickable;
-}
-
-}  // namespace
-
 AudioControls::AudioControls(ui::Form&, MainPanels& panels) {
     ui::Panel& play = panels.Panel2;
-    picture(schieber, play, "schieber", "TFORM1.schieber");
-    picture(kopf, play, "kopf", "TFORM1.kopf");
-    picture(klicker, play, "klicker", "TFORM1.klicker");
-    picture(note, play, "note", "TFORM1.note");
+    clickableImage(schieber, play, "schieber", "TFORM1.schieber");
+    clickableImage(kopf, play, "kopf", "TFORM1.kopf");
+    clickableImage(klicker, play, "klicker", "TFORM1.klicker");
+    clickableImage(note, play, "note", "TFORM1.note");
     klicker.transparent = true;
     note.transparent = true;
     note.hide();

@@ -6,12 +6,6 @@
 
 namespace {
 
-void picture(ui::Image& image, ui::Panel& parent, const char* name, const char* resource) {
-    image.setParent(&parent);
-    image.name = name;
-    image.picture().loadFromResource(resource);
-}
-
 constexpr ui::Color rowColour = ui::rgb(0x29, 0x29, 0x29);
 constexpr ui::Color gradeColour = ui::rgb(0x31, 0x31, 0x31);
 
@@ -20,10 +14,10 @@ constexpr ui::Color gradeColour = ui::rgb(0x31, 0x31, 0x31);
 BestListControls::BestListControls(ui::Form&, MainPanels& panels)
     : rows_{&Labelx1, &Labelx2, &Labelx3, &Labelx4, &Labelx5, &Labelx6, &Labelx7, &Labelx8, &Labelx9, &Labelx10} {
     ui::Panel& list = panels.Panel3;
-    picture(Image5, list, "Image5", "TFORM1.Image5");
-    picture(Image4, list, "Image4", "TFORM1.Image4");
+    designImage(Image5, list, "Image5", "TFORM1.Image5");
+    designImage(Image4, list, "Image4", "TFORM1.Image4");
     Image4.hide();
-    picture(Liste, list, "Liste", "TFORM1.Liste");
+    designImage(Liste, list, "Liste", "TFORM1.Liste");
     Liste.onMouseDown = bestlist::ListeMouseDown;
     Liste.onMouseUp = bestlist::ListeMouseUp;
 
@@ -52,10 +46,10 @@ BestListControls::BestListControls(ui::Form&, MainPanels& panels)
     Edit1.onChange = bestlist::Edit1Change;
     Edit1.onKeyDown = bestlist::Edit1KeyDown;
 
-    picture(taste, list, "taste", "EU");
+    designImage(taste, list, "taste", "EU");
     taste.hide();
     taste.onMouseUp = bestlist::ListeMouseUp;
     // It takes the presses on the button while it is shown, and does nothing with them.
-    picture(taste2, list, "taste2", "GRO");
+    designImage(taste2, list, "taste2", "GRO");
     for (ui::Image* button : {&taste, &taste2}) button->cursor = pointer::clickable;
 }

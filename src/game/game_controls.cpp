@@ -5,25 +5,14 @@
 #include "game/wall_clock.h"
 #include "shell/form1.h"
 
-namespace {
-
-void overlay(ui::Image& image, ui::Panel& parent, const char* name, const char* picture) {
-    image.setParent(&parent);
-    image.name = name;
-    image.picture().loadFromResource(picture);
-    image.cursor = pointer::clickable;
-}
-
-}  // namespace
-
 GameControls::GameControls(ui::Form&, MainPanels& panels) {
     ui::Panel& play = panels.Panel2;
-    overlay(ru, play, "ru", "TFORM1.ru");
-    overlay(eu, play, "eu", "TFORM1.eu");
-    overlay(gg1, play, "gg1", "GGR");
-    overlay(gg2, play, "gg2", "GGR");
-    overlay(gg3, play, "gg3", "GGR");
-    overlay(rck, play, "rck", "TFORM1.rck");
+    clickableImage(ru, play, "ru", "TFORM1.ru");
+    clickableImage(eu, play, "eu", "TFORM1.eu");
+    clickableImage(gg1, play, "gg1", "GGR");
+    clickableImage(gg2, play, "gg2", "GGR");
+    clickableImage(gg3, play, "gg3", "GGR");
+    clickableImage(rck, play, "rck", "TFORM1.rck");
     ru.hide();
     eu.hide();
     rck.hide();
@@ -47,10 +36,10 @@ GameControls::GameControls(ui::Form&, MainPanels& panels) {
     minzeig.name = "minzeig";
 
     ui::Panel& menu = panels.Panel1;
-    overlay(neu, menu, "neu", "TFORM1.neu");
-    overlay(neu2, menu, "neu2", "TFORM1.neu2");
-    overlay(ende, menu, "ende", "TFORM1.ende");
-    overlay(ende2, menu, "ende2", "TFORM1.ende2");
+    clickableImage(neu, menu, "neu", "TFORM1.neu");
+    clickableImage(neu2, menu, "neu2", "TFORM1.neu2");
+    clickableImage(ende, menu, "ende", "TFORM1.ende");
+    clickableImage(ende2, menu, "ende2", "TFORM1.ende2");
     neu2.hide();
     ende2.hide();
     // A face lies inside its button, so the button takes the mouse for both: the pointer leaves the
@@ -66,9 +55,9 @@ GameControls::GameControls(ui::Form&, MainPanels& panels) {
     ende.onMouseDown = [](ui::MouseButton, ui::ShiftState, int, int) { game::endeMouseDown(); };
     ende.onMouseUp = [](ui::MouseButton, ui::ShiftState, int, int) { game::endeMouseUp(); };
 
-    overlay(fuhr, menu, "fuhr", "TFORM1.fuhr");
-    overlay(haken, menu, "haken", "TFORM1.haken");
-    overlay(nein, menu, "nein", "TFORM1.nein");
+    clickableImage(fuhr, menu, "fuhr", "TFORM1.fuhr");
+    clickableImage(haken, menu, "haken", "TFORM1.haken");
+    clickableImage(nein, menu, "nein", "TFORM1.nein");
     haken.hide();
     for (ui::Image* part : {&fuhr, &haken, &nein})
         part->onMouseDown = [](ui::MouseButton, ui::ShiftState, int, int) { game::fuhrMouseDown(); };

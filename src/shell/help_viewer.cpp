@@ -20,12 +20,6 @@ constexpr int titleHeight = 41;
 
 ui::Font textFont() { return ui::Font::pixels("Courier New", 19, true, ui::rgb(0, 0, 100)); }
 
-void picture(ui::Image& image, ui::Control& parent, const char* name, const char* resource) {
-    image.setParent(&parent);
-    image.name = name;
-    image.picture().loadFromResource(resource);
-}
-
 // One of the three small panels of the scroll bar, covered by its picture.
 void barPanel(ui::Panel& panel, ui::Image& face, ui::Control& parent, const char* name, ui::Color color,
               const char* faceName, const char* resource) {
@@ -34,7 +28,7 @@ void barPanel(ui::Panel& panel, ui::Image& face, ui::Control& parent, const char
     panel.color = color;
     panel.setSize(brt, 20);
     panel.cursor = pointer::clickable;
-    picture(face, panel, faceName, resource);
+    designImage(face, panel, faceName, resource);
     face.stretch = true;
     face.autoSize = false;
     face.setBounds(0, 0, brt, 20);
@@ -75,7 +69,7 @@ void TForm5::FormCreate() {
     Panel2.setBounds(border, border, clientWidth - 2 * border, titleHeight);
     Panel2.color = ui::rgb(128, 128, 255);
     Panel2.cursor = pointer::clickable;
-    picture(Image1, Panel2, "Image1", "TFORM5.Image1");
+    designImage(Image1, Panel2, "Image1", "TFORM5.Image1");
     Image1.transparent = true;
     Image1.setPosition(Panel2.width() - 25 - 7, 7);
     Image1.cursor = pointer::clickable;

@@ -13,4 +13,15 @@ MainPanels::MainPanels(ui::Form& window) : Panel1(&window), Panel2(&window), Pan
     for (ui::Panel* p : {&Panel1, &Panel2, &Panel3}) p->hide();
 }
 
+void designImage(ui::Image& image, ui::Control& parent, const char* name, const char* resource) {
+    image.setParent(&parent);
+    image.name = name;
+    image.picture().loadFromResource(resource);
+}
+
+void clickableImage(ui::Image& image, ui::Control& parent, const char* name, const char* resource) {
+    designImage(image, parent, name, resource);
+    image.cursor = pointer::clickable;
+}
+
 ui::Font playPanelFont() { return ui::Font::pixels("Arial", 13, false, ui::rgb(181, 145, 121)); }

@@ -20,5 +20,10 @@ struct MainPanels {
     ui::Timer Timer1, Timer2, Timer3, Timer4, Timer5, Timer6, Timer7, Timer8;
 };
 
+// Puts `image` on `parent` under `name`, showing the picture resource `resource`.
+void designImage(ui::Image& image, ui::Control& parent, const char* name, const char* resource);
+// The same for an image that reacts to a click, so it shows the clickable pointer.
+void clickableImage(ui::Image& image, ui::Control& parent, const char* name, const char* resource);
+
 // Labels lying on the play panel use this font unless they are given one of their own.
 ui::Font playPanelFont();

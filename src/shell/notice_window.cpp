@@ -10,11 +10,8 @@ TFormy* Formy = nullptr;
 namespace {
 
 void button(ui::Image& image, ui::Control& parent, const char* name) {
-    image.setParent(&parent);
-    image.name = name;
-    image.picture().loadFromResource(std::string("TFORMY.") + name);
+    clickableImage(image, parent, name, (std::string("TFORMY.") + name).c_str());
     image.transparent = true;
-    image.cursor = pointer::clickable;
 }
 
 void label(ui::Label& l, ui::Control& parent, const char* name, ui::Font font) {
