@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "board/board_drawing.h"
+#include "board/special_stones.h"
 #include "board/stone_painters.h"
 #include "game/game_lifecycle.h"
 #include "settings/settings.h"
@@ -50,6 +51,26 @@ void Scene::fillBoard() {
     for (int X = 0; X < board::maxGrsse; ++X)
         for (int Y = 0; Y < board::maxGrsse; ++Y)
             put(X, Y, board::stone::rot + (X + 2 * Y) % 6, 1 + (X + 3 * Y) % 6);
+}
+
+void Scene::putEndlessAnimations(int lampRow) {
+    board::SpecialState& sp = board::specials();
+    for (int k = 1; k <= 3; ++k) {
+        put(2 * k, 1, board::stone::Joker);
+        sp.welches3[k] = 1;
+        sp.radl[k] = board::raeder{board::zellpunkt(2 * k, 1), 1, static_cast<std::int8_t>(k)};
+        sp.pora[k] = ui::Point{2 * k, 1};
+    }
+    sp.welches = 3;
+    for (int k = 1; k <= 2; ++k) {
+        put(3 * k, lampRow, board::stone::Warnlampe);
+        sp.pola[k] = board::zellpunkt(3 * k, lampRow);
+    }
+    sp.anz = 2;
+    put(5, 4, board::stone::Wanderstein);
+    sp.wada = true;
+    sp.powag = ui::Point{5, 4};
+    sp.powa = sp.alt = board::zellpunkt(5, 4);
 }
 
 void Scene::present() { form_->present(); }

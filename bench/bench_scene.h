@@ -23,6 +23,9 @@ public:
     void put(int X, int Y, int code, int pattern = 1);
     // Every cell of the board filled with regular stones in a repeating pattern of colours and figures.
     void fillBoard();
+    // Three Joker wheels in row 1, two Warnlampen in row `lampRow` and the Wanderstein at (5, 4),
+    // with the special stones' state a game would have after setting them.
+    void putEndlessAnimations(int lampRow);
     // Shows what changed in the window, as the event loop does after each event.
     void present();
 

@@ -71,23 +71,7 @@ BENCHMARK(MenuRedraw)->Unit(benchmark::kMicrosecond);
 // two Warnlampen, the Wanderstein.
 void AnimationTicks(benchmark::State& state) {
     bench::Scene scene;
-    board::SpecialState& sp = board::specials();
-    for (int k = 1; k <= 3; ++k) {
-        scene.put(2 * k, 1, board::stone::Joker);
-        sp.welches3[k] = 1;
-        sp.radl[k] = board::raeder{board::zellpunkt(2 * k, 1), 1, static_cast<std::int8_t>(k)};
-        sp.pora[k] = ui::Point{2 * k, 1};
-    }
-    sp.welches = 3;
-    for (int k = 1; k <= 2; ++k) {
-        scene.put(3 * k, 6, board::stone::Warnlampe);
-        sp.pola[k] = board::zellpunkt(3 * k, 6);
-    }
-    sp.anz = 2;
-    scene.put(5, 4, board::stone::Wanderstein);
-    sp.wada = true;
-    sp.powag = ui::Point{5, 4};
-    sp.powa = sp.alt = board::zellpunkt(5, 4);
+    scene.putEndlessAnimations(6);
     void (*const tick)() = state.range(0) == 4 ? board::Timer4Timer : state.range(0) == 6 ? board::Timer6Timer : board::Timer8Timer;
     for (auto _ : state) {
         tick();

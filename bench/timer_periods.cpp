@@ -143,23 +143,7 @@ void measureSweeps(bench::Scene& scene, int sweeps) {
 void measureEndlessAnimations(bench::Scene& scene, int ms) {
     TForm1& f = scene.form();
     board::schwarz();
-    board::SpecialState& sp = board::specials();
-    for (int k = 1; k <= 3; ++k) {
-        scene.put(2 * k, 1, board::stone::Joker);
-        sp.welches3[k] = 1;
-        sp.radl[k] = board::raeder{board::zellpunkt(2 * k, 1), 1, static_cast<std::int8_t>(k)};
-        sp.pora[k] = ui::Point{2 * k, 1};
-    }
-    sp.welches = 3;
-    for (int k = 1; k <= 2; ++k) {
-        scene.put(3 * k, 7, board::stone::Warnlampe);
-        sp.pola[k] = board::zellpunkt(3 * k, 7);
-    }
-    sp.anz = 2;
-    scene.put(5, 4, board::stone::Wanderstein);
-    sp.wada = true;
-    sp.powag = ui::Point{5, 4};
-    sp.powa = sp.alt = board::zellpunkt(5, 4);
+    scene.putEndlessAnimations(7);
     Ticks wheels, lamps, wanderer, clock;
     // The game clock's second, with the wall clock's hands shown, ticks beside them as in a game.
     f.Timer3.setOnTimer(clock.around(game::Timer3Timer));
