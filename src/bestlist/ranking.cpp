@@ -6,14 +6,12 @@
 #include "bestlist/bestlist_panel.h"
 #include "bestlist/utf8_text.h"
 #include "game/game_state.h"
+#include "rules/ranking.h"
 #include "shell/form1.h"
 
 namespace bestlist {
 
 namespace {
-
-constexpr int noPlace = 11;             // no equal score, and every place holds more
-constexpr int tiedWithTheLastPlace = 10;  // a full list's last place holds the same score
 
 // The place number in two characters, a space before 1 to 9.
 std::string placeNumber(int place) {
@@ -43,23 +41,9 @@ void makeRoomAt(int place) {
 
 int einordnen() {
     const int s = game::state().punkte;
-    if (s == 0) return noPlace;
-    const std::array<int, places>& a = fileState().aop;
-    // A new score goes below every equal one.
-    int lowestEqual = 0;
-    for (int k = places; k >= 1 && lowestEqual == 0; --k)
-        if (a[k - 1] == s) lowestEqual = k;
-    int p = 0;
-    if (lowestEqual >= 1 && lowestEqual <= 8) {
-        p = lowestEqual + 1;
-    } else {
-        for (int i = 1; i <= places && p == 0; ++i)
-            if (a[i - 1] < s) p = i;
-        if (p == 0) {
-            if (lowestEqual == 9) p = 10;
-            else return lowestEqual == 10 ? tiedWithTheLastPlace : noPlace;
-        }
-    }
+    const int index = rules::einordnen(fileState().aop, s);
+    if (index >= places) return index;
+    const int p = index + 1;
     makeRoomAt(p);
     fileState().aop[p - 1] = s;
     char row[16];

@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "board/stones.h"
+#include "rules/board_model.h"
 #include "ui/geometry.h"
 
 namespace ui {
@@ -14,18 +14,21 @@ class Picture;
 
 namespace board {
 
-constexpr int maxGrsse = 10;
-
-// The three values of a cell, addressed gitter[X][Y][k].
-constexpr int kCode = 0;    // stone code, 0 empty
-constexpr int kMuster = 1;  // pattern number 1..6 of a regular stone
-constexpr int kJoker = 2;   // 1 where a Joker was set; nothing reads it
-
-// X-major and packed: the byte of [X][Y][k] lies at X*30 + Y*3 + k, 300 bytes in all.
-using Gitter = std::array<std::array<std::array<std::int8_t, 3>, maxGrsse>, maxGrsse>;
-
-// A stone as the hand holds it: stone code and pattern number.
-using aos = std::array<std::int8_t, 2>;
+// The board model and the stone codes are the rules' own; the board subsystem names them as its own.
+namespace stone = rules::stone;
+using rules::aos;
+using rules::barsWanderstein;
+using rules::forbidsNeighbours;
+using rules::Gitter;
+using rules::isBoardSpecial;
+using rules::isRegular;
+using rules::isSpecial;
+using rules::kCode;
+using rules::keinMuster;
+using rules::kJoker;
+using rules::kMuster;
+using rules::maxGrsse;
+using rules::staysWhenCleared;
 
 // Geometry of the board image: cell pitch, stone edge, and the gap before the first cell.
 constexpr int mmm = 53;

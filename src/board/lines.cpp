@@ -5,6 +5,7 @@
 #include "board/special_stones.h"
 #include "game/game_state.h"
 #include "game/score.h"
+#include "rules/line_finder.h"
 #include "settings/settings.h"
 #include "shell/form1.h"
 #include "ui/application.h"
@@ -99,24 +100,14 @@ void clearLine(Line line) {
 
 LineState& lines() { return current; }
 
-int waagerecht(int z) {
-    for (int X = 0; X < grsse(); ++X)
-        if (keepsLineOpen(code(X, z))) return -1;
-    return z;
-}
+int waagerecht(int z) { return rules::waagerecht(state().gitter, grsse(), z); }
 
-int senkrecht(int s) {
-    for (int Y = 0; Y < grsse(); ++Y)
-        if (keepsLineOpen(code(s, Y))) return -1;
-    return s;
-}
+int senkrecht(int s) { return rules::senkrecht(state().gitter, grsse(), s); }
 
 void voll() {
-    current.sr = -1;
-    current.wr = -1;
-    // One row and one column per check, the lowest of each.
-    for (int Y = 0; Y < grsse() && current.wr < 0; ++Y) current.wr = waagerecht(Y);
-    for (int X = 0; X < grsse() && current.sr < 0; ++X) current.sr = senkrecht(X);
+    const rules::CompletedLines found = rules::vollLines(state().gitter, grsse());
+    current.wr = found.wr;
+    current.sr = found.sr;
 
     if (current.wr >= 0) startSweep(Timer2Timer, 150);
     waitForSweep();

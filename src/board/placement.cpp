@@ -7,6 +7,8 @@
 #include "game/game_state.h"
 #include "game/score.h"
 #include "game/swap_buttons.h"
+#include "rules/placement_rule.h"
+#include "rules/special_rules.h"
 #include "shell/exit_confirmation.h"
 #include "shell/form1.h"
 #include "ui/application.h"
@@ -16,20 +18,6 @@ namespace board {
 namespace {
 
 PlacementState current;
-
-// A neighbour passes when it matches the stone in colour or in pattern, or lets every stone lie
-// beside it.
-bool passt(int X, int Y, const aos& st) {
-    const auto& n = state().gitter[X][Y];
-    return n[kCode] == st[0] || n[kMuster] == st[1] || fitsEveryStone(n[kCode]);
-}
-
-bool refusedAt(int X, int Y) {
-    const int target = code(X, Y);
-    if ((target > 0 || beilp(X, Y)) && state().wert[0] != stone::Blitz) return true;
-    if (isBoardSpecial(target)) return true;
-    return !isSpecial(state().wert[0]) && !frei(X, Y, state().wert);
-}
 
 // The life a special stone leads on the board starts the moment it is set.
 void startSpecialStone(int X, int Y) {
@@ -72,7 +60,7 @@ void startSpecialStone(int X, int Y) {
 // The Blitz clears the cell it hits; a stone blitzed away costs 5 points, an empty cell nothing.
 void blitzen(int X, int Y, int target) {
     audio::sound("blitz");
-    game::state().punkte -= target == stone::leer ? 1 : 6;
+    game::state().punkte -= rules::blitzKosten(target);
     specials().pobl = ui::Point{X, Y};
     clearCell(X, Y);
     Form1->Timer7.setInterval(70);
@@ -89,20 +77,9 @@ void waitWhile(bool (*running)()) {
 
 PlacementState& placement() { return current; }
 
-bool frei(int X, int Y, const aos& st) {
-    const int last = grsse() - 1;
-    const bool above = Y == 0 || passt(X, Y - 1, st);
-    const bool below = Y == last || passt(X, Y + 1, st);
-    const bool left = X == 0 || passt(X - 1, Y, st);
-    const bool right = X == last || passt(X + 1, Y, st);
-    return above && below && left && right;
-}
+bool frei(int X, int Y, const aos& st) { return rules::frei(state().gitter, grsse(), X, Y, st); }
 
-bool beilp(int X, int Y) {
-    const int last = grsse() - 1;
-    return (X > 0 && forbidsNeighbours(code(X - 1, Y))) || (X < last && forbidsNeighbours(code(X + 1, Y))) ||
-           (Y > 0 && forbidsNeighbours(code(X, Y - 1))) || (Y < last && forbidsNeighbours(code(X, Y + 1)));
-}
+bool beilp(int X, int Y) { return rules::beilp(state().gitter, grsse(), X, Y); }
 
 void feldMouseDown(ui::MouseButton button, ui::ShiftState, int x, int y) {
     game::GameState& g = game::state();
@@ -112,7 +89,7 @@ void feldMouseDown(ui::MouseButton button, ui::ShiftState, int x, int y) {
     const int X = zelle(x);
     const int Y = zelle(y);
     if (X >= grsse() || Y >= grsse()) return;
-    if (refusedAt(X, Y)) return;
+    if (rules::refusedAt(b.gitter, grsse(), X, Y, b.wert)) return;
 
     const int target = code(X, Y);
     const bool regular = !isSpecial(b.wert[0]);

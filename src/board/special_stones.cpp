@@ -6,6 +6,7 @@
 #include "board/placement.h"
 #include "board/random.h"
 #include "board/stone_generator.h"
+#include "rules/special_rules.h"
 #include "shell/form1.h"
 
 namespace board {
@@ -13,32 +14,6 @@ namespace board {
 namespace {
 
 SpecialState current;
-
-// The Wanderstein's directions; which three it tries, and in which order, depends on a random draw.
-enum class Richtung { nachoben, nachunten, nachrechts, nachlinks };
-
-constexpr Richtung versuche[4][3] = {
-    {Richtung::nachoben, Richtung::nachlinks, Richtung::nachunten},
-    {Richtung::nachunten, Richtung::nachrechts, Richtung::nachoben},
-    {Richtung::nachrechts, Richtung::nachlinks, Richtung::nachunten},
-    {Richtung::nachlinks, Richtung::nachrechts, Richtung::nachoben},
-};
-
-ui::Point neighbour(ui::Point cell, Richtung r) {
-    switch (r) {
-    case Richtung::nachoben: return ui::Point{cell.x, cell.y - 1};
-    case Richtung::nachunten: return ui::Point{cell.x, cell.y + 1};
-    case Richtung::nachrechts: return ui::Point{cell.x + 1, cell.y};
-    case Richtung::nachlinks: return ui::Point{cell.x - 1, cell.y};
-    }
-    return cell;
-}
-
-// Empty cells and regular stones are open to the Wanderstein; the other special stones are not.
-bool open(ui::Point cell) {
-    const bool inside = cell.x >= 0 && cell.y >= 0 && cell.x < grsse() && cell.y < grsse();
-    return inside && !barsWanderstein(code(cell.x, cell.y));
-}
 
 void drawWork(ui::Picture& work, int number, ui::Point at) {
     work.loadFromResource(number);
@@ -158,19 +133,17 @@ void Timer8Timer() {
 }
 
 void schritt() {
-    const auto& order = versuche[Random(4)];
-    for (Richtung r : order) {
-        const ui::Point next = neighbour(current.powag, r);
-        if (!open(next)) continue;
-        clearCell(current.powag.x, current.powag.y);
-        current.powag = next;
-        current.powa = zellpunkt(next.x, next.y);
-        paintBlack(current.alt);
-        code(next.x, next.y) = stone::Wanderstein;
-        current.alt = current.powa;
-        withdrawUndoOf(next);
-        return;
-    }
+    const rules::Cell from{current.powag.x, current.powag.y};
+    const std::optional<rules::Cell> to = rules::schrittZiel(state().gitter, grsse(), from, Random(4));
+    if (!to) return;
+    const ui::Point next{to->X, to->Y};
+    clearCell(current.powag.x, current.powag.y);
+    current.powag = next;
+    current.powa = zellpunkt(next.x, next.y);
+    paintBlack(current.alt);
+    code(next.x, next.y) = stone::Wanderstein;
+    current.alt = current.powa;
+    withdrawUndoOf(next);
 }
 
 }  // namespace board

@@ -5,6 +5,7 @@
 #include "board/random.h"
 #include "board/special_stones.h"
 #include "board/stone_painters.h"
+#include "rules/stone_choice.h"
 #include "game/swap_buttons.h"
 #include "settings/settings.h"
 #include "shell/form1.h"
@@ -16,36 +17,30 @@ namespace {
 
 GeneratorState current;
 
-// Each special stone in turn gets its chance, in this order and only when every condition of its
-// line holds; the number is drawn last, so a line that is not eligible draws nothing and leaves its
-// share to the lines after it.
 int drawSpecial(bool rk) {
     const settings::Settings& s = settings::state();
     const SpecialState& sp = specials();
-    const bool ready = rk && current.gleich > 9 && current.rrr != keinMuster;
-    if (ready && !sp.wada && s.wanderer && Random(10) == 0) return stone::Wanderstein;
-    if (ready && s.blitz && Random(15) == 0) return stone::Blitz;
-    if (ready && sp.anz < 2 && s.lampe && Random(20) == 0) return stone::Warnlampe;
-    if (ready && s.joker && !sp.a90 && Random(12) == 0) return stone::Zeitjoker;
-    if (ready && s.rad && sp.welches < 3 && Random(13) == 0) return stone::Joker;
-    return stone::leer;
+    const rules::SpecialChances chances{.rk = rk,
+                                        .gleich = current.gleich,
+                                        .rrr = current.rrr,
+                                        .wanderer = s.wanderer,
+                                        .blitz = s.blitz,
+                                        .lampe = s.lampe,
+                                        .joker = s.joker,
+                                        .rad = s.rad,
+                                        .wada = sp.wada,
+                                        .anz = sp.anz,
+                                        .a90 = sp.a90,
+                                        .welches = sp.welches};
+    return rules::drawSpecial(chances, Random);
 }
 
-// A regular stone differs from the stone drawn just before in colour and from the last regular
-// stone in pattern, so the hand never offers the same stone twice in a row.
 void drawRegular() {
-    int colour;
-    do {
-        colour = Random(6) + stone::rot;
-    } while (colour == current.merkfarbe);
-    state().wert[0] = static_cast<std::int8_t>(colour);
-    current.merkfarbe = static_cast<std::int8_t>(colour);
-    int pattern;
-    do {
-        pattern = Random(6);
-    } while (pattern == current.merkwert);
-    current.rrr = pattern;
-    current.merkwert = pattern;
+    const rules::RegularStone st = rules::drawRegular(current.merkfarbe, current.merkwert, Random);
+    state().wert[0] = static_cast<std::int8_t>(st.colour);
+    current.merkfarbe = static_cast<std::int8_t>(st.colour);
+    current.rrr = st.pattern;
+    current.merkwert = st.pattern;
 }
 
 // The stone set last goes back into the hand; the stone that was in hand stays parked in

@@ -3,7 +3,7 @@
 // for an enabled special stone, or taken back from the board for an undo and afterwards restored.
 #include <cstdint>
 
-#include "board/stones.h"
+#include "board/board.h"
 
 namespace board {
 

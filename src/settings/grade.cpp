@@ -1,8 +1,8 @@
 #include "settings/grade.h"
 
-#include <cmath>
 #include <cstdio>
 
+#include "rules/grade.h"
 #include "settings/menu_display.h"
 #include "shell/form1.h"
 
@@ -17,13 +17,10 @@ constexpr ui::Color scheibe = ui::rgb(0x00, 0x99, 0x55);
 }  // namespace
 
 int schwFor(const Settings& s) {
-    int schw = 9;
-    for (bool on : {s.blitz, s.joker, s.rad}) schw += on ? -1 : 1;
-    schw += s.lampe ? 5 : -5;
-    return schw;
+    return rules::schwFor(rules::GradeSwitches{.blitz = s.blitz, .joker = s.joker, .rad = s.rad, .lampe = s.lampe});
 }
 
-int keitFor(int zeit, int grsse, int schw) { return (zeit - 10) / 5 + 2 * (10 - grsse) + 1 + schw / 2; }
+int keitFor(int zeit, int grsse, int schw) { return rules::keitFor(zeit, grsse, schw); }
 
 void setset() {
     state().schw = schwFor(state());
@@ -39,11 +36,7 @@ void setkeit() {
     Form1->Label5.setCaption(text);
 }
 
-// The curve steepens with the grade: flat at grade 1, the last dot 53 pixels up at grade 15.
-int formel(int Y) {
-    const int product = (state().keit - 1) * Y * Y;
-    return 65 - static_cast<int>(std::lround(0.047 * product));
-}
+int formel(int Y) { return rules::formel(state().keit, Y); }
 
 void makeschwier() {
     ui::Picture punkt = ui::Picture::fromResource("PINK");

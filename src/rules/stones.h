@@ -2,7 +2,7 @@
 // The stone codes and the classes of codes the rules test. A code is also the number of the 50 x 50
 // picture that shows the stone; the animation phases (1, 2, 11..16, 21, 31, 41..44) never lie in
 // the board.
-namespace board {
+namespace rules {
 
 namespace stone {
 constexpr int leer = 0;          // empty cell
@@ -52,4 +52,4 @@ constexpr bool barsWanderstein(int code) { return isSpecial(code) && code != sto
 // The stone next to which nothing but the Blitz may be set.
 constexpr bool forbidsNeighbours(int code) { return code == stone::Warnlampe; }
 
-}  // namespace board
+}  // namespace rules
