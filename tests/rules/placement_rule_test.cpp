@@ -93,10 +93,34 @@ TEST(WarnlampeBan, ALampOnAnySideBansTheCellUpToTheLastRowAndColumn) {
             EXPECT_FALSE(beilp(g, n, last, 0)) << n;
             EXPECT_FALSE(beilp(g, n, 0, last)) << n;
         }
+        // The cells one before the last row and column, with the lamp in the last.
+        Gitter g{};
+        put(g, last, 4, stone::Warnlampe);
+        put(g, 4, last, stone::Warnlampe);
+        EXPECT_TRUE(beilp(g, n, last - 1, 4)) << n;
+        EXPECT_TRUE(beilp(g, n, 4, last - 1)) << n;
         Gitter diagonal{};
         put(diagonal, 1, 1, stone::Warnlampe);
         EXPECT_FALSE(beilp(diagonal, n, 0, 0)) << "a diagonal lamp bans nothing";
+        // The last cell of the column before does not lie above the top cell of the next.
+        Gitter previousColumn{};
+        put(previousColumn, 2, last, stone::Warnlampe);
+        EXPECT_FALSE(beilp(previousColumn, n, 3, 0)) << n;
     }
+}
+
+// A board with lamps in the memory just before it, so a look beyond the left edge would see one.
+struct GuardedBoard {
+    std::array<std::int8_t, 3 * maxGrsse> before;
+    Gitter gitter{};
+    GuardedBoard() { before.fill(stone::Warnlampe); }
+};
+
+TEST(WarnlampeBan, NothingBeyondTheLeftEdgeIsLookedAt) {
+    static_assert(sizeof(GuardedBoard) == 3 * maxGrsse + sizeof(Gitter), "no padding between guard and board");
+    const GuardedBoard b;
+    for (int n : boardSizes)
+        for (int Y = 0; Y < n; ++Y) EXPECT_FALSE(beilp(b.gitter, n, 0, Y)) << n << " " << Y;
 }
 
 TEST(ClickRefusal, WhatEachStoneInHandMayHitInTheLastCell) {
