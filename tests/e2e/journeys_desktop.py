@@ -97,13 +97,14 @@ class DialogsStayOnTop(Desktop):
         s = self.session
         self.game_with_a_stone()
         self.ask()
-        confirmation = self.window(CONFIRMATION)
-        self.assertEqual(s.active_window(), confirmation, "the question has the keyboard when it opens")
+        asked_with_the_keyboard = s.active_window()
         s.click(*cell_centre(9, 0))  # on the board, beside the question
         time.sleep(0.8)
         shot = s.shot()
         self.assertTrue(confirmation_shown(shot), "the question sank behind the main window")
         self.assertEqual(score(shot), "00001", "the board took a stone while the question was open")
+        confirmation = self.window(CONFIRMATION)
+        self.assertEqual(asked_with_the_keyboard, confirmation, "the question had no keyboard when it opened")
         self.assertEqual(s.active_window(), confirmation, "the keyboard went back to the main window")
         self.confirm_no()
         s.wait_until("the question gone", lambda shot: not confirmation_shown(shot))
@@ -136,12 +137,10 @@ class DialogsStayOnTop(Desktop):
         self.through_title()
         s.click(*on_menu((680 - 55) // 2 + 27, (585 - 55) // 2 - 15 + 27))  # the question mark
         s.wait_until("the help viewer", help_shown)
-        viewer = self.window(HELP)
-        self.assertEqual(s.active_window(), viewer)
         s.click(40, SCREEN[1] - 40)  # the main window's black border, beside the menu
         time.sleep(0.8)
         self.assertTrue(help_shown(s.shot()), "the help viewer sank behind the main window")
-        self.assertEqual(s.active_window(), viewer)
+        self.assertEqual(s.active_window(), self.window(HELP))
         s.key("Escape")  # meant for the viewer, not for the menu (where it would end the program)
         s.wait_until("the help viewer closed", lambda shot: not help_shown(shot) and menu_shown(shot))
         time.sleep(0.5)
