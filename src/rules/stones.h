@@ -40,7 +40,7 @@ constexpr bool fitsEveryStone(int code) {
 
 // Cells that keep their row or column from being complete.
 constexpr bool keepsLineOpen(int code) {
-    return code != stone::leer || code == stone::Warnlampe || code == stone::Wanderstein;
+    return code == stone::leer || code == stone::Warnlampe || code == stone::Wanderstein;
 }
 
 // The one stone that stays when its completed line is cleared.
