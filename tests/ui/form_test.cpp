@@ -14,6 +14,7 @@
 #include "ui/picture.h"
 #include "ui/screen.h"
 #include "ui/timer.h"
+#include "ui/program_icon_internal.h"
 #include "ui/window_internal.h"
 
 namespace {
@@ -509,6 +510,25 @@ TEST(VirtualKeys, SdlKeysBecomeTheClassicKeyNumbers) {
         {SDLK_DELETE, 46},       {SDLK_LSHIFT, 16},     {SDLK_RCTRL, 17},      {SDLK_CAPSLOCK, 0},
     };
     for (const auto& [sdl, expected] : cases) EXPECT_EQ(ui::virtualKey(sdl), expected) << SDL_GetKeyName(sdl);
+}
+
+TEST(ProgramIcon, EverySizeOfTheDesktopEntrysIconInTheLayoutOfTheWindowManagersProperty) {
+    const std::vector<long>& icon = ui::netWmIcon();
+    std::vector<long> sizes;
+    for (std::size_t at = 0; at + 1 < icon.size(); at += 2 + static_cast<std::size_t>(icon[at] * icon[at + 1])) {
+        ASSERT_EQ(icon[at], icon[at + 1]) << "square";
+        sizes.push_back(icon[at]);
+        const long edge = icon[at];
+        const auto pixel = [&](long x, long y) { return static_cast<unsigned long>(icon[at + 2 + y * edge + x]); };
+        // Four stones fill the icon: its middle row holds opaque pixels, and no value exceeds 32 bits.
+        bool opaque = false;
+        for (long x = 0; x < edge; ++x) {
+            EXPECT_LE(pixel(x, edge / 4), 0xFFFFFFFFul);
+            opaque = opaque || (pixel(x, edge / 4) >> 24) == 0xFF;
+        }
+        EXPECT_TRUE(opaque) << edge;
+    }
+    EXPECT_EQ(sizes, (std::vector<long>{32, 48, 256}));
 }
 
 }  // namespace
