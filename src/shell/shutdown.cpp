@@ -38,7 +38,6 @@ void guardedGroup(const std::function<void()>& group) {
 
 }  // namespace
 
-MinimiseState& minimiseState() { return minimise; }
 void resetMinimiseState() { minimise = MinimiseState{}; }
 
 void ringMouseDown() {

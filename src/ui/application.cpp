@@ -115,7 +115,6 @@ void Application::sleep(int ms) {
 }
 
 void Application::minimize() {
-    if (minimized_) return;
     if (mainForm) mainForm->minimize();
     minimized_ = true;
     activityMayHaveChanged();

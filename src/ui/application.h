@@ -53,7 +53,7 @@ public:
     std::function<void(const std::exception&)> onException;
     std::function<void()> onRestore;
     // Runs when the window manager minimises the main form (its task-bar button, a key of the
-    // desktop): the program's own minimise is expected to follow, which it may call again.
+    // desktop): the program's own minimise is expected to follow, and may call minimize() again.
     std::function<void()> onMinimize;
     // Runs when active() changes.
     std::function<void(bool active)> onActiveChange;
