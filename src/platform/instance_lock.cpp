@@ -47,6 +47,16 @@ std::string lockFileName(const std::string& name) {
     return file + ".lock";
 }
 
+// A note is one short line; anything longer was not written by us.
+constexpr std::size_t noteLimit = 256;
+
+std::string readNote(int fd) {
+    char text[noteLimit];
+    const ssize_t got = pread(fd, text, sizeof text, 0);
+    if (got <= 0) return {};
+    return std::string(text, static_cast<std::size_t>(got));
+}
+
 }  // namespace
 
 InstanceLock::InstanceLock(const std::string& name) {
@@ -57,6 +67,7 @@ InstanceLock::InstanceLock(const std::string& name) {
     if (fd < 0) return;
     if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
         heldElsewhere_ = errno == EWOULDBLOCK;
+        if (heldElsewhere_) holderNote_ = readNote(fd);
         close(fd);
         return;
     }
@@ -64,6 +75,16 @@ InstanceLock::InstanceLock(const std::string& name) {
 }
 
 InstanceLock::~InstanceLock() { release(); }
+
+void InstanceLock::leaveNote(const std::string& note) {
+    if (fd_ < 0 || note.size() > noteLimit) return;
+    // The note of the copy before is replaced whole; a copy that reads in between finds none.
+    if (ftruncate(fd_, 0) != 0) return;
+    // Half a note would be a wrong one.
+    if (pwrite(fd_, note.data(), note.size(), 0) != static_cast<ssize_t>(note.size())) {
+        [[maybe_unused]] const int cleared = ftruncate(fd_, 0);
+    }
+}
 
 void InstanceLock::release() {
     if (fd_ < 0) return;

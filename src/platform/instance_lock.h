@@ -20,9 +20,15 @@ public:
     bool heldElsewhere() const { return heldElsewhere_; }
     void release();
 
+    // The holder leaves a short note in the lock file for copies that start later (where it shows
+    // itself); a copy refused the lock reads the holder's note, empty when it has left none.
+    void leaveNote(const std::string& note);
+    const std::string& holderNote() const { return holderNote_; }
+
 private:
     int fd_ = -1;
     bool heldElsewhere_ = false;
+    std::string holderNote_;
 };
 
 }  // namespace platform

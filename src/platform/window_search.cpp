@@ -3,6 +3,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 
+#include <cstdlib>
 #include <optional>
 #include <type_traits>
 #include <vector>
@@ -95,7 +96,24 @@ void sendActivation(Display* d, Window w) {
     XSendEvent(d, DefaultRootWindow(d), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
 }
 
+// ":0", "unix:0" and "localhost:0.0" are the same display of this machine.
+std::string displayKey(const std::string& name) {
+    const auto colon = name.rfind(':');
+    if (colon == std::string::npos) return name;
+    std::string host = name.substr(0, colon), number = name.substr(colon + 1);
+    if (host == "unix" || host == "localhost") host.clear();
+    if (const auto dot = number.find('.'); dot != std::string::npos) number.erase(dot);
+    return host + ":" + number;
+}
+
 }  // namespace
+
+std::string displayName() {
+    const char* name = std::getenv("DISPLAY");
+    return name ? name : "";
+}
+
+bool sameDisplay(const std::string& a, const std::string& b) { return displayKey(a) == displayKey(b); }
 
 WindowId findWindowByCaption(const std::string& utf8Caption) {
     X11Connection x;

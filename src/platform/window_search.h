@@ -8,6 +8,11 @@ namespace platform {
 
 using WindowId = unsigned long;  // 0: no window
 
+// The X display this process shows its windows on ($DISPLAY, as ":0"), empty without one.
+std::string displayName();
+// Two names of one display: the screen number (":0.0") and the local host's name do not matter.
+bool sameDisplay(const std::string& a, const std::string& b);
+
 // The first top-level window whose caption (_NET_WM_NAME, else WM_NAME) is exactly `utf8Caption`.
 WindowId findWindowByCaption(const std::string& utf8Caption);
 

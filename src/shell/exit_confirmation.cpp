@@ -32,8 +32,9 @@ void pressedFace(ui::Image& face, TForme& window, const char* name, ui::Rect are
 TForme::TForme() {
     name = "Forme";
     borderless = true;
-    // The main window covers the whole screen; the question must not disappear behind it.
-    alwaysOnTop = true;
+    // The main window covers the whole screen; the question belongs to it and stays above it.
+    owner = Form1;
+    setCaption("ZELMO - Spiel abbrechen?");
     Forme = this;
     FormCreate();
 }

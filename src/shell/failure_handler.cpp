@@ -46,6 +46,8 @@ void abfang(const std::exception& E) {
     // A failure while the main window is being built leaves no window to stop.
     if (Form1) stopTheGame();
     TFormy& notice = *Formy;
+    // The notice speaks for the main window, hidden behind it or not.
+    notice.owner = Form1;
     notice.info.show();
     notice.Label2.setCaption("Es ist leider ein unerwarteter Fehler\raufgetreten.");
     notice.showModal();

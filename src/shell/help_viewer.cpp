@@ -39,8 +39,9 @@ void barPanel(ui::Panel& panel, ui::Image& face, ui::Control& parent, const char
 TForm5::TForm5() {
     name = "Form5";
     borderless = true;
-    // It lies beside the menu over the full-screen main window and must stay above it.
-    alwaysOnTop = true;
+    // It lies beside the menu over the full-screen main window and belongs to it.
+    owner = Form1;
+    setCaption("ZELMO - Hilfe");
     color = ui::colors::black;
     keyPreview = true;
     cursor = pointer::panel;

@@ -60,9 +60,10 @@ Windows play(ui::Application& app) {
 int main() {
     platform::InstanceLock mh(shell::UniqueStr);
     if (mh.heldElsewhere()) {
-        shell::handOver();
+        shell::handOver(mh.holderNote());
         return 0;
     }
+    shell::tellWhereWeRun(mh);
     ui::Application& app = ui::app();
     if (!app.initVideo()) {
         std::cerr << "zelmo: no display to show the game on\n";
@@ -70,6 +71,8 @@ int main() {
     }
     app.onException = shell::abfang;
     app.onRestore = shell::MyRestore;
+    app.onMinimize = shell::minimieren;
+    app.onActiveChange = shell::screenSaverFollows;
     auto notice = std::make_unique<TFormy>();
     Windows windows;
     if (shell::screenTooSmall())

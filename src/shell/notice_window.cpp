@@ -36,6 +36,7 @@ TFormy::TFormy() {
     name = "Formy";
     borderless = true;
     alwaysOnTop = true;
+    setCaption("ZELMO - Hinweis");
     keyPreview = true;
     color = ui::colors::yellow;
     // Only the plate is seen: its yellow surroundings and corners are cut away.

@@ -11,6 +11,7 @@
 #include "settings/mouse_speed.h"
 #include "settings/settings.h"
 #include "shell/failure_handler.h"
+#include "shell/shutdown.h"
 #include "shell/title.h"
 #include "shell/window_layout.h"
 
@@ -27,5 +28,6 @@ void resetProgramState() {
     shell::resetLayout();
     shell::resetTitleState();
     shell::resetFailureState();
+    shell::resetMinimiseState();
     audio::resetState();
 }

@@ -1,6 +1,7 @@
 #include "shell/shutdown.h"
 
 #include <functional>
+#include <utility>
 
 #include "audio/audio_state.h"
 #include "audio/music.h"
@@ -8,6 +9,7 @@
 #include "audio/track_files.h"
 #include "game/game_lifecycle.h"
 #include "game/game_state.h"
+#include "platform/screen_saver.h"
 #include "settings/mouse_speed.h"
 #include "settings/settings.h"
 #include "settings/settings_file.h"
@@ -18,6 +20,14 @@ namespace shell {
 
 namespace {
 
+MinimiseState minimise;
+
+// Held for the whole run; only while the game is the active program does it hold anything off.
+platform::ScreenSaverBlock& screenSaver() {
+    static platform::ScreenSaverBlock block;
+    return block;
+}
+
 // A failure inside a group ends only that group; nobody is told.
 void guardedGroup(const std::function<void()>& group) {
     try {
@@ -27,6 +37,8 @@ void guardedGroup(const std::function<void()>& group) {
 }
 
 }  // namespace
+
+void resetMinimiseState() { minimise = MinimiseState{}; }
 
 void ringMouseDown() {
     ui::Image& ring = Form1->ring;
@@ -43,6 +55,7 @@ void ringMouseUp() {
 
 void minimieren() {
     audio::sound("blub");
+    minimise.resumeGame = game::state().lauf && !game::state().warten;
     game::stopp();
     ui::app().minimize();
     audio::musikaus();
@@ -53,13 +66,21 @@ void MyRestore() {
     ui::app().sleep(200);
     guardedGroup(audio::resumeMusic);  // the game goes on even when the music cannot
     audio::sound("blub");
-    if (game::state().lauf) game::starten();
+    if (game::state().lauf && std::exchange(minimise.resumeGame, false)) game::starten();
+}
+
+void screenSaverFollows(bool gameActive) {
+    if (gameActive)
+        screenSaver().holdOff();
+    else
+        screenSaver().release();
 }
 
 void FormDestroy(const std::filesystem::path& datei) {
     audio::state().nichtmehr = true;
     guardedGroup([] {
         Form1->hide();
+        screenSaverFollows(false);
         ui::app().processMessages();
         game::stopp();
         game::timeraus();

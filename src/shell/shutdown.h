@@ -6,13 +6,24 @@
 
 namespace shell {
 
+// What the trip to the task bar keeps until the program comes back.
+struct MinimiseState {
+    // The minimise paused a running game; a game that something else had paused already (the exit
+    // confirmation still asking, the best list shown for information) waits for that to end.
+    bool resumeGame = false;
+};
+void resetMinimiseState();
+
 // The minimise button: pressed look, and on release the program goes to the task bar.
 void ringMouseDown();
 void ringMouseUp();
-// Pauses a running game, leaves the screen and stops the music.
+// Pauses a running game, leaves the screen and stops the music; also what follows when the window
+// manager minimises the window (its task-bar button, a key of the desktop).
 void minimieren();
-// Back from the task bar: the music that stopped plays again and a paused game goes on.
+// Back from the task bar: the music that stopped plays again and a game the minimise paused goes on.
 void MyRestore();
+// The screen saver is held off while the game is the active program, and free again otherwise.
+void screenSaverFollows(bool gameActive);
 
 // The end of the main window. Each group of steps is guarded on its own, so a failure in one
 // (settings that cannot be written, say) never keeps the next from running. `datei` is the data

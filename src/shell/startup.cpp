@@ -1,5 +1,7 @@
 #include "shell/startup.h"
 
+#include <iostream>
+
 #include "audio/music.h"
 #include "platform/window_search.h"
 #include "shell/form1.h"
@@ -8,12 +10,18 @@
 
 namespace shell {
 
-void handOver() {
+void handOver(const std::string& holderDisplay) {
+    if (!holderDisplay.empty() && !platform::sameDisplay(holderDisplay, platform::displayName())) {
+        std::cerr << "zelmo: already running on display " << holderDisplay << '\n';
+        return;
+    }
     const platform::WindowId nf = platform::findWindowByCaption(MyCaption);
     if (nf == 0) return;
     if (platform::isMinimised(nf)) platform::restoreWindow(nf);
     platform::bringToForeground(nf);
 }
+
+void tellWhereWeRun(platform::InstanceLock& lock) { lock.leaveNote(platform::displayName()); }
 
 bool screenTooSmall() { return ui::screen().width() < 1000 || ui::screen().height() < 720; }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/instance_lock.h"
 #include "shell/splash.h"
 
 namespace shell {
@@ -14,10 +15,13 @@ inline const std::string UniqueStr = "{22005981-QNT-211219-A53D-921B41C722F2}";
 // follow the name, so no other window is taken for it.
 inline const std::string MyCaption = "ZELMO \u00a0";
 
-// A copy of the game runs already: its main window is restored if minimised and brought to the
-// front. Nothing happens when no window carries the caption (the first copy is still starting up,
-// or shows only its notice).
-void handOver();
+// A copy of the game runs already, on `holderDisplay` (empty when it did not say). On this display
+// its main window is restored if minimised and brought to the front; nothing happens when no window
+// carries the caption (the first copy is still starting up, or shows only its notice). On another
+// display there is nothing to bring to the front, and the player is told where the game runs.
+void handOver(const std::string& holderDisplay);
+// Leaves this copy's display in its lock for the copies that start later.
+void tellWhereWeRun(platform::InstanceLock& lock);
 
 // Below 1000 x 720 pixels the game does not fit.
 bool screenTooSmall();

@@ -67,8 +67,8 @@ bool Application::initVideo() {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
-    // SDL would block the screen saver for the whole run; the game blocks it only while its
-    // window is active.
+    // SDL would block the screen saver for the whole run, and its own switch does not give it back
+    // on every desktop; the game holds it off itself, only while it is the active program.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
     std::lock_guard lock(posted_->mutex);
@@ -86,6 +86,7 @@ void Application::setClock(Clock* clock) {
 
 void Application::processMessages() {
     dispatchPending();
+    if (activityToCheck_) checkActivity();
     runPosted();
     fireDueTimers();
     // A timer's tick that lets events run between its drawing steps (the stars of a sweep) reaches
@@ -116,6 +117,30 @@ void Application::sleep(int ms) {
 void Application::minimize() {
     if (mainForm) mainForm->minimize();
     minimized_ = true;
+    activityMayHaveChanged();
+}
+
+void Application::minimizedByWindowManager() {
+    if (minimized_) return;
+    minimized_ = true;
+    activityMayHaveChanged();
+    if (onMinimize) guarded(onMinimize);
+}
+
+void Application::focusChanged(Form* f, bool gained) {
+    if (gained)
+        keyboardForm_ = f;
+    else if (keyboardForm_ == f)
+        keyboardForm_ = nullptr;
+    activityMayHaveChanged();
+}
+
+void Application::checkActivity() {
+    activityToCheck_ = false;
+    const bool now = keyboardForm_ != nullptr && !minimized_;
+    if (now == active_) return;
+    active_ = now;
+    if (onActiveChange) guarded([this, now] { onActiveChange(now); });
 }
 
 void Application::post(std::function<void()> handler) {
@@ -141,6 +166,7 @@ void Application::addForm(Form* f) { forms_.push_back(f); }
 
 void Application::removeForm(Form* f) {
     std::erase(forms_, f);
+    if (keyboardForm_ == f) focusChanged(f, false);
     if (mainForm == f) mainForm = nullptr;
 }
 
@@ -159,6 +185,7 @@ void Application::reportException(const std::exception& e) {
 
 void Application::restored() {
     minimized_ = false;
+    activityMayHaveChanged();
     if (onRestore) guarded(onRestore);
 }
 
@@ -178,8 +205,13 @@ void Application::reset() {
     setClock(nullptr);
     terminated_ = false;
     minimized_ = false;
+    active_ = false;
+    activityToCheck_ = false;
+    keyboardForm_ = nullptr;
     onException = nullptr;
     onRestore = nullptr;
+    onMinimize = nullptr;
+    onActiveChange = nullptr;
     mainForm = nullptr;
 }
 

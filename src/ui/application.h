@@ -47,9 +47,16 @@ public:
     // Minimises the main form; the restore handler runs when it comes back.
     void minimize();
     bool minimized() const { return minimized_; }
+    // One of the program's windows has the keyboard of the desktop, and it is not minimised.
+    bool active() const { return active_; }
 
     std::function<void(const std::exception&)> onException;
     std::function<void()> onRestore;
+    // Runs when the window manager minimises the main form (its task-bar button, a key of the
+    // desktop): the program's own minimise is expected to follow, and may call minimize() again.
+    std::function<void()> onMinimize;
+    // Runs when active() changes.
+    std::function<void(bool active)> onActiveChange;
     // Runs `handler` on the UI thread at the next pass of the loop; safe from any thread.
     void post(std::function<void()> handler);
 
@@ -64,6 +71,11 @@ public:
     const std::vector<Form*>& forms() const { return forms_; }
     void reportException(const std::exception& e);
     void restored();
+    void minimizedByWindowManager();
+    // A form's window got or lost the keyboard focus. active() is brought up to date once the
+    // pending events are handled, so a focus that only passes from one of our windows to another
+    // changes nothing.
+    void focusChanged(Form* f, bool gained);
     // Puts the application back into its start-of-program state (tests).
     void reset();
 
@@ -90,6 +102,11 @@ private:
     bool video_ = false;
     bool terminated_ = false;
     bool minimized_ = false;
+    bool active_ = false;
+    bool activityToCheck_ = false;
+    Form* keyboardForm_ = nullptr;  // the form whose window has the keyboard focus
+    void activityMayHaveChanged() { activityToCheck_ = true; }
+    void checkActivity();
     std::vector<Timer*> timers_;
     std::vector<Form*> forms_;
     struct Posted;

@@ -50,6 +50,8 @@ Form::Form() : native_(std::make_unique<Native>()) {
 }
 
 Form::~Form() {
+    for (Form* f : app().forms())
+        if (f->owner == this) f->owner = nullptr;
     destroyWindow(*this);
     std::erase(modalForms, this);
     app().removeForm(this);

@@ -27,11 +27,19 @@ public:
     bool keyPreview = false;
     // Every pixel of exactly this colour is fully transparent (a shaped window). Set before show().
     std::optional<Color> colorKey;
+    // Makes this form a dialog of `owner`: out of the task bar, kept above its owner, raised and
+    // given the keyboard again whenever the owner is raised, clicked or restored. Set before show().
+    Form* owner = nullptr;
 
     void setVisible(bool on) override;
     void setSize(int width, int height) override;
-    // Places the window at the top of the window order (of the topmost ones when alwaysOnTop).
+    // Places the window at the top of the window order (of the topmost ones when alwaysOnTop), and
+    // its shown dialogs above it.
     void raise();
+    // The last shown dialog of this form, which takes its keys; nullptr when none shows.
+    Form* shownDialog() const;
+    // Raises the shown dialogs above this form; the last of them gets the keyboard.
+    void raiseDialogs();
     void minimize();
     bool minimized() const;
     // Shows the form and runs a nested event loop until close() is called or the application ends.

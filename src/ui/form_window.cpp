@@ -11,6 +11,7 @@
 #include "form.h"
 #include "picture_internal.h"
 #include "window_internal.h"
+#include "x11_window_internal.h"
 
 namespace ui {
 
@@ -23,6 +24,7 @@ void openWindow(Form& form) {
     Uint32 flags = SDL_WINDOW_HIDDEN;
     if (form.borderless) flags |= SDL_WINDOW_BORDERLESS;
     if (form.alwaysOnTop) flags |= SDL_WINDOW_ALWAYS_ON_TOP;
+    if (form.owner) flags |= SDL_WINDOW_SKIP_TASKBAR;  // a dialog is reached through its owner
     const int w = std::max(1, form.width()), h = std::max(1, form.height());
     if (form.colorKey) {
         // Not every display can cut windows to a shape; then the window stays rectangular.
@@ -33,6 +35,8 @@ void openWindow(Form& form) {
     }
     if (!native.window) native.window = SDL_CreateWindow(form.caption().c_str(), form.left(), form.top(), w, h, flags);
     if (!native.window) throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
+    nameWindow(native.window, form.caption());
+    giveProgramIcon(native.window);
 }
 
 }  // namespace
@@ -78,7 +82,10 @@ Form* formOfWindow(Uint32 windowId) {
 
 void Form::setCaption(std::string utf8) {
     caption_ = std::move(utf8);
-    if (SDL_Window* w = windowOf(*this)) SDL_SetWindowTitle(w, caption_.c_str());
+    if (SDL_Window* w = windowOf(*this)) {
+        SDL_SetWindowTitle(w, caption_.c_str());
+        nameWindow(w, caption_);
+    }
 }
 
 void Form::setVisible(bool on) {
@@ -96,6 +103,7 @@ void Form::setVisible(bool on) {
     Control::setVisible(true);
     if (app().hasVideo()) {
         if (!windowOf(*this)) openWindow(*this);
+        if (owner && windowOf(*owner)) makeDialogOf(windowOf(*this), windowOf(*owner));
         SDL_ShowWindow(windowOf(*this));
         SDL_RaiseWindow(windowOf(*this));
     }
@@ -124,6 +132,19 @@ void Form::raise() {
     if (!w) return;
     if (SDL_GetWindowFlags(w) & SDL_WINDOW_MINIMIZED) SDL_RestoreWindow(w);
     SDL_RaiseWindow(w);
+    raiseDialogs();
+}
+
+Form* Form::shownDialog() const {
+    Form* last = nullptr;
+    for (Form* f : app().forms())
+        if (f->owner == this && f->visible()) last = f;
+    return last;
+}
+
+void Form::raiseDialogs() {
+    for (Form* f : app().forms())
+        if (f->owner == this && f->visible()) f->raise();
 }
 
 void Form::minimize() {

@@ -45,10 +45,13 @@ Form* inputForm(Uint32 windowId) {
 }
 
 // The form that takes the keyboard: while a modal loop runs its form has it, whichever of our
-// windows the window manager (or a missing one) gave the focus to.
+// windows the window manager (or a missing one) gave the focus to; otherwise the window that shows
+// on top, a dialog rather than the window it belongs to.
 Form* keyForm(Uint32 windowId) {
-    Form* modal = modalForm();
-    return modal ? modal : formOfWindow(windowId);
+    if (Form* modal = modalForm()) return modal;
+    Form* f = formOfWindow(windowId);
+    while (f && f->shownDialog()) f = f->shownDialog();
+    return f;
 }
 
 // The form that takes the pointer: a form being dragged follows it wherever SDL thinks it is.
@@ -80,19 +83,21 @@ void dispatchWindowEvent(const SDL_WindowEvent& e) {
     }
     case SDL_WINDOWEVENT_LEAVE: f->mouseLeave(); break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
-        // The screen saver stays off while the player has the game's window in front.
-        if (f == a.mainForm) SDL_DisableScreenSaver();
+        // A window with a question open hands the keyboard on to it.
+        f->raiseDialogs();
+        a.focusChanged(f, true);
         if (f->onActivate) f->onActivate();
         break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
-        if (f == a.mainForm) SDL_EnableScreenSaver();
+        a.focusChanged(f, false);
         if (f->onDeactivate) f->onDeactivate();
         break;
     case SDL_WINDOWEVENT_MINIMIZED:
-        if (f == a.mainForm && !a.minimized()) a.minimize();
+        if (f == a.mainForm) a.minimizedByWindowManager();
         break;
     case SDL_WINDOWEVENT_RESTORED:
         if (f == a.mainForm && a.minimized()) a.restored();
+        f->raiseDialogs();
         f->markDirty();
         break;
     case SDL_WINDOWEVENT_CLOSE: f->close(); break;
@@ -122,10 +127,13 @@ void dispatchSdlEvent(const SDL_Event& e) {
         ShiftState s = shiftState(buttons);
         // Every second press of a quick series is a double click, as the game's handlers know it.
         if (e.type == SDL_MOUSEBUTTONDOWN && e.button.clicks >= 2 && e.button.clicks % 2 == 0) s |= shiftDouble;
-        if (e.type == SDL_MOUSEBUTTONDOWN)
+        if (e.type == SDL_MOUSEBUTTONDOWN) {
+            // A click on a window keeps its dialogs above it, whatever the window manager did.
+            f->raiseDialogs();
             f->mouseDown(*b, s, e.button.x, e.button.y);
-        else
+        } else {
             f->mouseUp(*b, s, e.button.x, e.button.y);
+        }
         break;
     }
     case SDL_MOUSEWHEEL: {

@@ -61,6 +61,25 @@ TEST_F(InstanceLockTest, LocksOfDifferentNamesAreIndependent) {
     EXPECT_TRUE(b.acquired());
 }
 
+TEST_F(InstanceLockTest, ACopyRefusedTheLockReadsTheHoldersLatestNote) {
+    {
+        platform::InstanceLock first(lockName);
+        ASSERT_TRUE(first.acquired());
+        EXPECT_EQ(platform::InstanceLock(lockName).holderNote(), "") << "no note left yet";
+        first.leaveNote(":12.0");
+        first.leaveNote(":7");  // a shorter note replaces the longer one whole
+        platform::InstanceLock second(lockName);
+        EXPECT_TRUE(second.heldElsewhere());
+        EXPECT_EQ(second.holderNote(), ":7");
+        second.leaveNote(":99");  // only the holder writes
+        EXPECT_EQ(platform::InstanceLock(lockName).holderNote(), ":7");
+    }
+    // The next holder's own copy of the lock says nothing about a holder.
+    platform::InstanceLock next(lockName);
+    ASSERT_TRUE(next.acquired());
+    EXPECT_EQ(next.holderNote(), "");
+}
+
 TEST_F(InstanceLockTest, NameCannotPlaceTheLockFileOutsideTheLockFolder) {
     platform::InstanceLock lock("../../escape/here");
     ASSERT_TRUE(lock.acquired());

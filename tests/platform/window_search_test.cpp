@@ -163,3 +163,25 @@ TEST_F(WindowSearchTest, AWindowThatIsGoneIsHandledQuietly) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DisplayNames, NamesOfOneDisplayAreTheSameDisplay) {
+    struct Case {
+        const char* a;
+        const char* b;
+        bool same;
+    };
+    const Case cases[] = {
+        {":0", ":0", true},           {":0", ":0.0", true},      {":0.1", ":0", true},
+        {"unix:0", ":0", true},       {"localhost:0.0", ":0", true}, {":0", ":1", false},
+        {":1", ":10", false},         {"otherhost:0", ":0", false},  {"", ":0", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.a) + " / " + c.b);
+        EXPECT_EQ(platform::sameDisplay(c.a, c.b), c.same);
+        EXPECT_EQ(platform::sameDisplay(c.b, c.a), c.same);
+    }
+}
+
+}  // namespace

@@ -30,6 +30,7 @@ protected:
         resetProgramState();
         ui::app().onException = shell::abfang;
         ui::app().onRestore = shell::MyRestore;
+        ui::app().onMinimize = shell::minimieren;
         notice = std::make_unique<TFormy>();
         form = std::make_unique<TForm1>();
         ui::app().mainForm = form.get();

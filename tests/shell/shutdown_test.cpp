@@ -103,6 +103,39 @@ TEST_F(Minimise, TheRingPausesTheGameAndTheRestoreLetsItGoOn) {
     EXPECT_EQ(game::clock().zeitablauf, seconds + 1);
 }
 
+TEST_F(Minimise, TheWindowManagersMinimisePausesTheGameAndStopsTheMusicLikeTheRing) {
+    settings::state().musik = true;
+    runFor(2500);
+    const int seconds = game::clock().zeitablauf;
+    ui::app().minimizedByWindowManager();  // the task bar, a key of the desktop
+    EXPECT_TRUE(game::state().warten);
+    EXPECT_TRUE(audio::state().anhalten);
+    runFor(10000);
+    EXPECT_EQ(game::clock().zeitablauf, seconds);
+    ui::app().restored();
+    EXPECT_FALSE(game::state().warten);
+    EXPECT_FALSE(audio::state().anhalten);
+    runFor(1100);
+    EXPECT_EQ(game::clock().zeitablauf, seconds + 1);
+}
+
+TEST_F(Minimise, AGameThatWaitsForTheConfirmationStillWaitsAfterTheRestore) {
+    runFor(2500);
+    const int seconds = game::clock().zeitablauf;
+    form->keyUp(ui::key::escape, ui::shiftNone);  // pauses and asks
+    ASSERT_TRUE(exitConfirmationShown());
+    shell::minimieren();
+    ui::app().restored();
+    EXPECT_TRUE(exitConfirmationShown());
+    EXPECT_TRUE(game::state().warten);
+    runFor(5000);
+    EXPECT_EQ(game::clock().zeitablauf, seconds);
+    forme->keyUp(ui::key::escape, ui::shiftNone);  // "no": the game goes on
+    EXPECT_FALSE(game::state().warten);
+    runFor(1100);
+    EXPECT_EQ(game::clock().zeitablauf, seconds + 1);
+}
+
 TEST_F(Minimise, ARestoreWithoutAGameStartsNone) {
     form->Panel2.hide();
     form->Panel1.show();

@@ -14,6 +14,7 @@
 #include "ui/picture.h"
 #include "ui/screen.h"
 #include "ui/timer.h"
+#include "ui/program_icon_internal.h"
 #include "ui/window_internal.h"
 
 namespace {
@@ -357,22 +358,99 @@ TEST_F(FormWindowTest, AFailingInputHandlerReachesTheFailureHandlerAndLaterInput
     EXPECT_EQ(failures, (std::vector<std::string>{"press failed"}));
 }
 
-TEST_F(FormWindowTest, TheActiveMainWindowKeepsTheScreenSaverOff) {
+TEST_F(FormWindowTest, TheProgramIsActiveWhileOneOfItsWindowsHasTheKeyboardAndItIsNotMinimised) {
     form.show();
     ui::app().mainForm = &form;
-    std::vector<std::string> seen;
-    form.onActivate = [&] { seen.push_back(SDL_IsScreenSaverEnabled() ? "active, saver on" : "active, saver off"); };
-    form.onDeactivate = [&] { seen.push_back(SDL_IsScreenSaverEnabled() ? "inactive, saver on" : "inactive, saver off"); };
-    ui::app().processMessages();
-    for (Uint8 event : {SDL_WINDOWEVENT_FOCUS_GAINED, SDL_WINDOWEVENT_FOCUS_LOST}) {
+    ui::Form dialog;
+    dialog.owner = &form;
+    dialog.setBounds(10, 10, 40, 40);
+    dialog.show();
+    std::vector<bool> changes;
+    ui::app().onActiveChange = [&](bool active) { changes.push_back(active); };
+    auto focus = [&](ui::Form& f, Uint8 event) {
         SDL_Event e{};
         e.type = SDL_WINDOWEVENT;
         e.window.event = event;
-        e.window.windowID = windowId(form);
+        e.window.windowID = windowId(f);
         push(e);
-    }
+    };
+    focus(form, SDL_WINDOWEVENT_FOCUS_GAINED);
     ui::app().processMessages();
-    EXPECT_EQ(seen, (std::vector<std::string>{"active, saver off", "inactive, saver on"}));
+    EXPECT_EQ(changes, (std::vector<bool>{true}));
+    // The keyboard passes from the main window to its dialog: still the active program.
+    focus(form, SDL_WINDOWEVENT_FOCUS_LOST);
+    focus(dialog, SDL_WINDOWEVENT_FOCUS_GAINED);
+    ui::app().processMessages();
+    EXPECT_EQ(changes, (std::vector<bool>{true}));
+    focus(dialog, SDL_WINDOWEVENT_FOCUS_LOST);  // another program's window in front
+    ui::app().processMessages();
+    EXPECT_EQ(changes, (std::vector<bool>{true, false}));
+    focus(form, SDL_WINDOWEVENT_FOCUS_GAINED);
+    ui::app().processMessages();
+    ui::app().minimize();  // a window manager may leave the focus on a minimised window
+    ui::app().processMessages();
+    EXPECT_EQ(changes, (std::vector<bool>{true, false, true, false}));
+    EXPECT_FALSE(ui::app().active());
+}
+
+TEST_F(FormWindowTest, AMinimiseByTheWindowManagerRunsTheMinimiseHandlerOnceUntilTheRestore) {
+    form.show();
+    ui::app().mainForm = &form;
+    ui::Form other;
+    other.setBounds(10, 10, 40, 40);
+    other.show();
+    int minimises = 0, restores = 0;
+    ui::app().onMinimize = [&] {
+        ++minimises;
+        ui::app().minimize();  // what the game's own minimise does on the way
+    };
+    ui::app().onRestore = [&] { ++restores; };
+    auto windowEvent = [&](ui::Form& f, Uint8 event) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = event;
+        e.window.windowID = windowId(f);
+        push(e);
+        ui::app().processMessages();
+    };
+    windowEvent(other, SDL_WINDOWEVENT_MINIMIZED);  // only the main window's minimise counts
+    EXPECT_EQ(minimises, 0);
+    windowEvent(form, SDL_WINDOWEVENT_MINIMIZED);
+    windowEvent(form, SDL_WINDOWEVENT_MINIMIZED);
+    EXPECT_EQ(minimises, 1);
+    EXPECT_TRUE(ui::app().minimized());
+    windowEvent(form, SDL_WINDOWEVENT_RESTORED);
+    EXPECT_EQ(restores, 1);
+    EXPECT_FALSE(ui::app().minimized());
+    // The program's own minimise: the window manager's report of it runs nothing more.
+    ui::app().minimize();
+    windowEvent(form, SDL_WINDOWEVENT_MINIMIZED);
+    EXPECT_EQ(minimises, 1);
+}
+
+TEST_F(FormWindowTest, KeysForAWindowGoToItsShownDialog) {
+    ui::Form dialog;
+    dialog.owner = &form;
+    dialog.setBounds(10, 10, 40, 40);
+    logKeys(form, "main");
+    logKeys(dialog, "dialog");
+    form.show();
+    auto keyToMain = [&] {
+        SDL_Event e{};
+        e.type = SDL_KEYUP;
+        e.key.windowID = windowId(form);
+        e.key.keysym.sym = SDLK_ESCAPE;
+        push(e);
+        ui::app().processMessages();
+    };
+    keyToMain();
+    dialog.show();
+    EXPECT_EQ(form.shownDialog(), &dialog);
+    keyToMain();
+    dialog.hide();
+    EXPECT_EQ(form.shownDialog(), nullptr);
+    keyToMain();
+    EXPECT_EQ(log, (std::vector<std::string>{"main up 27", "dialog up 27", "main up 27"}));
 }
 
 TEST_F(FormWindowTest, WhileADialogRunsModallyOtherWindowsTakeNoInput) {
@@ -432,6 +510,25 @@ TEST(VirtualKeys, SdlKeysBecomeTheClassicKeyNumbers) {
         {SDLK_DELETE, 46},       {SDLK_LSHIFT, 16},     {SDLK_RCTRL, 17},      {SDLK_CAPSLOCK, 0},
     };
     for (const auto& [sdl, expected] : cases) EXPECT_EQ(ui::virtualKey(sdl), expected) << SDL_GetKeyName(sdl);
+}
+
+TEST(ProgramIcon, EverySizeOfTheDesktopEntrysIconInTheLayoutOfTheWindowManagersProperty) {
+    const std::vector<long>& icon = ui::netWmIcon();
+    std::vector<long> sizes;
+    for (std::size_t at = 0; at + 1 < icon.size(); at += 2 + static_cast<std::size_t>(icon[at] * icon[at + 1])) {
+        ASSERT_EQ(icon[at], icon[at + 1]) << "square";
+        sizes.push_back(icon[at]);
+        const long edge = icon[at];
+        const auto pixel = [&](long x, long y) { return static_cast<unsigned long>(icon[at + 2 + y * edge + x]); };
+        // Four stones fill the icon: its middle row holds opaque pixels, and no value exceeds 32 bits.
+        bool opaque = false;
+        for (long x = 0; x < edge; ++x) {
+            EXPECT_LE(pixel(x, edge / 4), 0xFFFFFFFFul);
+            opaque = opaque || (pixel(x, edge / 4) >> 24) == 0xFF;
+        }
+        EXPECT_TRUE(opaque) << edge;
+    }
+    EXPECT_EQ(sizes, (std::vector<long>{32, 48, 256}));
 }
 
 }  // namespace

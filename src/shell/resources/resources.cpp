@@ -21,6 +21,7 @@ const char* kindName(Kind kind) {
         case Kind::wave: return "wave";
         case Kind::data: return "data";
         case Kind::font: return "font";
+        case Kind::icon: return "icon";
     }
     return "unknown";
 }

@@ -18,6 +18,7 @@ enum class Kind {
     wave,    // RIFF WAVE, PCM
     data,    // raw bytes (the MIDI tracks)
     font,    // TrueType, named by file ("LiberationSans-Bold.ttf")
+    icon,    // PNG, the program icon the desktop entry uses, named by its size ("zelmo-48")
 };
 
 class Missing : public std::runtime_error {
