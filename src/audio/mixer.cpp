@@ -2,19 +2,25 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
+#include <fluidsynth.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "audio/media_error.h"
+#include "ui/application.h"
+#include "ui/timer.h"
 
 namespace audio::mixer {
 
 namespace {
 
-// The General MIDI soundfont that FluidSynth plays the tracks with (Debian's timgm6mb-soundfont).
-constexpr const char* soundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 // The one channel of the short sounds: a new sound on it cuts off the one still playing.
 constexpr int effectsChannel = 0;
 
@@ -24,6 +30,13 @@ struct Device {
     std::string failure;           // why, for the message of every later attempt
     Mix_Chunk* effect = nullptr;   // the decoded sound on the effects channel
     std::uint32_t volume = 0xFFFFFFFFu;
+    ui::Timer silence;             // counts down to the closing after the last sound ended
+    // The synthesiser that holds the soundfont while the device is open: FluidSynth shares a loaded
+    // font's samples with every synthesiser that SDL_mixer makes for a track.
+    fluid_settings_t* fontSettings = nullptr;
+    fluid_synth_t* fontKeeper = nullptr;
+    // The system's General MIDI fonts: Debian's default alternative, then the one we depend on.
+    std::vector<std::string> systemFonts{"/usr/share/sounds/sf2/default-GM.sf2", "/usr/share/sounds/sf2/TimGM6mb.sf2"};
 };
 
 Device& device() {
@@ -61,7 +74,92 @@ void applyVolume() {
     Mix_SetPanning(MIX_CHANNEL_POST, share(left), share(right));
 }
 
+bool sounding() { return Mix_Playing(effectsChannel) != 0 || Mix_PlayingMusic() != 0; }
+
+void startCountdown() {
+    ui::Timer& t = device().silence;
+    t.setInterval(0);
+    t.setInterval(closeDelayMs);
+}
+
+void releaseSoundFont() {
+    Device& d = device();
+    if (d.fontKeeper) delete_fluid_synth(d.fontKeeper);
+    if (d.fontSettings) delete_fluid_settings(d.fontSettings);
+    d.fontKeeper = nullptr;
+    d.fontSettings = nullptr;
+}
+
+void closeDevice() {
+    Device& d = device();
+    d.silence.setInterval(0);
+    if (!d.open) return;
+    freeEffect();
+    Mix_HaltMusic();
+    Mix_ChannelFinished(nullptr);
+    Mix_CloseAudio();
+    releaseSoundFont();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    d.open = false;
+}
+
+// Still sounding when the countdown ends: a later end starts it again, and until then it looks
+// once more every closeDelayMs, so a lost end cannot keep the device open for good.
+void silenceLasted() {
+    if (!sounding()) closeDevice();
+}
+
+// Called on the audio thread at the end of an effect, and inside Mix_HaltChannel: only hand over.
+void effectFinished(int /*channel*/) {
+    ui::app().post([] { soundEnded(); });
+}
+
+// FluidSynth loads a soundfont's samples with OpenMP, whose idle workers spin on every core for a
+// while after each load: one thread loads them well enough.
+void limitOpenMpThreads() {
+    using SetNumThreads = void (*)(int);
+    if (auto set = reinterpret_cast<SetNumThreads>(dlsym(RTLD_DEFAULT, "omp_set_num_threads"))) set(1);
+}
+
+bool isSoundFont(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::array<char, 12> head{};
+    in.read(head.data(), head.size());
+    return in && std::string(head.data(), 4) == "RIFF" && std::string(head.data() + 8, 4) == "sfbk";
+}
+
 }  // namespace
+
+std::string soundFont() {
+    std::vector<std::string> candidates;
+    if (const char* env = std::getenv("SDL_SOUNDFONTS")) {
+        std::stringstream list(env);
+        for (std::string path; std::getline(list, path, ';');) candidates.push_back(path);
+    }
+    candidates.insert(candidates.end(), device().systemFonts.begin(), device().systemFonts.end());
+    for (const std::string& path : candidates)
+        if (isSoundFont(path)) return path;
+    return {};
+}
+
+void setSystemSoundFonts(std::vector<std::string> paths) { device().systemFonts = std::move(paths); }
+
+void keepSoundFont() {
+    open();
+    Device& d = device();
+    if (d.fontKeeper) return;
+    const std::string font = soundFont();
+    if (font.empty()) throw MediaError("no General MIDI soundfont can be read");
+    limitOpenMpThreads();
+    d.fontSettings = new_fluid_settings();
+    d.fontKeeper = d.fontSettings ? new_fluid_synth(d.fontSettings) : nullptr;
+    if (!d.fontKeeper || fluid_synth_sfload(d.fontKeeper, font.c_str(), 0) == FLUID_FAILED) {
+        releaseSoundFont();
+        throw MediaError("cannot load the soundfont " + font);
+    }
+    Mix_SetSoundFonts(font.c_str());
+}
 
 void open() {
     Device& d = device();
@@ -75,26 +173,25 @@ void open() {
         throw NoAudioDevice("no audio device: " + d.failure);
     }
     Mix_Init(MIX_INIT_MID);
-    Mix_SetSoundFonts(soundFont);
     Mix_AllocateChannels(1);
+    Mix_ChannelFinished(&effectFinished);
+    d.silence.setOnTimer(&silenceLasted);
     d.open = true;
     applyVolume();
+    startCountdown();
 }
 
 bool isOpen() { return device().open; }
 
 void close() {
+    closeDevice();
     Device& d = device();
-    if (d.open) {
-        freeEffect();
-        Mix_HaltMusic();
-        Mix_CloseAudio();
-        Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    }
-    d.open = false;
     d.failed = false;
     d.failure.clear();
+}
+
+void soundEnded() {
+    if (device().open && !sounding()) startCountdown();
 }
 
 void playWave(std::span<const std::uint8_t> wave) {

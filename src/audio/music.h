@@ -8,9 +8,10 @@ namespace audio {
 // The player with number `n` (1 to 5) in the order of play: mp1 ... mp5.
 MediaPlayer& player(int n);
 
-// Opens a player while the program starts. On a machine without any audio device the game runs
-// silent: the failure counts as a media failure that has already happened. A track that cannot be
-// opened on a working device is a failure of the start itself and leaves as a MediaError.
+// Opens a player while the program starts. Without a soundfont for the MIDI tracks the game runs
+// without music, as on a machine without an audio device: the failure counts as a media failure
+// that has already happened. A track file that cannot be read is a failure of the start itself and
+// leaves as a MediaError.
 void openPlayer(MediaPlayer& mp);
 
 // The play panel opens: the music may start again, with a track chosen at random. A media failure

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <array>
+#include <fstream>
 #include <map>
 
 #include "audio/media_error.h"
@@ -50,6 +52,7 @@ struct MusicStream {
         const unsigned ended = request;
         request = 0;
         player->unload();
+        mixer::soundEnded();
         ui::app().post([ended] { get().deliver(ended); });
     }
 
@@ -86,11 +89,17 @@ void MediaPlayer::unload() {
     music_ = nullptr;
 }
 
+// Only the file is looked at: the audio device opens when the track plays. A MIDI track without a
+// soundfont to play it with counts as a machine without a MIDI device.
 void MediaPlayer::open() {
-    mixer::open();
     close();
-    Mix_FreeMusic(load(fileName));
-    Mix_HookMusicFinished(&MusicStream::finished);
+    std::ifstream in(fileName, std::ios::binary);
+    std::array<char, 4> head{};
+    in.read(head.data(), head.size());
+    if (!in) throw MediaError("cannot open " + fileName.string());
+    midi_ = std::string(head.data(), head.size()) == "MThd";
+    if (midi_ && mixer::soundFont().empty())
+        throw NoAudioDevice("no General MIDI soundfont can be read to play " + fileName.string());
     open_ = true;
 }
 
@@ -107,12 +116,21 @@ void MediaPlayer::play() {
         Mix_HaltMusic();
         stream.end();
     }
-    music_ = load(fileName);
+    try {
+        mixer::open();
+        if (midi_) mixer::keepSoundFont();
+        Mix_HookMusicFinished(&MusicStream::finished);
+        music_ = load(fileName);
+    } catch (const MediaError&) {
+        mixer::soundEnded();
+        throw;
+    }
     const unsigned request = stream.begin(this);
     if (Mix_PlayMusic(music_, 1) != 0) {
         stream.waiting.erase(request);
         stream.request = 0;
         unload();
+        mixer::soundEnded();
         throw MediaError("cannot play " + fileName.string() + ": " + SDL_GetError());
     }
 }

@@ -21,8 +21,8 @@ public:
     // The track the player opens (a MIDI file, or any other format the mixer reads).
     std::filesystem::path fileName;
 
-    // Opens the audio device if needed and makes sure fileName is a track it can play. Throws
-    // MediaError.
+    // Makes sure fileName can be read, and that a MIDI track has a soundfont to be played with (else
+    // NoAudioDevice). The audio device is left alone. Throws MediaError.
     void open();
     // A playing track stops first.
     void close();
@@ -48,6 +48,7 @@ private:
     void unload();
 
     bool open_ = false;
+    bool midi_ = false;            // the track is a MIDI file and needs the soundfont
     _Mix_Music* music_ = nullptr;  // while the track is on the stream
 };
 

@@ -167,13 +167,16 @@ TEST_F(Player, AMissingTrackOrAPlayerNotOpenFailsAsAMediaFailure) {
     EXPECT_FALSE(p.playing());
 }
 
-TEST_F(Player, WithoutAnAudioDeviceNoPlayerOpens) {
+TEST_F(Player, OpeningLooksAtTheFileOnlyAndAMachineWithoutAudioFailsAtPlay) {
     useDriver("no-such-driver");
     MediaPlayer p;
     p.fileName = folder / "a.mid";
     writeFile(p.fileName, midi(1, 100));
-    EXPECT_THROW(p.open(), audio::MediaError);
-    EXPECT_FALSE(p.isOpen());
+    EXPECT_NO_THROW(p.open());
+    EXPECT_TRUE(p.isOpen());
+    EXPECT_FALSE(audio::mixer::isOpen());
+    EXPECT_THROW(p.play(), audio::MediaError);
+    EXPECT_FALSE(p.playing());
 }
 
 }  // namespace

@@ -3,11 +3,20 @@
 // after the last.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <vector>
 
 #include "audio/audio_state.h"
+#include "audio/mixer.h"
 #include "audio/music.h"
+#include "audio/track_files.h"
+#include "board/board.h"
+#include "game/game_lifecycle.h"
+#include "game/game_state.h"
+#include "platform/paths.h"
+#include "settings/settings.h"
 #include "bestlist/utf8_text.h"
+#include "platform/env_guard.h"
 #include "shell/splash.h"
 #include "shell/startup.h"
 #include "shell_scenario.h"
@@ -75,6 +84,40 @@ TEST_F(ShellScenario, LoadingFillsTheGaugeAfterEachPlayerAndThenClosesTheSplash)
     EXPECT_FALSE(form->visible());  // the main window is shown by the event loop, not here
     EXPECT_FALSE(form->alwaysOnTop);
     for (int n = 1; n <= 5; ++n) EXPECT_TRUE(audio::player(n).isOpen() || audio::state().offenfehler) << n;
+}
+
+// An unreadable SDL_SOUNDFONTS and no system font: the music cannot be played, which is no reason
+// not to play. The start reaches the menu, and a game runs with its sounds and without the note.
+TEST_F(ShellScenario, WithoutASoundfontTheGameStartsAndPlaysWithoutMusic) {
+    const std::filesystem::path junk = platform::tempFolder() / "broken.sf2";
+    std::ofstream(junk) << "no soundfont";
+    EnvironmentGuard env;
+    env.set("SDL_AUDIODRIVER", "dummy");  // the effects need a device that opens
+    env.set("SDL_SOUNDFONTS", junk.c_str());
+    audio::mixer::close();
+    audio::mixer::setSystemSoundFonts({(platform::tempFolder() / "missing.sf2").string()});
+    settings::state().musik = true;
+    audio::writeTrackFiles();
+    audio::assignTrackFiles();
+
+    EXPECT_NO_THROW(shell::laden(std::make_unique<TFormStart>()));
+    EXPECT_EQ(FormStart, nullptr);
+    openMenu();
+    ASSERT_TRUE(form->Panel1.visible());
+
+    game::beineu();  // NEU
+    click(*form, form->Panel2, 855, 194);  // START
+    ASSERT_TRUE(game::state().lauf);
+    const ui::Point cell = board::zellpunkt(0, 0);
+    click(*form, form->feld, cell.x + 25, cell.y + 25);
+    EXPECT_EQ(game::state().punkte, 1);
+    EXPECT_TRUE(audio::mixer::isOpen()) << "the stone's sound opened the audio device";
+    EXPECT_FALSE(form->note.visible());
+    EXPECT_TRUE(audio::state().offenfehler);
+
+    audio::mixer::close();
+    audio::mixer::setSystemSoundFonts({"/usr/share/sounds/sf2/default-GM.sf2", "/usr/share/sounds/sf2/TimGM6mb.sf2"});
+    audio::deleteTrackFiles();
 }
 
 }  // namespace
