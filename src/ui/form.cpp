@@ -258,11 +258,39 @@ const Picture& Form::render() {
 
 void Form::markDirty() { markDirty(Rect{0, 0, width(), height()}); }
 
+namespace {
+
+long long surface(Rect r) { return static_cast<long long>(r.width()) * r.height(); }
+
+// How much the box around two areas covers beyond them: the nearer they lie, the less.
+long long waste(Rect a, Rect b) { return surface(unite(a, b)) - surface(a) - surface(b); }
+
+}  // namespace
+
 void Form::markDirty(Rect area) {
     if (isEmpty(area)) return;
     dirty_ = true;
-    // Areas that overlap or touch become one; beyond a handful, everything becomes one.
+    addDirtyArea(area);
+    // Beyond a handful of areas the two nearest become one, so that a few stones set far apart
+    // never repaint the whole board between them.
     constexpr std::size_t separateAreas = 8;
+    while (dirtyAreas_.size() > separateAreas) {
+        std::size_t first = 0, second = 1;
+        for (std::size_t i = 0; i < dirtyAreas_.size(); ++i)
+            for (std::size_t j = i + 1; j < dirtyAreas_.size(); ++j)
+                if (waste(dirtyAreas_[i], dirtyAreas_[j]) < waste(dirtyAreas_[first], dirtyAreas_[second])) {
+                    first = i;
+                    second = j;
+                }
+        const Rect joined = unite(dirtyAreas_[first], dirtyAreas_[second]);
+        dirtyAreas_.erase(dirtyAreas_.begin() + static_cast<std::ptrdiff_t>(second));
+        dirtyAreas_.erase(dirtyAreas_.begin() + static_cast<std::ptrdiff_t>(first));
+        addDirtyArea(joined);
+    }
+}
+
+// Areas that overlap or touch become one.
+void Form::addDirtyArea(Rect area) {
     for (bool merged = true; merged;) {
         merged = false;
         for (auto it = dirtyAreas_.begin(); it != dirtyAreas_.end(); ++it) {
@@ -275,11 +303,6 @@ void Form::markDirty(Rect area) {
         }
     }
     dirtyAreas_.push_back(area);
-    if (dirtyAreas_.size() > separateAreas) {
-        Rect all = dirtyAreas_.front();
-        for (Rect r : dirtyAreas_) all = unite(all, r);
-        dirtyAreas_.assign(1, all);
-    }
 }
 
 void Form::present() {

@@ -89,6 +89,8 @@ public:
     // Marks the whole form, or only `area` (form coordinates), to be composed again.
     void markDirty();
     void markDirty(Rect area);
+    // Repaint areas the next composition covers, for tests.
+    const std::vector<Rect>& dirtyAreas() const { return dirtyAreas_; }
     // Composes and presents when something changed; called by the application's loop.
     void present();
 
@@ -114,6 +116,7 @@ private:
     // What the next composition repaints: a few separate rectangles, so that two stones far apart
     // on the board do not repaint everything between them (the whole form after markDirty()).
     std::vector<Rect> dirtyAreas_;
+    void addDirtyArea(Rect area);
     std::vector<Rect> presentAreas_;  // what the last composition repainted, to be copied to the window
     Control* capture_ = nullptr;
     Control* hover_ = nullptr;

@@ -65,3 +65,53 @@ TEST_F(PartialRepaint, ANewPictureComposesTheWholeImage) {
 }
 
 }  // namespace
+
+namespace {
+
+// A board's cells: 50 x 50 stones at a pitch of 53, so neighbouring stones neither overlap nor touch.
+ui::Rect cell(int column, int row) { return ui::Rect{53 * column, 53 * row, 53 * column + 50, 53 * row + 50}; }
+
+long long covered(const std::vector<ui::Rect>& areas) {
+    long long sum = 0;
+    for (ui::Rect r : areas) sum += static_cast<long long>(r.width()) * r.height();
+    return sum;
+}
+
+bool coveredBy(ui::Rect r, const std::vector<ui::Rect>& areas) {
+    for (ui::Rect a : areas)
+        if (ui::intersect(a, r) == r) return true;
+    return false;
+}
+
+}  // namespace
+
+// Nine stones set far apart on a 10 x 10 board, in one tick: the two nearest share one box, the
+// others keep their own, instead of one box around the whole board.
+TEST(RepaintAreas, BeyondEightTheTwoNearestAreasBecomeOne) {
+    ui::app().reset();
+    ui::Form form;
+    form.setBounds(0, 0, 600, 600);
+    form.render();
+    const ui::Rect stones[] = {cell(0, 0), cell(9, 0), cell(0, 9), cell(9, 9), cell(4, 4),
+                               cell(2, 7), cell(7, 2), cell(9, 5), cell(1, 0)};  // the last one beside the first
+    for (ui::Rect r : stones) form.markDirty(r);
+    const std::vector<ui::Rect>& areas = form.dirtyAreas();
+    EXPECT_EQ(areas.size(), 8u);
+    for (ui::Rect r : stones) EXPECT_TRUE(coveredBy(r, areas)) << r.left << "," << r.top;
+    EXPECT_TRUE(coveredBy(ui::Rect{0, 0, 103, 50}, areas));  // the first two cells and the gap between
+    EXPECT_EQ(covered(areas), 7 * 50 * 50 + 103 * 50);
+
+    // The last cells of the board's edges, still more of them: every stone stays covered and the
+    // boxes stay far smaller than the board.
+    for (int i = 0; i < 10; ++i) {
+        form.markDirty(cell(i, 9 - i));
+        form.markDirty(cell(9 - i, 0));
+    }
+    EXPECT_LE(form.dirtyAreas().size(), 8u);
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_TRUE(coveredBy(cell(i, 9 - i), form.dirtyAreas())) << i;
+        EXPECT_TRUE(coveredBy(cell(9 - i, 0), form.dirtyAreas())) << i;
+    }
+    EXPECT_LT(covered(form.dirtyAreas()), 530LL * 530 / 2);
+    ui::app().reset();
+}
