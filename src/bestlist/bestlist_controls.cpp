@@ -14,10 +14,11 @@ constexpr ui::Color gradeColour = ui::rgb(0x31, 0x31, 0x31);
 BestListControls::BestListControls(ui::Form&, MainPanels& panels)
     : rows_{&Labelx1, &Labelx2, &Labelx3, &Labelx4, &Labelx5, &Labelx6, &Labelx7, &Labelx8, &Labelx9, &Labelx10} {
     ui::Panel& list = panels.Panel3;
-    designImage(Image5, list, "Image5", "TFORM1.Image5");
-    designImage(Image4, list, "Image4", "TFORM1.Image4");
+    // Shown only after a game or from the score field: their pictures load then.
+    laterImage(Image5, list, "Image5", "TFORM1.Image5", 416, 68);
+    laterImage(Image4, list, "Image4", "TFORM1.Image4", 416, 68);
     Image4.hide();
-    designImage(Liste, list, "Liste", "TFORM1.Liste");
+    laterImage(Liste, list, "Liste", "TFORM1.Liste", 819, 478);
     Liste.onMouseDown = bestlist::ListeMouseDown;
     Liste.onMouseUp = bestlist::ListeMouseUp;
 

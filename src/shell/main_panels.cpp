@@ -19,6 +19,12 @@ void designImage(ui::Image& image, ui::Control& parent, const char* name, const 
     image.picture().loadFromResource(resource);
 }
 
+void laterImage(ui::Image& image, ui::Control& parent, const char* name, const char* resource, int w, int h) {
+    image.setParent(&parent);
+    image.name = name;
+    image.loadWhenShown(resource, w, h);
+}
+
 void clickableImage(ui::Image& image, ui::Control& parent, const char* name, const char* resource) {
     designImage(image, parent, name, resource);
     image.cursor = pointer::clickable;

@@ -22,6 +22,8 @@ struct MainPanels {
 
 // Puts `image` on `parent` under `name`, showing the picture resource `resource`.
 void designImage(ui::Image& image, ui::Control& parent, const char* name, const char* resource);
+// The same for a picture of a panel that shows late in a run, if at all: loaded when first shown.
+void laterImage(ui::Image& image, ui::Control& parent, const char* name, const char* resource, int w, int h);
 // The same for an image that reacts to a click, so it shows the clickable pointer.
 void clickableImage(ui::Image& image, ui::Control& parent, const char* name, const char* resource);
 

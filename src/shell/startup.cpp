@@ -3,8 +3,10 @@
 #include <iostream>
 
 #include "audio/music.h"
+#include "platform/memory.h"
 #include "platform/window_search.h"
 #include "shell/form1.h"
+#include "shell/resources/resources.h"
 #include "ui/application.h"
 #include "ui/screen.h"
 
@@ -23,6 +25,11 @@ void handOver(const std::string& holderDisplay) {
 
 void tellWhereWeRun(platform::InstanceLock& lock) { lock.leaveNote(platform::displayName()); }
 
+void releaseLoadingMemory() {
+    platform::returnFreedMemory();
+    platform::dropFilePages(resources::everything());
+}
+
 bool screenTooSmall() { return ui::screen().width() < 1000 || ui::screen().height() < 720; }
 
 void laden(std::unique_ptr<TFormStart> splash) {
@@ -39,6 +46,7 @@ void laden(std::unique_ptr<TFormStart> splash) {
     ui::app().sleep(500);
     splash.reset();
     Form1->alwaysOnTop = false;
+    releaseLoadingMemory();
 }
 
 }  // namespace shell

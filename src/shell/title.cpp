@@ -5,6 +5,7 @@
 
 #include "audio/audio_state.h"
 #include "shell/form1.h"
+#include "shell/startup.h"
 #include "shell/window_layout.h"
 #include "ui/application.h"
 
@@ -57,8 +58,9 @@ void TimerM() {
     TForm1& f = *Form1;
     Layout& l = layout();
     const std::string letter(1, name[static_cast<std::size_t>(current.fase - 1)]);
+    // The letters stand at (f.height() - 150) / 2 + 20 in the window: the top of their band.
     schrift3d(f.titleSurface.picture(), letter, "Times New Roman", 100, l.zelst[static_cast<std::size_t>(l.zelmoz)],
-              (f.height() - 150) / 2 + 20, 10, ui::rgb(115, 191, 249), ui::rgb(0, 0, 255), true);
+              (f.height() - 150) / 2 + 20 - f.titleSurface.top(), 10, ui::rgb(115, 191, 249), ui::rgb(0, 0, 255), true);
     ++l.zelmoz;
     ++current.fase;
     if (current.fase == 6) {
@@ -99,6 +101,8 @@ void beibeginn() {
         image->picture().setSize(0, 0);
     }
     f.Label3.hide();
+    ui::forgetRenderedTexts();  // the title's large letters
+    releaseLoadingMemory();
     f.Panel1.show();
     current.danach = 2;
     f.cursor = pointer::panel;

@@ -37,7 +37,9 @@ TitleControls::TitleControls(ui::Form& window, MainPanels& panels) {
 
     titleSurface.setParent(&window);
     titleSurface.name = "titleSurface";
-    titleSurface.picture().setSize(w, h);
+    // The letters' top; their 133-pixel line with its 10-pixel edge stays well inside 200 pixels.
+    titleSurface.setPosition(0, (h - 150) / 2 + 20);
+    titleSurface.picture().setSize(w, 200);
     titleSurface.picture().canvas().brush = ui::Brush{ui::colors::black, false};
     titleSurface.picture().canvas().fillRect(titleSurface.picture().bounds());
     titleSurface.sendToBack();  // under the panels, which come later in the game

@@ -6,7 +6,9 @@
 
 struct TitleControls {
     TitleControls(ui::Form& window, MainPanels& panels);
-    ui::Image titleSurface;  // the black window surface under the title; the letters are drawn on it
+    // The black band of the window that the title's letters are drawn on: the window around it is
+    // black already, so the band needs to hold no more than the letters' line.
+    ui::Image titleSurface;
     ui::Image Image1;        // the maker's logo, growing from nothing
     ui::Image Image2;        // version plate
     ui::Image Image3;        // four stones

@@ -73,7 +73,8 @@ bool Application::initVideo() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
     std::lock_guard lock(posted_->mutex);
     posted_->wakeEvent = SDL_RegisterEvents(1);
-    SDL_StartTextInput();
+    // SDL starts the input method with the video; it runs only while a text box has the focus.
+    SDL_StopTextInput();
     video_ = true;
     return true;
 }
@@ -96,6 +97,7 @@ void Application::processMessages() {
 
 void Application::handleMessage() {
     presentForms();
+    followTextInput();
     if (!somethingPending()) waitForWork();
     processMessages();
 }
@@ -270,6 +272,22 @@ void Application::presentForms() {
             f->refreshPointer();
         });
     }
+}
+
+// The input method has a connection and threads of its own that wake while it runs: it runs only
+// while a control that takes typed text is shown with the focus.
+void Application::followTextInput() {
+    if (!video_) return;
+    bool wanted = false;
+    for (Form* f : forms_) {
+        const Control* c = f->focusedControl();
+        wanted = wanted || (c && c->takesText() && c->showing());
+    }
+    if (wanted == (SDL_IsTextInputActive() == SDL_TRUE)) return;
+    if (wanted)
+        SDL_StartTextInput();
+    else
+        SDL_StopTextInput();
 }
 
 std::uint64_t Application::nextDue() const {

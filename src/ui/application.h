@@ -86,6 +86,7 @@ private:
     bool dispatchPending();
     void runPosted();
     void presentForms();
+    void followTextInput();
     std::uint64_t nextDue() const;
     bool somethingPending();
     void waitForWork();

@@ -85,6 +85,8 @@ public:
 
     // Keyboard, for controls that take the focus.
     virtual bool focusable() const { return false; }
+    // Takes typed text (not only keys), so the input method must run while it has the focus.
+    virtual bool takesText() const { return false; }
     bool focused() const;
     void setFocus();
     std::function<void(int& key, ShiftState)> onKeyDown;

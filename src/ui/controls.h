@@ -14,8 +14,11 @@ namespace ui {
 class Image : public Control {
 public:
     explicit Image(Control* parent = nullptr);
-    Picture& picture() { return picture_; }
-    const Picture& picture() const { return picture_; }
+    Picture& picture() { return loaded(); }
+    const Picture& picture() const { return loaded(); }
+    // The picture of a resource that is loaded only when it is first shown or asked for: a panel
+    // seen late in a run, or never, costs no memory before. The image takes the given size now.
+    void loadWhenShown(std::string resource, int w, int h);
     bool stretch = false;
     bool autoSize = true;
     // Drawn without the pixels of the picture's bottom-left colour.
@@ -25,7 +28,9 @@ public:
 
 private:
     void pictureChanged();
-    Picture picture_;
+    Picture& loaded() const;
+    mutable Picture picture_;
+    mutable std::string pendingResource_;
 };
 
 class Label : public Control {
@@ -72,6 +77,7 @@ public:
     Font font;
     Color color = colors::white;
     bool focusable() const override { return true; }
+    bool takesText() const override { return true; }
     // Caret position in characters.
     int caret() const { return caret_; }
     void setCaret(int pos);

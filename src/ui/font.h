@@ -21,4 +21,8 @@ struct Font {
     friend bool operator==(const Font&, const Font&) = default;
 };
 
+// Drops the texts kept rendered for repaints; what is still shown is rendered again when it is
+// next painted. For the end of a phase whose texts will not be shown again.
+void forgetRenderedTexts();
+
 }  // namespace ui

@@ -19,12 +19,28 @@ void Image::pictureChanged() {
         invalidate(area);
 }
 
+void Image::loadWhenShown(std::string resource, int w, int h) {
+    picture_.setSize(0, 0);
+    pendingResource_ = std::move(resource);
+    setSize(w, h);
+}
+
+Picture& Image::loaded() const {
+    if (!pendingResource_.empty()) {
+        const std::string resource = std::move(pendingResource_);
+        pendingResource_.clear();
+        picture_.loadFromResource(resource);
+    }
+    return picture_;
+}
+
 void Image::paint(Canvas& target, int x, int y) {
-    const bool leaveOutKey = transparent || picture_.transparent;
+    const Picture& shown = loaded();
+    const bool leaveOutKey = transparent || shown.transparent;
     if (stretch) {
-        target.stretchDraw(Rect{x, y, x + width(), y + height()}, picture_, leaveOutKey);
+        target.stretchDraw(Rect{x, y, x + width(), y + height()}, shown, leaveOutKey);
     } else {
-        target.draw(x, y, picture_, leaveOutKey);
+        target.draw(x, y, shown, leaveOutKey);
     }
     paintChildren(target, x, y);
 }

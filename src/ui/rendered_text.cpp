@@ -1,4 +1,5 @@
 #include "ui/rendered_text_internal.h"
+#include "ui/font.h"
 
 #include <cstdint>
 #include <map>
@@ -28,25 +29,32 @@ public:
         return s;
     }
 
-private:
-    using Key = std::tuple<TTF_Font*, std::uint8_t, std::uint8_t, std::uint8_t, std::string>;
-    static constexpr long long limitBytes = 16 << 20;
-
+    // Every text rendered again from now on.
     void clear() {
         for (auto& [key, s] : surfaces_) SDL_FreeSurface(s);
         surfaces_.clear();
         bytes_ = 0;
     }
 
+private:
+    using Key = std::tuple<TTF_Font*, std::uint8_t, std::uint8_t, std::uint8_t, std::string>;
+    static constexpr long long limitBytes = 16 << 20;
+
     std::map<Key, SDL_Surface*> surfaces_;
     long long bytes_ = 0;
 };
 
+TextCache& textCache() {
+    static TextCache cache;
+    return cache;
+}
+
 }  // namespace
 
 SDL_Surface* renderedText(TTF_Font* face, Color color, const std::string& utf8) {
-    static TextCache cache;
-    return cache.get(face, color, utf8);
+    return textCache().get(face, color, utf8);
 }
+
+void forgetRenderedTexts() { textCache().clear(); }
 
 }  // namespace ui

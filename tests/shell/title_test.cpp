@@ -47,7 +47,8 @@ protected:
     }
 
     int letters() const { return shell::layout().zelmoz - 1; }
-    const ui::Picture& surface() const { return form->titleSurface.picture(); }
+    // The window as it shows the letters.
+    const ui::Picture& surface() const { return form->render(); }
     bool menuShown() const { return form->Panel1.visible(); }
 
     // A click on the bare surface and the release of a few keys.

@@ -56,4 +56,12 @@ std::vector<std::string> names(Kind kind) {
     return result;
 }
 
+std::span<const std::uint8_t> everything() {
+    const auto all = embedded();
+    if (all.empty()) return {};
+    const std::uint8_t* first = std::ranges::min(all, {}, &Entry::begin).begin;
+    const std::uint8_t* last = std::ranges::max(all, {}, &Entry::end).end;
+    return {first, last};
+}
+
 }  // namespace resources

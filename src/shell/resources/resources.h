@@ -31,5 +31,7 @@ std::span<const std::uint8_t> find(Kind kind, std::string_view name);
 bool has(Kind kind, std::string_view name);
 // Every name of a kind, as stored.
 std::vector<std::string> names(Kind kind);
+// The bytes of all resources together, as the program file holds them.
+std::span<const std::uint8_t> everything();
 
 }  // namespace resources
