@@ -2,8 +2,6 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
-#include <dlfcn.h>
-#include <fluidsynth.h>
 
 #include <algorithm>
 #include <array>
@@ -14,6 +12,7 @@
 #include <string>
 
 #include "audio/media_error.h"
+#include "audio/mixer_synth.h"
 #include "ui/application.h"
 #include "ui/timer.h"
 
@@ -31,10 +30,6 @@ struct Device {
     Mix_Chunk* effect = nullptr;   // the decoded sound on the effects channel
     std::uint32_t volume = 0xFFFFFFFFu;
     ui::Timer silence;             // counts down to the closing after the last sound ended
-    // The synthesiser that holds the soundfont while the device is open: FluidSynth shares a loaded
-    // font's samples with every synthesiser that SDL_mixer makes for a track.
-    fluid_settings_t* fontSettings = nullptr;
-    fluid_synth_t* fontKeeper = nullptr;
     // The system's General MIDI fonts: Debian's default alternative, then the one we depend on.
     std::vector<std::string> systemFonts{"/usr/share/sounds/sf2/default-GM.sf2", "/usr/share/sounds/sf2/TimGM6mb.sf2"};
 };
@@ -66,6 +61,7 @@ void applyVolume() {
     const int level = static_cast<int>(std::lround(loud * double(MIX_MAX_VOLUME) / 65535.0));
     Mix_Volume(effectsChannel, level);
     Mix_VolumeMusic(level);
+    synth::setLevel(level);
     if (loud == 0 || left == right) {
         Mix_SetPanning(MIX_CHANNEL_POST, 255, 255);  // no balance at all
         return;
@@ -74,20 +70,12 @@ void applyVolume() {
     Mix_SetPanning(MIX_CHANNEL_POST, share(left), share(right));
 }
 
-bool sounding() { return Mix_Playing(effectsChannel) != 0 || Mix_PlayingMusic() != 0; }
+bool sounding() { return Mix_Playing(effectsChannel) != 0 || Mix_PlayingMusic() != 0 || synth::playing(); }
 
 void startCountdown() {
     ui::Timer& t = device().silence;
     t.setInterval(0);
     t.setInterval(closeDelayMs);
-}
-
-void releaseSoundFont() {
-    Device& d = device();
-    if (d.fontKeeper) delete_fluid_synth(d.fontKeeper);
-    if (d.fontSettings) delete_fluid_settings(d.fontSettings);
-    d.fontKeeper = nullptr;
-    d.fontSettings = nullptr;
 }
 
 void closeDevice() {
@@ -97,8 +85,8 @@ void closeDevice() {
     freeEffect();
     Mix_HaltMusic();
     Mix_ChannelFinished(nullptr);
+    synth::release();
     Mix_CloseAudio();
-    releaseSoundFont();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     d.open = false;
@@ -113,13 +101,6 @@ void silenceLasted() {
 // Called on the audio thread at the end of an effect, and inside Mix_HaltChannel: only hand over.
 void effectFinished(int /*channel*/) {
     ui::app().post([] { soundEnded(); });
-}
-
-// FluidSynth loads a soundfont's samples with OpenMP, whose idle workers spin on every core for a
-// while after each load: one thread loads them well enough.
-void limitOpenMpThreads() {
-    using SetNumThreads = void (*)(int);
-    if (auto set = reinterpret_cast<SetNumThreads>(dlsym(RTLD_DEFAULT, "omp_set_num_threads"))) set(1);
 }
 
 bool isSoundFont(const std::string& path) {
@@ -144,22 +125,6 @@ std::string soundFont() {
 }
 
 void setSystemSoundFonts(std::vector<std::string> paths) { device().systemFonts = std::move(paths); }
-
-void keepSoundFont() {
-    open();
-    Device& d = device();
-    if (d.fontKeeper) return;
-    const std::string font = soundFont();
-    if (font.empty()) throw MediaError("no General MIDI soundfont can be read");
-    limitOpenMpThreads();
-    d.fontSettings = new_fluid_settings();
-    d.fontKeeper = d.fontSettings ? new_fluid_synth(d.fontSettings) : nullptr;
-    if (!d.fontKeeper || fluid_synth_sfload(d.fontKeeper, font.c_str(), 0) == FLUID_FAILED) {
-        releaseSoundFont();
-        throw MediaError("cannot load the soundfont " + font);
-    }
-    Mix_SetSoundFonts(font.c_str());
-}
 
 void open() {
     Device& d = device();

@@ -40,8 +40,5 @@ std::uint32_t volume();
 std::string soundFont();
 // The system's fonts in the order they are tried (tests put missing paths here).
 void setSystemSoundFonts(std::vector<std::string> paths);
-// Loads the soundfont into the one synthesiser that keeps it for as long as the device is open, so
-// each track that starts finds its samples loaded already. Throws MediaError when there is none.
-void keepSoundFont();
 
 }  // namespace audio::mixer

@@ -9,6 +9,7 @@
 
 #include "audio/media_error.h"
 #include "audio/mixer.h"
+#include "audio/mixer_synth.h"
 #include "ui/application.h"
 
 namespace audio {
@@ -36,7 +37,7 @@ struct MusicStream {
     // The hook also fires for stops that have posted their notice already, and may arrive after a new
     // track started: only a request whose track is really over is ended here.
     void trackEnded() {
-        if (request != 0 && Mix_PlayingMusic() == 0) end();
+        if (request != 0 && !player->sounding()) end();
     }
 
     unsigned begin(MediaPlayer* p) {
@@ -87,7 +88,10 @@ _Mix_Music* MediaPlayer::load(const std::filesystem::path& file) {
 void MediaPlayer::unload() {
     if (music_) Mix_FreeMusic(music_);
     music_ = nullptr;
+    if (midi_) synth::stop();
 }
+
+bool MediaPlayer::sounding() const { return midi_ ? synth::playing() : Mix_PlayingMusic() != 0; }
 
 // Only the file is looked at: the audio device opens when the track plays. A MIDI track without a
 // soundfont to play it with counts as a machine without a MIDI device.
@@ -118,7 +122,11 @@ void MediaPlayer::play() {
     }
     try {
         mixer::open();
-        if (midi_) mixer::keepSoundFont();
+        if (midi_) {
+            synth::play(fileName, &MusicStream::finished);
+            stream.begin(this);
+            return;
+        }
         Mix_HookMusicFinished(&MusicStream::finished);
         music_ = load(fileName);
     } catch (const MediaError&) {
@@ -139,7 +147,7 @@ void MediaPlayer::play() {
 void MediaPlayer::stop() {
     MusicStream& stream = MusicStream::get();
     if (stream.player != this || stream.request == 0) return;
-    Mix_HaltMusic();
+    if (!midi_) Mix_HaltMusic();
     stream.end();
 }
 
@@ -147,7 +155,7 @@ void MediaPlayer::rewind() { stop(); }
 
 bool MediaPlayer::playing() const {
     const MusicStream& stream = MusicStream::get();
-    return music_ && stream.player == this && stream.request != 0 && Mix_PlayingMusic() != 0;
+    return stream.player == this && stream.request != 0 && sounding();
 }
 
 }  // namespace audio

@@ -2,8 +2,9 @@
 // A media player for one track file, over the single music stream of our audio output. Several
 // players may exist; one plays at a time: a player that starts while another one plays stops that
 // one first. Every play request ends with exactly one notice, on the UI thread, whether the track
-// played to its end or was stopped. A track is decoded only while it plays: each MIDI track holds
-// a synthesizer with its own copy of the soundfont.
+// played to its end or was stopped. A track is decoded only while it plays, on an audio device that
+// is open only then; MIDI tracks play on the one synthesiser, which keeps the soundfont loaded while
+// the device is open.
 #include <filesystem>
 #include <functional>
 
@@ -46,6 +47,8 @@ private:
     // The decoded track, or throws MediaError.
     static _Mix_Music* load(const std::filesystem::path& file);
     void unload();
+    // The track is still coming out of the mixer or the synthesiser.
+    bool sounding() const;
 
     bool open_ = false;
     bool midi_ = false;            // the track is a MIDI file and needs the soundfont
