@@ -86,38 +86,58 @@ TEST_F(ShellScenario, LoadingFillsTheGaugeAfterEachPlayerAndThenClosesTheSplash)
     for (int n = 1; n <= 5; ++n) EXPECT_TRUE(audio::player(n).isOpen() || audio::state().offenfehler) << n;
 }
 
+// The start as the program entry runs it, the menu, and a game on it with one stone set.
+class StartAndPlay : public ShellScenario {
+protected:
+    void SetUp() override {
+        ShellScenario::SetUp();
+        env.set("SDL_AUDIODRIVER", "dummy");  // the effects need a device that opens
+        audio::mixer::close();
+        audio::writeTrackFiles();
+        audio::assignTrackFiles();
+    }
+    void TearDown() override {
+        audio::mixer::close();
+        audio::mixer::setSystemSoundFonts({"/usr/share/sounds/sf2/default-GM.sf2", "/usr/share/sounds/sf2/TimGM6mb.sf2"});
+        audio::deleteTrackFiles();
+        ShellScenario::TearDown();
+    }
+    void startAndSetAStone() {
+        EXPECT_NO_THROW(shell::laden(std::make_unique<TFormStart>()));
+        EXPECT_EQ(FormStart, nullptr);
+        openMenu();
+        ASSERT_TRUE(form->Panel1.visible());
+        game::beineu();                        // NEU
+        click(*form, form->Panel2, 855, 194);  // START
+        ASSERT_TRUE(game::state().lauf);
+        const ui::Point cell = board::zellpunkt(0, 0);
+        click(*form, form->feld, cell.x + 25, cell.y + 25);
+        EXPECT_EQ(game::state().punkte, 1);
+    }
+    EnvironmentGuard env;
+};
+
 // An unreadable SDL_SOUNDFONTS and no system font: the music cannot be played, which is no reason
 // not to play. The start reaches the menu, and a game runs with its sounds and without the note.
-TEST_F(ShellScenario, WithoutASoundfontTheGameStartsAndPlaysWithoutMusic) {
+TEST_F(StartAndPlay, WithoutASoundfontTheGameStartsAndPlaysWithoutMusic) {
     const std::filesystem::path junk = platform::tempFolder() / "broken.sf2";
     std::ofstream(junk) << "no soundfont";
-    EnvironmentGuard env;
-    env.set("SDL_AUDIODRIVER", "dummy");  // the effects need a device that opens
     env.set("SDL_SOUNDFONTS", junk.c_str());
-    audio::mixer::close();
     audio::mixer::setSystemSoundFonts({(platform::tempFolder() / "missing.sf2").string()});
     settings::state().musik = true;
-    audio::writeTrackFiles();
-    audio::assignTrackFiles();
-
-    EXPECT_NO_THROW(shell::laden(std::make_unique<TFormStart>()));
-    EXPECT_EQ(FormStart, nullptr);
-    openMenu();
-    ASSERT_TRUE(form->Panel1.visible());
-
-    game::beineu();  // NEU
-    click(*form, form->Panel2, 855, 194);  // START
-    ASSERT_TRUE(game::state().lauf);
-    const ui::Point cell = board::zellpunkt(0, 0);
-    click(*form, form->feld, cell.x + 25, cell.y + 25);
-    EXPECT_EQ(game::state().punkte, 1);
+    startAndSetAStone();
     EXPECT_TRUE(audio::mixer::isOpen()) << "the stone's sound opened the audio device";
     EXPECT_FALSE(form->note.visible());
     EXPECT_TRUE(audio::state().offenfehler);
+}
 
-    audio::mixer::close();
-    audio::mixer::setSystemSoundFonts({"/usr/share/sounds/sf2/default-GM.sf2", "/usr/share/sounds/sf2/TimGM6mb.sf2"});
-    audio::deleteTrackFiles();
+// STILLE: neither the start nor the game opens the audio device.
+TEST_F(StartAndPlay, WithStilleTheAudioDeviceNeverOpens) {
+    settings::state().ton = false;
+    settings::state().musik = false;
+    startAndSetAStone();
+    runFor(3000);
+    EXPECT_FALSE(audio::mixer::isOpen());
 }
 
 }  // namespace
