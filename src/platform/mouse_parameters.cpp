@@ -6,30 +6,33 @@
 
 namespace platform {
 
-MouseParameters mouseParameters() {
+std::optional<PointerControl> pointerControl() {
     X11Connection x;
-    if (!x) return {};
-    int numerator = 1, denominator = 1, threshold = 0;
-    XGetPointerControl(x.display(), &numerator, &denominator, &threshold);
-    double factor = denominator > 0 ? static_cast<double>(numerator) / denominator : 1.0;
-    if (factor < 1.5) return {threshold, 0, 0};
-    if (factor < 3.0) return {threshold, 0, 1};
-    return {threshold, threshold, 2};
+    if (!x) return std::nullopt;
+    PointerControl p;
+    XGetPointerControl(x.display(), &p.numerator, &p.denominator, &p.threshold);
+    return p;
 }
 
-void setMouseParameters(const MouseParameters& parameters) {
+void setPointerControl(const PointerControl& control) {
     X11Connection x;
     if (!x) return;
-    int factor = 1;
-    int threshold = parameters.threshold1;
-    if (parameters.acceleration == 1) factor = 2;
-    if (parameters.acceleration >= 2) {
-        factor = 4;
-        threshold = parameters.threshold2;
-    }
-    // The server refuses negative thresholds (other than its "default" value -1).
-    XChangePointerControl(x.display(), True, True, factor, 1, std::max(threshold, 0));
+    XChangePointerControl(x.display(), True, True, control.numerator, control.denominator, control.threshold);
     x.sync();
 }
+
+PointerControl pointerControlFor(const MouseParameters& parameters) {
+    PointerControl p{1, 1, parameters.threshold1};
+    if (parameters.acceleration == 1) p.numerator = 2;
+    if (parameters.acceleration >= 2) {
+        p.numerator = 4;
+        p.threshold = parameters.threshold2;
+    }
+    // The server refuses negative thresholds (other than its "default" value -1).
+    p.threshold = std::max(p.threshold, 0);
+    return p;
+}
+
+void setMouseParameters(const MouseParameters& parameters) { setPointerControl(pointerControlFor(parameters)); }
 
 }  // namespace platform

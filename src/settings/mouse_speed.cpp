@@ -17,6 +17,8 @@ void resetMousePort() { port = MousePort{}; }
 
 void applyMouseSpeed(int g) { send(mgeschw.at(g)); }
 
-void restoreMouseParameters() { send(state().mmerk); }
+void restoreMouseParameters() {
+    if (state().mmerk) port.restore(*state().mmerk);
+}
 
 }  // namespace settings

@@ -2,6 +2,9 @@
 // The game's options and the difficulty grade derived from them. They live for the whole run: the
 // menu changes them, the settings file restores them at start and stores them at shutdown.
 #include <array>
+#include <optional>
+
+#include "platform/mouse_parameters.h"
 
 namespace settings {
 
@@ -19,7 +22,8 @@ struct Settings {
     bool musik = false;     // background music is played
     int schw = 3;   // special-stone share of the grade
     int keit = 3;   // difficulty grade 1..15
-    std::array<int, 3> mmerk{0, 0, 0};  // the system mouse parameters found at start
+    // The system pointer's own values found at start, given back exactly at the end; none without X.
+    std::optional<platform::PointerControl> mmerk;
 };
 
 // System mouse parameters of each mouse speed step: first and second acceleration threshold,

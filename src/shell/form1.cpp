@@ -54,10 +54,7 @@ void registerPointers() {
 
 // The mouse parameters found at start; the menu's mouse speed changes the system's, and they are
 // given back when the game ends.
-void rememberMouseParameters() {
-    const platform::MouseParameters p = platform::mouseParameters();
-    settings::state().mmerk = {p.threshold1, p.threshold2, p.acceleration};
-}
+void rememberMouseParameters() { settings::state().mmerk = platform::pointerControl(); }
 
 }  // namespace
 

@@ -5,27 +5,24 @@
 
 namespace {
 
-struct PointerControl {
-    int numerator, denominator, threshold;
-    friend bool operator==(const PointerControl&, const PointerControl&) = default;
-};
+using platform::PointerControl;
 
 class MouseParametersTest : public X11Test {
 protected:
     void SetUp() override {
         X11Test::SetUp();
-        if (display != nullptr) found = pointerControl();
+        if (display != nullptr) found = serverControl();
     }
     void TearDown() override {
-        if (display != nullptr) setPointerControl(found);
+        if (display != nullptr) setServerControl(found);
         X11Test::TearDown();
     }
-    PointerControl pointerControl() {
+    PointerControl serverControl() {
         PointerControl p{};
         XGetPointerControl(display, &p.numerator, &p.denominator, &p.threshold);
         return p;
     }
-    void setPointerControl(PointerControl p) {
+    void setServerControl(PointerControl p) {
         XChangePointerControl(display, True, True, p.numerator, p.denominator, p.threshold);
         XSync(display, False);
     }
@@ -34,7 +31,7 @@ protected:
 
 // The server's pointer control is one setting for the whole display, so everything that changes it
 // runs in this one test: tests run side by side in separate processes.
-TEST_F(MouseParametersTest, SpeedStepsReachTheServerAndTheParametersFoundAtStartComeBackExactly) {
+TEST_F(MouseParametersTest, SpeedStepsReachTheServerAndWhatWasFoundAtStartComesBackExactly) {
     struct Case {
         platform::MouseParameters step;
         PointerControl server;
@@ -45,34 +42,38 @@ TEST_F(MouseParametersTest, SpeedStepsReachTheServerAndTheParametersFoundAtStart
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.step.threshold1 * 100 + c.step.threshold2 * 10 + c.step.acceleration);
+        EXPECT_EQ(platform::pointerControlFor(c.step), c.server);
         platform::setMouseParameters(c.step);
-        EXPECT_EQ(pointerControl(), c.server);
+        EXPECT_EQ(serverControl(), c.server);
     }
 
-    const PointerControl starts[] = {{2, 1, 4}, {1, 1, 0}, {4, 1, 10}, {2, 1, 0}};
-    for (const PointerControl& start : starts) {
-        SCOPED_TRACE(start.numerator * 100 + start.threshold);
-        setPointerControl(start);
-        platform::MouseParameters mmerk = platform::mouseParameters();
-        platform::setMouseParameters({4, 10, 2});
-        platform::setMouseParameters(mmerk);
-        EXPECT_EQ(pointerControl(), start);
+    // Accelerations no speed step of the menu gives, and thresholds at both ends of the steps'.
+    const PointerControl accelerations[] = {{1, 1, 0}, {2, 1, 0}, {3, 1, 0}, {4, 1, 0},
+                                            {5, 1, 0}, {10, 3, 0}, {7, 2, 0}, {1, 2, 0}};
+    for (PointerControl start : accelerations) {
+        for (int threshold : {0, 2, 4, 10}) {
+            start.threshold = threshold;
+            SCOPED_TRACE(std::to_string(start.numerator) + "/" + std::to_string(start.denominator) + " above " +
+                         std::to_string(threshold));
+            setServerControl(start);
+            const std::optional<PointerControl> mmerk = platform::pointerControl();
+            ASSERT_TRUE(mmerk.has_value());
+            EXPECT_EQ(*mmerk, start);
+            platform::setPointerControl(*mmerk);
+            EXPECT_EQ(serverControl(), start) << "given back untouched";
+            platform::setMouseParameters({4, 10, 2});  // the menu's fastest step
+            platform::setPointerControl(*mmerk);
+            EXPECT_EQ(serverControl(), start) << "given back after the menu changed it";
+        }
     }
-
-    // Factors the game never writes read as the nearest level.
-    setPointerControl({3, 2, 6});
-    EXPECT_EQ(platform::mouseParameters(), (platform::MouseParameters{6, 0, 1}));
-    setPointerControl({7, 2, 6});
-    EXPECT_EQ(platform::mouseParameters(), (platform::MouseParameters{6, 6, 2}));
-    setPointerControl({5, 4, 6});
-    EXPECT_EQ(platform::mouseParameters().acceleration, 0);
 }
 
-TEST(MouseParametersWithoutX, ReadsZeroAndWritesNothing) {
+TEST(MouseParametersWithoutX, ReadsNothingAndWritesNothing) {
     EnvironmentGuard env;
     env.set("DISPLAY", ":999");
-    EXPECT_EQ(platform::mouseParameters(), platform::MouseParameters{});
+    EXPECT_FALSE(platform::pointerControl().has_value());
     platform::setMouseParameters({4, 4, 2});  // must simply return
+    platform::setPointerControl({3, 1, 4});
 }
 
 }  // namespace

@@ -321,12 +321,20 @@ TEST_F(MenuPanelTest, PlatesSitWhereTheMenuIsLaidOut) {
     }
 }
 
-TEST_F(MenuPanelTest, RestoringGivesBackTheParametersFoundAtStart) {
-    state().mmerk = {6, 12, 1};
+TEST_F(MenuPanelTest, RestoringGivesBackExactlyTheParametersFoundAtStartAndNothingWhenNoneWereFound) {
+    std::vector<platform::PointerControl> restored;
+    settings::mousePort().restore = [&restored](const platform::PointerControl& p) { restored.push_back(p); };
+    state().mmerk = platform::PointerControl{3, 1, 6};
     press(form->maus, 100, 40);
     sent.clear();
     settings::restoreMouseParameters();
-    EXPECT_EQ(sent, (std::vector{platform::MouseParameters{6, 12, 1}}));
+    EXPECT_TRUE(sent.empty()) << "no speed step";
+    EXPECT_EQ(restored, (std::vector{platform::PointerControl{3, 1, 6}}));
+
+    restored.clear();
+    state().mmerk.reset();
+    settings::restoreMouseParameters();
+    EXPECT_TRUE(restored.empty());
 }
 
 }  // namespace

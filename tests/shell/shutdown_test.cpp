@@ -21,8 +21,9 @@ class Shutdown : public ShellScenario {
 protected:
     void SetUp() override {
         ShellScenario::SetUp();
-        settings::mousePort().set = [this](const platform::MouseParameters& p) { sent.push_back(p); };
-        settings::state().mmerk = {5, 9, 2};
+        settings::mousePort().set = [this](const platform::MouseParameters&) { ++stepsSent; };
+        settings::mousePort().restore = [this](const platform::PointerControl& p) { sent.push_back(p); };
+        settings::state().mmerk = platform::PointerControl{10, 3, 7};
         openMenu();
     }
 
@@ -33,14 +34,15 @@ protected:
     }
 
     ScratchFolder folder;
-    std::vector<platform::MouseParameters> sent;
+    int stepsSent = 0;
+    std::vector<platform::PointerControl> sent;
 };
 
 TEST_F(Shutdown, WritesTheSettingsGivesThePointerBackAndRemovesTheTracks) {
     ASSERT_TRUE(trackFilesThere());
     settings::state().grsse = 9;
     settings::applyMouseSpeed(6);  // the menu changed the pointer
-    sent.clear();
+    ASSERT_EQ(stepsSent, 1);
     shell::FormDestroy(folder / "zelmrk");
     EXPECT_TRUE(audio::state().nichtmehr);
     EXPECT_FALSE(form->visible());
@@ -48,7 +50,8 @@ TEST_F(Shutdown, WritesTheSettingsGivesThePointerBackAndRemovesTheTracks) {
     const std::string written = contentsOf(folder / "zelmrk");
     EXPECT_NE(written.find("[einst]"), std::string::npos);
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0], (platform::MouseParameters{5, 9, 2}));
+    EXPECT_EQ(sent[0], (platform::PointerControl{10, 3, 7}));
+    EXPECT_EQ(stepsSent, 1) << "no speed step at the end";
     EXPECT_FALSE(trackFilesThere());
 }
 
@@ -60,7 +63,7 @@ TEST_F(Shutdown, AGroupThatFailsKeepsNoLaterGroupFromRunning) {
     shell::FormDestroy(folder / "zelmrk");
     EXPECT_TRUE(std::filesystem::is_directory(folder / "zelmrk"));
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0], (platform::MouseParameters{5, 9, 2}));
+    EXPECT_EQ(sent[0], (platform::PointerControl{10, 3, 7}));
     EXPECT_FALSE(trackFilesThere());
     // Shutting down, no failure is reported any more.
     shell::abfang(std::runtime_error("late failure"));
