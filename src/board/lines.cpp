@@ -83,9 +83,8 @@ void startSweep(void (*handler)(), int pauseMs) {
 }
 
 void waitForSweep() {
-    ui::Application& app = ui::app();
-    app.processMessages();
-    while (Form1->Timer2.interval() > 0 && !app.terminated()) app.handleMessage();
+    ui::app().processMessages();
+    letSweepFinish();
 }
 
 // Everything but a Zeitjoker leaves the line; the Zeitjoker keeps its picture and its countdown.
@@ -104,18 +103,28 @@ int waagerecht(int z) { return rules::waagerecht(state().gitter, grsse(), z); }
 
 int senkrecht(int s) { return rules::senkrecht(state().gitter, grsse(), s); }
 
+void letSweepFinish() {
+    ui::Application& app = ui::app();
+    while (Form1->Timer2.interval() > 0 && !app.terminated()) app.handleMessage();
+}
+
 void voll() {
     const rules::CompletedLines found = rules::vollLines(state().gitter, grsse());
     current.wr = found.wr;
     current.sr = found.sr;
+    // The end of a game ranks the score it has, so a game that ended while the stone was set, or
+    // during the row's sweep, sweeps and scores nothing more.
+    const auto sweepsNow = [](int line) { return line >= 0 && game::state().lauf; };
 
-    if (current.wr >= 0) startSweep(Timer2Timer, 150);
+    const bool row = sweepsNow(current.wr);
+    if (row) startSweep(Timer2Timer, 150);
     waitForSweep();
-    if (current.wr >= 0) clearLine(Line::row);
+    if (row) clearLine(Line::row);
 
-    if (current.sr >= 0) startSweep(Timer2s, 120);
+    const bool column = sweepsNow(current.sr);
+    if (column) startSweep(Timer2s, 120);
     waitForSweep();
-    if (current.sr >= 0) clearLine(Line::column);
+    if (column) clearLine(Line::column);
 
     Form1->Panel2.cursor = pointer::playPanel;
 }

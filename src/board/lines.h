@@ -20,8 +20,11 @@ int waagerecht(int z);
 int senkrecht(int s);
 
 // Finds a completed row and column, sweeps each, scores 50 per line and clears them; returns when
-// both sweeps are over.
+// both sweeps are over. A line of a game that has ended meanwhile is left standing unswept.
 void voll();
+
+// Lets a sweep that is under way run to its end and score; returns at once when none runs.
+void letSweepFinish();
 
 // One tick of the row sweep and of the column sweep on Timer2.
 void Timer2Timer();

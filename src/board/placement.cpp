@@ -135,7 +135,9 @@ void feldMouseDown(ui::MouseButton button, ui::ShiftState, int x, int y) {
     waitWhile(sweepOrBlitzRunning);
     waitWhile([] { return Form1->Timer5.interval() > 0; });
     if (!app.terminated()) {
-        makestein(true);
+        // A game that ended meanwhile (its time ran out, or START and yes) keeps its hand empty
+        // and its swap buttons grey.
+        if (g.lauf) makestein(true);
         g.aktion = false;
         lines().reihe = false;
     }

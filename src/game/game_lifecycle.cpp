@@ -171,6 +171,8 @@ void machen(bool pause) {
     g.flag = true;
     zeitsz(0);
     zeits(0);
+    // A line being swept as the game ends still earns its points: the list ranks the score shown.
+    board::letSweepFinish();
     bestlist::lesen(platform::dataFile(), f);
     g.rang = bestlist::fileState().mani ? 11 : bestlist::einordnen() + 1;
     bestlist::l6(0);
