@@ -3,9 +3,11 @@
 #include <exception>
 #include <iostream>
 #include <memory>
+#include <string>
 
 #include "platform/instance_lock.h"
 #include "platform/paths.h"
+#include "platform/termination_signals.h"
 #include "shell/exit_confirmation.h"
 #include "shell/failure_handler.h"
 #include "shell/form1.h"
@@ -58,6 +60,8 @@ Windows play(ui::Application& app) {
 }  // namespace
 
 int main() {
+    // Before any other thread starts: they all leave these signals to the one that waits for them.
+    platform::TerminationSignals signals([] { ui::app().post([] { ui::app().terminate(); }); });
     platform::InstanceLock mh(shell::UniqueStr);
     if (mh.heldElsewhere()) {
         shell::handOver(mh.holderNote());
@@ -66,7 +70,8 @@ int main() {
     shell::tellWhereWeRun(mh);
     ui::Application& app = ui::app();
     if (!app.initVideo()) {
-        std::cerr << "zelmo: no display to show the game on\n";
+        const std::string& reason = app.videoProblem();
+        std::cerr << "zelmo: no display to show the game on" << (reason.empty() ? "" : " (" + reason + ")") << '\n';
         return 1;
     }
     app.onException = shell::abfang;

@@ -31,12 +31,14 @@ bool contains(const std::vector<T*>& list, const T* item) {
     return std::find(list.begin(), list.end(), item) != list.end();
 }
 
-// Only these drivers wait for events in the kernel; the others' SDL_WaitEvent polls every
-// millisecond, so with them we wait on our own condition and look at SDL's queue when we wake.
-bool driverBlocksInKernel() {
-    const char* driver = SDL_GetCurrentVideoDriver();
+// The drivers that show windows on a desktop. Only these wait for events in the kernel too; the
+// others' SDL_WaitEvent polls every millisecond, so with them we wait on our own condition and
+// look at SDL's queue when we wake.
+bool desktopDriver(const char* driver) {
     return driver && (std::strcmp(driver, "x11") == 0 || std::strcmp(driver, "wayland") == 0);
 }
+
+bool driverBlocksInKernel() { return desktopDriver(SDL_GetCurrentVideoDriver()); }
 
 }  // namespace
 
@@ -70,7 +72,18 @@ bool Application::initVideo() {
     // SDL would block the screen saver for the whole run, and its own switch does not give it back
     // on every desktop; the game holds it off itself, only while it is the active program.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    // Without a display SDL falls back to a driver that shows nothing, and the game would wait for
+    // a player who cannot see it; such a driver is taken only when it is asked for by name.
+    const bool driverAskedFor = SDL_getenv("SDL_VIDEODRIVER") != nullptr;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        videoProblem_ = SDL_GetError();
+        return false;
+    }
+    if (!driverAskedFor && !desktopDriver(SDL_GetCurrentVideoDriver())) {
+        videoProblem_.clear();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return false;
+    }
     std::lock_guard lock(posted_->mutex);
     posted_->wakeEvent = SDL_RegisterEvents(1);
     // SDL starts the input method with the video; it runs only while a text box has the focus.

@@ -20,10 +20,13 @@ public:
     // The one application of the process. Headless (no SDL video) until initVideo() succeeds.
     static Application& instance();
 
-    // Opens SDL video (and the event queue). Returns false when no display can be used; the
-    // toolkit then works headless: forms are composed but never shown on a screen.
+    // Opens SDL video (and the event queue). Returns false when no display can be used: SDL finds
+    // none, or only one that shows nothing and that SDL_VIDEODRIVER did not ask for (tests ask for
+    // "dummy"). The toolkit then works headless: forms are composed but never shown on a screen.
     bool initVideo();
     bool hasVideo() const { return video_; }
+    // SDL's reason when it found no display at all; empty otherwise.
+    const std::string& videoProblem() const { return videoProblem_; }
 
     // Replaces the clock (tests pass a VirtualClock); nullptr restores the real one.
     void setClock(Clock* clock);
@@ -101,6 +104,7 @@ private:
     std::unique_ptr<Clock> realClock_;
     Clock* clock_;
     bool video_ = false;
+    std::string videoProblem_;
     bool terminated_ = false;
     bool minimized_ = false;
     bool active_ = false;

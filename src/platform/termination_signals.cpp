@@ -1,0 +1,44 @@
+#include "platform/termination_signals.h"
+
+#include <pthread.h>
+#include <signal.h>
+
+namespace platform {
+
+namespace {
+
+sigset_t terminationSet() {
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, SIGTERM);
+    sigaddset(&set, SIGINT);
+    sigaddset(&set, SIGHUP);
+    return set;
+}
+
+}  // namespace
+
+TerminationSignals::TerminationSignals(std::function<void()> onSignal) : onSignal_(std::move(onSignal)) {
+    const sigset_t set = terminationSet();
+    pthread_sigmask(SIG_BLOCK, &set, nullptr);
+    waiter_ = std::thread([this] { waitForSignals(); });
+}
+
+TerminationSignals::~TerminationSignals() {
+    stopping_ = true;
+    // Wakes the waiter with one of its own signals, meant for it alone.
+    pthread_kill(waiter_.native_handle(), SIGHUP);
+    waiter_.join();
+}
+
+void TerminationSignals::waitForSignals() {
+    const sigset_t set = terminationSet();
+    for (;;) {
+        int signal = 0;
+        if (sigwait(&set, &signal) != 0) continue;
+        if (stopping_) return;
+        onSignal_();
+    }
+}
+
+}  // namespace platform

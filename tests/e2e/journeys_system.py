@@ -1,0 +1,98 @@
+"""Journeys through what the game asks of the system it runs on: the pointer given back exactly as
+it was found, no game without a display, and an orderly end when the session ends it by a signal.
+
+    python3 journeys_system.py --binary build/zelmo --assets assets [-k name]
+"""
+import re
+import signal
+import subprocess
+import sys
+import time
+from pathlib import Path
+
+import journeys
+from journeys import Journey, menu_shown, play_panel_shown
+from zelmo_e2e import E2EError, _run, read_ini
+
+
+def pointer_control(session):
+    """Acceleration and threshold as `xset q` reads them from the server."""
+    out = _run(["xset", "q"], env=session.env).stdout.decode()
+    found = re.search(r"acceleration:\s*(\d+)/(\d+)\s+threshold:\s*(\d+)", out)
+    if not found:
+        raise E2EError("xset q shows no pointer control:\n" + out)
+    return tuple(int(v) for v in found.groups())
+
+
+def track_folders(session):
+    """The private folders the running game writes its music into (the lock lives beside them)."""
+    return [p for p in Path(session.runtime).glob("zelmo-*")
+            if p.is_dir() and not p.name.startswith("zelmo-lock-")]
+
+
+class PointerComesBackAsFound(Journey):
+    def test_start_and_quit_give_back_the_pointer_exactly(self):
+        s = self.session
+        # Accelerations no speed step of the menu gives, each with a threshold of its own.
+        for found in [(3, 1, 0), (10, 3, 2), (1, 2, 4), (7, 2, 10), (5, 1, 4)]:
+            with self.subTest(found=found):
+                _run(["xset", "m", "%d/%d" % found[:2], str(found[2])], env=s.env)
+                self.assertEqual(pointer_control(s), found)
+                game = self.start()
+                self.through_title()
+                s.key("e")
+                self.assertEqual(game.wait_exit(), 0)
+                self.assertEqual(pointer_control(s), found)
+
+
+class NoDisplay(Journey):
+    def test_without_a_display_the_game_says_so_and_ends(self):
+        env = {k: v for k, v in self.session.env.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
+        env["SDL_AUDIODRIVER"] = "dummy"
+        started = time.monotonic()
+        result = subprocess.run([journeys.ARGS.binary], env=env, capture_output=True, timeout=10)
+        took = time.monotonic() - started
+        self.assertEqual(result.returncode, 1)
+        self.assertIn("zelmo: no display to show the game on", result.stderr.decode())
+        self.assertLess(took, 2.0)
+
+
+class EndedByTheSession(Journey):
+    def test_a_signal_during_the_exit_confirmation_ends_the_game_in_order(self):
+        s = self.session
+        for sig in (signal.SIGTERM, signal.SIGHUP, signal.SIGINT):
+            with self.subTest(signal=sig.name):
+                game = self.start()
+                self.through_title()
+                self.open_play_panel()
+                self.press_start()
+                time.sleep(0.5)
+                s.key("Escape")  # the confirmation asks whether to end the game
+                time.sleep(0.8)
+                self.assertTrue(track_folders(s), "the music lies in its folder while the game runs")
+                self.assertFalse(game.data_file.exists())
+                game.process.send_signal(sig)
+                started = time.monotonic()
+                self.assertEqual(game.wait_exit(5), 0)
+                self.assertLess(time.monotonic() - started, 2.0)
+                self.assertIn("EINST", read_ini(game.data_file), "the settings are written")
+                self.assertEqual(track_folders(s), [], "the music's folder is removed")
+
+
+def main():
+    import argparse
+    import unittest
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--binary", required=True)
+    parser.add_argument("--assets", required=True)
+    journeys.ARGS, rest = parser.parse_known_args()
+    journeys.ARGS.screenshots = None
+    try:
+        unittest.main(argv=[sys.argv[0], *rest], verbosity=2)
+    except E2EError as e:
+        print("e2e:", e, file=sys.stderr)
+        sys.exit(1)
+
+
+if __name__ == "__main__":
+    main()
