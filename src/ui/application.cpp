@@ -366,14 +366,4 @@ bool Application::anyWindow() const {
     return std::any_of(forms_.begin(), forms_.end(), [](Form* f) { return f->native()->window != nullptr; });
 }
 
-void messageBox(const std::string& caption, const std::string& text) {
-    // The box belongs to the window that asks in a modal loop, so it opens above it even when that
-    // window stays on top of all others.
-    const Form* owner = modalForm();
-    SDL_Window* parent = owner ? owner->native()->window : nullptr;
-    if (app().hasVideo() && SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, caption.c_str(), text.c_str(), parent) == 0)
-        return;
-    std::cerr << caption << ": " << text << '\n';
-}
-
 }  // namespace ui

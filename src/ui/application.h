@@ -120,7 +120,8 @@ private:
 
 inline Application& app() { return Application::instance(); }
 
-// A standard message box with an OK button, centred on the screen (or logged when headless).
+// A standard message box with an OK button, centred on the screen, waiting in a modal loop until
+// it is closed or the application ends (logged instead when headless or ending).
 void messageBox(const std::string& caption, const std::string& text);
 
 }  // namespace ui

@@ -11,6 +11,7 @@
 
 #include "ui/application.h"
 #include "ui/form.h"
+#include "ui/input.h"
 #include "ui/timer.h"
 #include "ui/window_internal.h"
 
@@ -171,6 +172,43 @@ TEST_F(ApplicationTest, MessageBoxWithoutADisplayGoesToTheLogAndDoesNotWait) {
     testing::internal::CaptureStderr();
     ui::messageBox("ZELMO", "Bildschirm zu klein");
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "ZELMO: Bildschirm zu klein\n");
+}
+
+TEST_F(ApplicationTest, MessageBoxWaitsForItsButtonOrTheEndOfTheProgram) {
+    ASSERT_TRUE(ui::app().initVideo());  // SDL's dummy display in the tests
+    ui::VirtualClock clock;
+    ui::app().setClock(&clock);
+    std::string caption;
+    bool modal = false;
+    ui::Timer t;
+    t.setOnTimer([&] {
+        t.setInterval(0);
+        ui::Form* box = ui::modalForm();
+        ASSERT_NE(box, nullptr);
+        caption = box->caption();
+        modal = box->modal();
+        box->keyDown(ui::key::enter, ui::shiftNone);
+    });
+    t.setInterval(200);
+    const std::uint64_t start = clock.now();
+    ui::messageBox("ZELMO", "Ein Fehler");
+    EXPECT_EQ(caption, "ZELMO");
+    EXPECT_TRUE(modal);
+    EXPECT_EQ(clock.now() - start, 200u) << "the box waited for Enter";
+
+    // Asked to end from another thread, as a signal from the session does: the box gives way.
+    std::thread session([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        ui::app().post([] { ui::app().terminate(); });
+    });
+    ui::messageBox("ZELMO", "Ein Fehler");
+    session.join();
+    EXPECT_TRUE(ui::app().terminated());
+    EXPECT_EQ(ui::modalForm(), nullptr);
+    // Once the program ends, a box only goes to the log.
+    testing::internal::CaptureStderr();
+    ui::messageBox("ZELMO", "noch einer");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "ZELMO: noch einer\n");
 }
 
 TEST_F(ApplicationTest, RestoreHandlerRunsWhenTheMainWindowComesBack) {
