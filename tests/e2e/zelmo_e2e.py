@@ -229,7 +229,9 @@ class Game:
         self.log.close()
 
     def output(self):
-        self.log.flush()
+        # Also after stop(), which closes the log: a failed journey prints what the game said.
+        if not self.log.closed:
+            self.log.flush()
         return Path(self.log.name).read_text(errors="replace")
 
 
