@@ -8,6 +8,7 @@
 #include "controls.h"
 #include "form.h"
 #include "screen.h"
+#include "window_internal.h"
 
 namespace ui {
 
@@ -25,6 +26,7 @@ public:
         setCaption(caption);
         borderless = false;  // the caption shows in the window manager's title bar
         alwaysOnTop = true;  // above the window that asks, even one that stays on top of all others
+        owner = modalForm() ? modalForm() : app().mainForm;  // a dialog of the window that asks
         keyPreview = true;
         color = face;
         message.setParent(this);
@@ -33,7 +35,6 @@ public:
         button.setParent(this);
         button.color = face;
         button.bevelOuter = 1;
-        button.bevelWidth = 1;
         ok.setParent(&button);
         ok.setFont(Font::points("Arial", 10));
         ok.setCaption("OK");
