@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "bestlist/bestlist_scheme.h"
+#include "bestlist/stored_codes.h"
 #include "bestlist/utf8_text.h"
 
 namespace bestlist {
@@ -20,7 +21,7 @@ std::string ver(std::string_view text, std::string_view key) {
     if (key.empty()) return result;
     std::size_t k = 0;
     for (char32_t c : fromUtf8(text)) {
-        std::uint32_t code = c ^ static_cast<unsigned char>(key[k]);
+        std::uint32_t code = storedCode(c).value_or(U'?') ^ static_cast<unsigned char>(key[k]);
         k = (k + 1) % key.size();
         char group[16];
         std::snprintf(group, sizeof group, "%03u", code);
@@ -37,7 +38,7 @@ std::string ent(std::string_view cipherText, std::string_view key) {
         std::string_view group = cipherText.substr(i, 3);
         if (!isDigit(group[0]) || !isDigit(group[1]) || !isDigit(group[2])) return {};
         char32_t code = static_cast<char32_t>((group[0] - '0') * 100 + (group[1] - '0') * 10 + (group[2] - '0'));
-        plain += code ^ static_cast<unsigned char>(key[k]);
+        plain += storedCharacter(code ^ static_cast<unsigned char>(key[k]));
         k = (k + 1) % key.size();
     }
     return toUtf8(plain);
