@@ -24,10 +24,12 @@ bool windowsCode(char32_t code) { return code >= windowsFirst && code < windowsF
 }  // namespace
 
 std::optional<char32_t> storedCode(char32_t c) {
+    if (windowsCode(c)) return std::nullopt;
+    // Latin-1 holds none of the Windows characters, and most names are Latin-1.
+    if (c <= 0xFF) return c;
     const auto windows = std::ranges::find(windowsCharacters, c);
-    if (c != noCharacter && windows != windowsCharacters.end())
-        return windowsFirst + static_cast<char32_t>(windows - windowsCharacters.begin());
-    if (c < storedBound && !windowsCode(c)) return c;
+    if (windows != windowsCharacters.end()) return windowsFirst + static_cast<char32_t>(windows - windowsCharacters.begin());
+    if (c < storedBound) return c;
     return std::nullopt;
 }
 
