@@ -60,6 +60,20 @@ public:
         check(close(fd) == 0);
     }
 
+    // The file's bytes as they are now.
+    std::string bytes() const {
+        const int fd = open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+        check(fd >= 0);
+        std::string text;
+        char buffer[4096];
+        for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) != 0;) {
+            check(n > 0);
+            text.append(buffer, static_cast<std::size_t>(n));
+        }
+        check(close(fd) == 0);
+        return text;
+    }
+
 private:
     fs::path folder_;
     fs::path path_;
@@ -194,7 +208,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(first.knob >= sliderLeft && first.knob <= sliderLeft + sliderWidth - knobWidth);
 
     settings::einstspeich(file.path(), first.knob);
-    const std::string stored = settings::IniFile::read(file.path()).text();
+    const std::string stored = file.bytes();
     checkOnlySettingsChanged(text, stored);
 
     const Read again = readSettings(file.path());
