@@ -1,6 +1,6 @@
 // Feeds arbitrary data files to the settings' reading and storing, through the file itself: the
-// input becomes the data file, the settings are read from it, stored into it and read again, as
-// the game does at start and at the end. Whatever the file holds, nothing may crash, every value
+// input becomes the data file, the settings are read from it, stored into it and read again from
+// it, as the game does at start and at the end. Whatever the file holds, nothing may crash, every value
 // read must be usable and read back the same after storing, and storing may only replace or add
 // the settings' own lines: every other line (the best lists, comments, junk) survives byte for
 // byte and in order.
@@ -181,10 +181,22 @@ struct Read {
     int knob = -1;
 };
 
+settings::VolumeKnob knobFor(Read& read) {
+    return {sliderLeft, sliderWidth, knobWidth, [&read](int left) { read.knob = left; }};
+}
+
+// The settings as the game reads them at start: from the file as it is, or from its text.
 Read readSettings(const fs::path& datei) {
     Read read;
     settings::resetState();
-    settings::einstlad(datei, {sliderLeft, sliderWidth, knobWidth, [&read](int left) { read.knob = left; }});
+    settings::einstlad(datei, knobFor(read));
+    read.values = settings::state();
+    return read;
+}
+Read readSettings(std::string_view text) {
+    Read read;
+    settings::resetState();
+    settings::readEinst(settings::IniFile(text), knobFor(read));
     read.values = settings::state();
     return read;
 }
@@ -202,7 +214,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     file.put(text);
 
-    const Read first = readSettings(file.path());
+    // The first read takes the text itself, the file is stored and read again on disk.
+    const Read first = readSettings(text);
     check(oneOf(first.values.grsse, {8, 9, 10}));
     check(oneOf(first.values.zeit, {10, 15, 20}));
     check(first.knob >= sliderLeft && first.knob <= sliderLeft + sliderWidth - knobWidth);
