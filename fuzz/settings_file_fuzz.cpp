@@ -31,14 +31,14 @@ void check(bool condition) {
     if (!condition) std::abort();
 }
 
-// The data file lives in a private folder in memory (/dev/shm), made once for the whole run, so
-// that every input goes through the real opening, reading, writing and renaming of files without
-// waiting for a disk.
+// The data file lives in a private folder in memory (/dev/shm, or $TMPDIR when set), made once for
+// the whole run, so that every input goes through the real opening, reading, writing and renaming
+// of files without waiting for a disk.
 class ScratchFile {
 public:
     ScratchFile() {
-        std::string pattern = (fs::is_directory("/dev/shm") ? "/dev/shm" : fs::temp_directory_path().string()) +
-                              "/zelmo-fuzz-XXXXXX";
+        const bool inMemory = std::getenv("TMPDIR") == nullptr && fs::is_directory("/dev/shm");
+        std::string pattern = (inMemory ? fs::path("/dev/shm") : fs::temp_directory_path()).string() + "/zelmo-fuzz-XXXXXX";
         check(mkdtemp(pattern.data()) != nullptr);
         folder_ = pattern;
         path_ = folder_ / "zelmrk";
