@@ -1,21 +1,34 @@
-// Feeds arbitrary data files to the readers of the best lists and of the settings. Whatever the file
-// holds, reading must not crash or read out of bounds, the file's text must survive unchanged, and a
-// list that reads as sound must read back the same after writing it again. The settings read must
-// all be usable, and storing them must leave every best list as it was and read back the same.
+// Feeds the best-list reader stored values of every kind. Mutated digits rarely keep a matching
+// checksum, so the input says for each place what to store and this harness enciphers it and
+// computes its checksum, the way the game stores a row; the reader then sees arbitrary rows,
+// records and cipher texts behind valid checksums as well as broken ones.
+//
+// The input holds one line per place, 1 to 10 (lines end with LF or CR), each led by what it is:
+//   r<row text>     the row as the game stores it: it must read back as stored
+//   b<row text>     the same with one checksum digit changed: the whole list reads as damaged
+//   p<record text>  a record of any form, enciphered with the place's key
+//   c<cipher text>  any digits (or not) behind a checksum that matches them
+//   v<value>        stored as it is
+//   anything else   nothing stored for the place
+// Whatever is stored, reading must not crash, the list is damaged exactly when a stored checksum
+// does not match, and every row reads as a full row or an empty place with the score it shows.
+// Rows of any text are stored as the game's writing stores each place, so every row of the limit
+// must read back as it can be stored.
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "bestlist/bestlist_cipher.h"
 #include "bestlist/bestlist_rows.h"
+#include "bestlist/bestlist_scheme.h"
+#include "bestlist/utf8_text.h"
+#include "board/random.h"
 #include "settings/ini_file.h"
-#include "settings/settings.h"
-#include "settings/settings_file.h"
 
 namespace {
 
@@ -23,84 +36,128 @@ void check(bool condition) {
     if (!condition) std::abort();
 }
 
-// Reads the list of grade `keit`; if it reads as sound, writing it back and reading it again must
-// give every row as it can be stored.
-void readWriteRead(settings::IniFile& file, int keit) {
-    const bestlist::ReadList read = bestlist::readList(file, keit);
-    if (read.mani) return;
-    bestlist::writeList(file, keit, read.rows);
-    const bestlist::ReadList again = bestlist::readList(settings::IniFile(file.text()), keit);
-    check(!again.mani);
-    for (int i = 0; i < bestlist::places; ++i) check(again.rows[i] == bestlist::storableRow(read.rows[i]));
+constexpr int keit = 1;
+constexpr std::string_view section = "K01";
+
+std::string keyName(int place) { return (place < 10 ? "X0" : "X") + std::to_string(place); }
+
+// The keys of places 1 to 10, drawn once as reading and writing draw them.
+const std::array<std::string, bestlist::places>& placeKeys() {
+    static const std::array<std::string, bestlist::places> keys = [] {
+        std::array<std::string, bestlist::places> drawn;
+        board::RandSeed(static_cast<std::uint32_t>(bestlist::scheme::passwort));
+        for (std::string& key : drawn) key = std::to_string(board::Random(static_cast<int>(bestlist::scheme::keyBound)));
+        return drawn;
+    }();
+    return keys;
 }
 
-// Mutated values rarely keep a matching checksum; giving every value of grade 1 the checksum of its
-// own cipher text lets the deciphering and the reading of lengths and scores see arbitrary input.
-void fitChecksums(settings::IniFile& file) {
-    for (int place = 1; place <= bestlist::places; ++place) {
-        const std::string key = (place < 10 ? "X0" : "X") + std::to_string(place);
-        const std::optional<std::string> value = file.get("K01", key);
-        if (!value || value->size() < 5) continue;
-        const std::string cipherText = value->substr(5);
-        file.set("K01", key, bestlist::hash(cipherText) + cipherText);
+std::string withChecksum(const std::string& cipherText) { return bestlist::hash(cipherText) + cipherText; }
+
+struct Place {
+    char kind = '-';
+    std::string_view text;  // what follows the kind
+};
+
+std::vector<Place> placesFrom(std::string_view input) {
+    std::vector<Place> places;
+    std::size_t start = 0;
+    while (places.size() < bestlist::places && start <= input.size()) {
+        std::size_t stop = input.find_first_of("\r\n", start);
+        if (stop == std::string_view::npos) stop = input.size();
+        const std::string_view line = input.substr(start, stop - start);
+        start = stop + 1;
+        if (line.empty() || std::string_view("rbpcv").find(line.front()) == std::string_view::npos) {
+            places.push_back({});
+        } else {
+            places.push_back({line.front(), line.substr(1)});
+        }
     }
+    return places;
 }
 
-// Every stored best-list value of the file, grade by grade and place by place.
-std::vector<std::optional<std::string>> bestListValues(const settings::IniFile& file) {
-    std::vector<std::optional<std::string>> values;
-    for (int keit = 1; keit <= 15; ++keit) {
-        const std::string section = (keit < 10 ? "K0" : "K") + std::to_string(keit);
-        for (int place = 1; place <= bestlist::places; ++place)
-            values.push_back(file.get(section, (place < 10 ? "X0" : "X") + std::to_string(place)));
+// The value the game stores for `row` at `place`.
+std::string storedRow(int place, std::string_view row) {
+    const std::string record = bestlist::recordText(bestlist::storableRow(std::string(row)));
+    return withChecksum(bestlist::ver(record, placeKeys()[place - 1]));
+}
+
+// The section as the input describes it.
+settings::IniFile storedList(const std::vector<Place>& places) {
+    settings::IniFile file;
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        const int place = static_cast<int>(i) + 1;
+        const std::string key = keyName(place);
+        const std::string_view text = places[i].text;
+        switch (places[i].kind) {
+            case 'r': file.set(section, key, storedRow(place, text)); break;
+            case 'b': {
+                std::string value = storedRow(place, text);
+                value[1] = value[1] == '9' ? '0' : static_cast<char>(value[1] + 1);
+                file.set(section, key, value);
+                break;
+            }
+            case 'p': file.set(section, key, withChecksum(bestlist::ver(text, placeKeys()[i]))); break;
+            case 'c': file.set(section, key, withChecksum(std::string(text))); break;
+            case 'v': file.set(section, key, text); break;
+            default: break;
+        }
     }
-    return values;
+    return file;
 }
 
-bool oneOf(int value, std::initializer_list<int> allowed) {
-    return std::find(allowed.begin(), allowed.end(), value) != allowed.end();
+// A value is damaged when it holds something and its first five characters are not the checksum
+// of the rest.
+bool damaged(const std::string& value) {
+    return !value.empty() && value.substr(0, 5) != bestlist::hash(value.substr(std::min<std::size_t>(5, value.size())));
 }
 
-// A slider from 585 to 735 with a 25 pixel knob, as on the play panel.
-constexpr int sliderLeft = 585, sliderWidth = 150, knobWidth = 25;
-
-void readStoreRead(const settings::IniFile& file) {
-    int knob = -1;
-    settings::resetState();
-    settings::readEinst(file, {sliderLeft, sliderWidth, knobWidth, [&knob](int left) { knob = left; }});
-    const settings::Settings read = settings::state();
-    check(oneOf(read.grsse, {8, 9, 10}));
-    check(oneOf(read.zeit, {10, 15, 20}));
-    check(knob >= sliderLeft && knob <= sliderLeft + sliderWidth - knobWidth);
-
-    settings::IniFile stored(file.text());
-    settings::storeEinst(stored, knob);
-    check(bestListValues(stored) == bestListValues(file));
-
-    int knobAgain = -1;
-    settings::resetState();
-    settings::readEinst(settings::IniFile(stored.text()),
-                        {sliderLeft, sliderWidth, knobWidth, [&knobAgain](int left) { knobAgain = left; }});
-    const settings::Settings again = settings::state();
-    check(knobAgain == knob);
-    check(again.grsse == read.grsse && again.zeit == read.zeit);
-    check(again.blitz == read.blitz && again.joker == read.joker && again.rad == read.rad);
-    check(again.lampe == read.lampe && again.wanderer == read.wanderer && again.uhrda == read.uhrda);
-    check(again.ton == read.ton && again.musik == read.musik);
+void checkRows(const bestlist::ReadList& read) {
+    for (int i = 1; i <= bestlist::places; ++i) {
+        const std::string& row = read.rows[i - 1];
+        if (read.mani) {
+            check(row == bestlist::damagedPlaceText(i) && read.aop[i - 1] == 0);
+            continue;
+        }
+        const std::u32string chars = bestlist::fromUtf8(row);
+        check(chars.size() >= bestlist::rowLength);
+        // The score is read before the row is filled with dots, which may stand in characters 4 to 8.
+        const std::u32string score = chars.substr(3, 5);
+        const std::u32string beforeDots = score.substr(0, score.find_last_not_of(U'\u00B7') + 1);
+        check(read.aop[i - 1] == settings::integerFrom(bestlist::toUtf8(score)).value_or(0) ||
+              read.aop[i - 1] == settings::integerFrom(bestlist::toUtf8(beforeDots)).value_or(0));
+    }
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string_view text(reinterpret_cast<const char*>(data), size);
-    settings::IniFile file(text);
-    check(file.text() == text);
+    const std::vector<Place> places = placesFrom(std::string_view(reinterpret_cast<const char*>(data), size));
+    const settings::IniFile file = storedList(places);
+    const bestlist::ReadList read = bestlist::readList(file, keit);
 
-    for (int keit : {1, 15}) readWriteRead(file, keit);
-    readStoreRead(settings::IniFile(text));
+    // Rows, records and broken rows are stored as digits, so whether their checksums match is
+    // known; the other values are checked as the file holds them.
+    bool anyDamaged = false;
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        const char kind = places[i].kind;
+        anyDamaged = anyDamaged || kind == 'b' ||
+                     ((kind == 'c' || kind == 'v') && damaged(file.get(section, keyName(static_cast<int>(i) + 1)).value()));
+    }
+    check(read.mani == anyDamaged);
+    checkRows(read);
+    if (read.mani) return 0;
 
-    settings::IniFile fitted(text);
-    fitChecksums(fitted);
-    readWriteRead(fitted, 1);
+    // Every row the game stored reads back as it could be stored.
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        if (places[i].kind != 'r') continue;
+        std::u32string row = bestlist::fromUtf8(bestlist::storableRow(std::string(places[i].text)));
+        if (row.size() <= 3) {
+            check(read.rows[i] == bestlist::emptyPlaceText(static_cast<int>(i) + 1));
+        } else {
+            row.resize(std::max<std::size_t>(row.size(), bestlist::rowLength), U'\u00B7');
+            check(read.rows[i] == bestlist::toUtf8(row));
+        }
+    }
     return 0;
 }

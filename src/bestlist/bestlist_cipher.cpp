@@ -2,9 +2,9 @@
 
 #include <array>
 #include <cstdint>
-#include <cstdio>
 
 #include "bestlist/bestlist_scheme.h"
+#include "bestlist/stored_codes.h"
 #include "bestlist/utf8_text.h"
 
 namespace bestlist {
@@ -18,13 +18,17 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 std::string ver(std::string_view text, std::string_view key) {
     std::string result;
     if (key.empty()) return result;
+    const std::u32string characters = fromUtf8(text);
+    result.reserve(3 * characters.size());
     std::size_t k = 0;
-    for (char32_t c : fromUtf8(text)) {
-        std::uint32_t code = c ^ static_cast<unsigned char>(key[k]);
+    for (char32_t c : characters) {
+        std::uint32_t code = storedCode(c).value_or(U'?') ^ static_cast<unsigned char>(key[k]);
         k = (k + 1) % key.size();
-        char group[16];
-        std::snprintf(group, sizeof group, "%03u", code);
-        result += group;
+        // At least three digits, with leading zeros.
+        if (code >= 1000) result += std::to_string(code / 1000);
+        result += static_cast<char>('0' + code / 100 % 10);
+        result += static_cast<char>('0' + code / 10 % 10);
+        result += static_cast<char>('0' + code % 10);
     }
     return result;
 }
@@ -37,21 +41,24 @@ std::string ent(std::string_view cipherText, std::string_view key) {
         std::string_view group = cipherText.substr(i, 3);
         if (!isDigit(group[0]) || !isDigit(group[1]) || !isDigit(group[2])) return {};
         char32_t code = static_cast<char32_t>((group[0] - '0') * 100 + (group[1] - '0') * 10 + (group[2] - '0'));
-        plain += code ^ static_cast<unsigned char>(key[k]);
+        plain += storedCharacter(code ^ static_cast<unsigned char>(key[k]));
         k = (k + 1) % key.size();
     }
     return toUtf8(plain);
 }
 
 std::string hash(std::string_view text) {
-    const std::array<std::int64_t, 5> weights{scheme::hashW1, scheme::hashW2, scheme::hashW3, scheme::hashW4,
-                                              scheme::hashW5};
-    std::int64_t v = scheme::hashV0;
+    // Unsigned arithmetic gives the same values, since the build settings keep every product and
+    // sum below 2^63, and needs no overflow checks in a checked build.
+    const std::array<std::uint64_t, 5> weights{scheme::hashW1, scheme::hashW2, scheme::hashW3, scheme::hashW4,
+                                               scheme::hashW5};
+    constexpr std::uint64_t f = scheme::hashF, m = scheme::hashM;
+    std::uint64_t v = scheme::hashV0;
     std::string result;
-    for (std::int64_t weight : weights) {
+    for (std::uint64_t weight : weights) {
         for (std::size_t x = 1; x <= text.size(); ++x) {
-            std::int64_t w = x % 2 == 1 ? 1 : weight;
-            v = (w * static_cast<unsigned char>(text[x - 1]) + scheme::hashF * v) % scheme::hashM;
+            const std::uint64_t w = x % 2 == 1 ? 1 : weight;
+            v = (w * static_cast<unsigned char>(text[x - 1]) + f * v) % m;
         }
         result += static_cast<char>('0' + v % 10);
     }

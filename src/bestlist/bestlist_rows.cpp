@@ -4,6 +4,7 @@
 
 #include "bestlist/bestlist_cipher.h"
 #include "bestlist/bestlist_scheme.h"
+#include "bestlist/stored_codes.h"
 #include "bestlist/utf8_text.h"
 #include "board/random.h"
 
@@ -60,7 +61,7 @@ std::string storableRow(const std::string& row) {
     std::u32string text = fromUtf8(row);
     if (text.size() > rowLength) text.resize(rowLength);
     for (char32_t& c : text) {
-        if (c > 0xFF) c = U'?';
+        if (!storedCode(c)) c = U'?';
     }
     return toUtf8(text);
 }

@@ -21,8 +21,8 @@ std::string emptyPlaceText(int place);
 // " 1 00000 Die gespeicherten Daten sind fehlerhaft" for place 1.
 std::string damagedPlaceText(int place);
 
-// The row as it can be stored: characters beyond Latin-1 become '?', since each stored character
-// code has three digits; a row longer than 45 characters is cut to 45.
+// The row as it can be stored: a character the list cannot hold (stored_codes.h) becomes '?'; a
+// row longer than 45 characters is cut to 45.
 std::string storableRow(const std::string& row);
 // Its length in two digits, the row, then '#' up to 45 characters.
 std::string recordText(const std::string& storable);

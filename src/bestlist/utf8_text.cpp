@@ -8,6 +8,7 @@ constexpr char32_t replacement = 0xFFFD;
 
 std::u32string fromUtf8(std::string_view text) {
     std::u32string result;
+    result.reserve(text.size());
     std::size_t i = 0;
     while (i < text.size()) {
         unsigned char lead = static_cast<unsigned char>(text[i]);
@@ -30,6 +31,7 @@ std::u32string fromUtf8(std::string_view text) {
 
 std::string toUtf8(std::u32string_view text) {
     std::string result;
+    result.reserve(text.size());
     for (char32_t c : text) {
         if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) c = replacement;
         if (c < 0x80) {

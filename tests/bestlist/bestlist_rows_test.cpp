@@ -112,14 +112,39 @@ TEST_F(BestListRows, ShortRowsAreFilledWithHashesInTheRecord) {
     EXPECT_EQ(bestlist::recordText(""), "00" + std::string(45, '#'));
 }
 
-TEST_F(BestListRows, NamesBeyondLatin1AreStoredWithQuestionMarksAndReadBackAsStored) {
-    const std::string row = " 1 00900 \xC5\x81ukasz \xE6\x97\xA5\xE6\x9C\xAC \xF0\x9F\x98\x80 Zo\xC3\xAB";
-    EXPECT_EQ(bestlist::storableRow(row), " 1 00900 ?ukasz ?? ? Zo\xC3\xAB");
+// The list holds every character below 960 and the Windows characters; of a name with others
+// it keeps a '?' for each, and reads back what it kept.
+TEST_F(BestListRows, NamesAreStoredAsFarAsTheListHoldsThemAndReadBackAsStored) {
+    struct Case {
+        std::string row, stored;
+    };
+    const Case cases[] = {
+        {" 1 00900 €uro „Łukasz“ Dvořák Ελένη Zoë", " 1 00900 €uro „Łukasz“ Dvořák Ελένη Zoë"},
+        // φ is U+03C6, beyond the Greek letters up to ο (U+03BF) that fit.
+        {" 1 00900 日本 \xF0\x9F\x98\x80 Σοφία \xC2\x80\xC2\x9F", " 1 00900 ?? ? Σο?ία ??"},
+        {" 1 00900 " + std::string(36, 'N') + "ΣΣΣ", " 1 00900 " + std::string(36, 'N')},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        EXPECT_EQ(bestlist::storableRow(c.row), c.stored);
+        EXPECT_EQ(bestlist::storableRow(c.stored), c.stored);
+        RowTexts rows = emptyList();
+        rows[0] = c.row;
+        bestlist::writeList(file, 1, rows);
+        EXPECT_EQ(bestlist::readList(file, 1).rows[0], withDots(c.stored));
+    }
+}
+
+// 45 characters of two UTF-8 bytes each: the limits count characters, not bytes.
+TEST_F(BestListRows, AFullRowOfTwoByteCharactersReadsBackUnchanged) {
+    std::string row = " 1 00900 ";
+    for (int i = 0; i < 36; ++i) row += "\u03BF";
     RowTexts rows = emptyList();
     rows[0] = row;
     bestlist::writeList(file, 1, rows);
-    EXPECT_EQ(bestlist::readList(file, 1).rows[0], withDots(bestlist::storableRow(row)));
-    EXPECT_EQ(bestlist::storableRow(bestlist::storableRow(row)), bestlist::storableRow(row));
+    EXPECT_EQ(file.get("K01", "X01")->size(), 146u);
+    EXPECT_EQ(bestlist::readList(file, 1).rows[0], row);
+    EXPECT_EQ(bestlist::recordText(row).substr(0, 2), "45");
 }
 
 TEST_F(BestListRows, RowsLongerThanTheLimitAreCutToFortyFiveCharacters) {

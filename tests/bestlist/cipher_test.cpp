@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <vector>
+
 #include "bestlist/utf8_text.h"
 
 namespace {
@@ -10,16 +13,67 @@ using bestlist::ent;
 using bestlist::hash;
 using bestlist::ver;
 
-TEST(BestListCipher, EveryLatin1CharacterSurvivesEncipheringWithAnyKey) {
-    std::u32string latin1;
-    for (char32_t c = 0; c <= 0xFF; ++c) latin1 += c;
-    const std::string text = bestlist::toUtf8(latin1);
+// The 27 characters Windows-1252 has at 0x80 .. 0x9F, in the order of their codes.
+const std::u32string windowsCharacters = U"€‚ƒ„…†‡ˆ‰Š‹ŒŽ‘’“”•–—˜™š›œžŸ";
+
+TEST(BestListCipher, EveryCharacterTheListHoldsSurvivesEncipheringWithAnyKey) {
+    std::u32string held = windowsCharacters;
+    for (char32_t c = 0; c < 960; ++c)
+        if (c < 0x80 || c > 0x9F) held += c;
+    const std::string text = bestlist::toUtf8(held);
     for (const char* key : {"0", "7", "42", "123456", "999999"}) {
         SCOPED_TRACE(key);
         const std::string cipher = ver(text, key);
-        EXPECT_EQ(cipher.size(), 3 * latin1.size()) << "three digits for every character";
+        EXPECT_EQ(cipher.size(), 3 * held.size()) << "three digits for every character";
         EXPECT_EQ(cipher.find_first_not_of("0123456789"), std::string::npos);
         EXPECT_EQ(ent(cipher, key), text);
+    }
+}
+
+// A list written on a German Windows machine holds the byte codes of Windows-1252; the same codes
+// are written here, and any code below 960 reads as its character.
+TEST(BestListCipher, WindowsCharactersHaveTheirByteCodesAndOtherCharactersTheirOwn) {
+    struct Case {
+        const char* text;
+        std::vector<unsigned> codes;
+    };
+    const Case cases[] = {
+        {"€„“”‚‘’–—…", {0x80, 0x84, 0x93, 0x94, 0x82, 0x91, 0x92, 0x96, 0x97, 0x85}},
+        {"ŠšŽžŒœŸ™•†‡‰‹›ƒˆ˜", {0x8A, 0x9A, 0x8E, 0x9E, 0x8C, 0x9C, 0x9F, 0x99, 0x95, 0x86, 0x87, 0x89, 0x8B, 0x9B, 0x83, 0x88, 0x98}},
+        {"AÿĀŁřΣο", {'A', 0xFF, 0x100, 0x141, 0x159, 0x3A3, 0x3BF}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::string expected;
+        for (unsigned code : c.codes) {
+            char group[8];
+            std::snprintf(group, sizeof group, "%03u", code ^ '0');
+            expected += group;
+        }
+        EXPECT_EQ(ver(c.text, "0"), expected);
+        EXPECT_EQ(ent(expected, "0"), c.text);
+    }
+    // The own codes of the Windows characters beyond Latin-1 read as them too.
+    EXPECT_EQ(ent("336", "0"), "Š");  // U+0160 (352) combined with '0' (48)
+}
+
+TEST(BestListCipher, CharactersTheListCannotHoldAreEncipheredAsQuestionMarks) {
+    // '?' (63) combined with '5' (53) is 010: C1 controls, codes from 960 on and beyond Unicode's
+    // first plane alike, so every group keeps three digits.
+    for (const char* text : {"\xC2\x80", "\xC2\x9F", "\xCF\x80", "\xE4\xB8\xAD", "\xF0\x9F\x98\x80"}) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(ver(text, "5"), "010");
+    }
+}
+
+// Codes no character is stored under (the five Windows-1252 leaves free, 960 and above) come from
+// no list written here; they read as '?', as the list would store them again.
+TEST(BestListCipher, CodesOfNoStoredCharacterReadAsQuestionMarks) {
+    for (unsigned code : {0x81u, 0x8Du, 0x8Fu, 0x90u, 0x9Du, 960u, 999u}) {
+        SCOPED_TRACE(code);
+        char group[8];
+        std::snprintf(group, sizeof group, "%03u", code);  // a key character of code 0 leaves it as it is
+        EXPECT_EQ(ent(group, std::string(1, '\0')), "?");
     }
 }
 
@@ -30,11 +84,6 @@ TEST(BestListCipher, EachCodeIsCombinedWithTheKeyCharactersInTurn) {
     // Codes of a key character's value give 0; codes are never shortened below three digits.
     EXPECT_EQ(ver("7", "7"), "000");
     EXPECT_EQ(ver("\x01", "0"), "049");
-}
-
-TEST(BestListCipher, CharactersBeyondThreeDigitsGetMoreDigits) {
-    // U+4E2D (20013) combined with '5' (53) is 19992.
-    EXPECT_EQ(ver("\xE4\xB8\xAD", "5"), "19992");
 }
 
 TEST(BestListCipher, EmptyTextOrKeyGivesAnEmptyResult) {

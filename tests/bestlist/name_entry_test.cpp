@@ -2,9 +2,15 @@
 // the close button, the correction with Escape, and what the list keeps of the name.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "bestlist/best_list_scenario.h"
+#include "bestlist/bestlist_cipher.h"
+#include "bestlist/bestlist_scheme.h"
+#include "board/random.h"
 
 namespace {
 
@@ -69,15 +75,87 @@ TEST_F(NameEntry, ALongNameStopsAtThirtySixCharactersAndFillsTheRowToFortyFive) 
     EXPECT_EQ(stored().rows[0], row(1));  // full rows get no dots
 }
 
-// Characters beyond Latin-1 cannot be stored; the box shows at once the '?' the list will keep,
-// so the row reads back exactly as the player saw it.
+// Characters the list cannot keep show at once as the '?' it will store, so the row reads back
+// exactly as the player saw it.
 TEST_F(NameEntry, CharactersTheListCannotKeepShowAsQuestionMarksAsTheyAreTyped) {
     endGameWith(120);
-    type("Zoë Ünal 日本 €");
-    EXPECT_EQ(form->Edit1.text(), "Zoë Ünal ?? ?");
+    type("Zoë Ünal 日本 \u00A4\xC2\x80 π");
+    EXPECT_EQ(form->Edit1.text(), "Zoë Ünal ?? ¤? ?");
     enter();
-    EXPECT_EQ(row(1), " 1 00120 Zoë Ünal ?? ?");
+    EXPECT_EQ(row(1), " 1 00120 Zoë Ünal ?? ¤? ?");
     EXPECT_EQ(stored().rows[0], withDots(row(1)));
+}
+
+// Names from German, Polish, Czech and Greek keyboards, one game each, read back as typed once the
+// program has been closed and started again. Of Greek the capitals and the small letters up to ο
+// (U+03BF) fit; the φ of "Σοφία" (U+03C6) is kept as '?', as the box shows while it is typed.
+TEST_F(NameEntry, NamesReadBackAsTypedAfterARestart) {
+    std::string omicrons;
+    for (int i = 0; i < 36; ++i) omicrons += "\u03BF";
+    struct Entry {
+        std::string typed, kept;
+    };
+    const Entry entries[] = {
+        {"€uro", "€uro"}, {"Łukasz", "Łukasz"}, {"Dvořák", "Dvořák"}, {"Ελένη", "Ελένη"}, {"Σοφία", "Σο?ία"},
+        {omicrons, omicrons}, {"漢字", "??"},
+    };
+    int punkte = 700;
+    for (const Entry& e : entries) {
+        SCOPED_TRACE(e.typed);
+        endGameWith(punkte);
+        type(e.typed);
+        EXPECT_EQ(form->Edit1.text(), e.kept);
+        enter();
+        enter();
+        ASSERT_FALSE(form->Panel3.visible());
+        punkte -= 100;
+    }
+
+    restartProgram();
+    openPlayPanel();
+    std::vector<std::string> shown;
+    probeAt(100, [&] {
+        for (int i = 1; i <= 10; ++i) shown.push_back(row(i));
+        key(ui::key::escape);
+    });
+    clickPanel(spot::score);
+    ASSERT_EQ(shown.size(), 10u);
+    punkte = 700;
+    for (int i = 1; i <= 7; ++i) {
+        char start[16];
+        std::snprintf(start, sizeof start, "%2d %.5d ", i, punkte);
+        EXPECT_EQ(shown[i - 1], withDots(start + entries[i - 1].kept));
+        punkte -= 100;
+    }
+    EXPECT_EQ(shown[5].size(), 9u + 36 * 2) << "36 characters of two bytes fill the row without dots";
+    for (int i = 8; i <= 10; ++i) EXPECT_EQ(shown[i - 1], bestlist::emptyPlaceText(i));
+}
+
+// A list written on a German Windows machine holds "€" as the code 0x80; it reads as "€".
+TEST_F(NameEntry, AEuroSignStoredAsItsWindowsCodeReadsAsTheEuroSign) {
+    const std::string record = "13 1 00700 \x80uro" + std::string(32, '#');  // Windows-1252 bytes
+    board::RandSeed(static_cast<std::uint32_t>(bestlist::scheme::passwort));
+    const std::string placeKey = std::to_string(board::Random(static_cast<int>(bestlist::scheme::keyBound)));
+    std::string cipher;
+    for (std::size_t i = 0; i < record.size(); ++i) {
+        char group[8];
+        std::snprintf(group, sizeof group, "%03u", static_cast<unsigned char>(record[i]) ^ static_cast<unsigned char>(placeKey[i % placeKey.size()]));
+        cipher += group;
+    }
+    char section[8];
+    std::snprintf(section, sizeof section, "K%.2d", settings::state().keit);
+    std::ofstream(platform::dataFile(), std::ios::binary)
+        << "[" << section << "]\r\nX01=" << bestlist::hash(cipher) << cipher << "\r\n";
+
+    restartProgram();
+    openPlayPanel();
+    std::string shown;
+    probeAt(100, [&] {
+        shown = row(1);
+        key(ui::key::escape);
+    });
+    clickPanel(spot::score);
+    EXPECT_EQ(shown, withDots(" 1 00700 €uro"));
 }
 
 TEST_F(NameEntry, TheCloseButtonStaysDisabledWhileTheBoxHoldsOnlyBlanks) {

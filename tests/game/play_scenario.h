@@ -45,27 +45,22 @@ constexpr ui::Point beside{175, 60};
 class PlayScenario : public ::testing::Test {
 protected:
     void SetUp() override {
-        ui::app().reset();
-        ui::app().setClock(&clock);
         ui::screen().setSizeOverride(1024, 768);
-        resetProgramState();
-        form = std::make_unique<TForm1>();
-        forme = std::make_unique<TForme>();
-        ui::app().mainForm = form.get();
-        form->show();
-        // Past the title: the menu is open.
-        shell::title().danach = 2;
-        form->Panel1.show();
+        startProgram();
     }
 
     void TearDown() override {
-        forme.reset();
-        form.reset();
-        ui::app().reset();
+        endProgram();
         ui::screen().clearSizeOverride();
     }
 
 public:
+    // The program closed and started again over the data file it left, as a player reopens it.
+    void restartProgram() {
+        endProgram();
+        startProgram();
+    }
+
     // The play panel, opened from the menu, with no game yet.
     void openPlayPanel() { game::beineu(); }
 
@@ -165,6 +160,26 @@ public:
         return true;
     }
 
+private:
+    void startProgram() {
+        ui::app().reset();
+        ui::app().setClock(&clock);
+        resetProgramState();
+        form = std::make_unique<TForm1>();
+        forme = std::make_unique<TForme>();
+        ui::app().mainForm = form.get();
+        form->show();
+        // Past the title: the menu is open.
+        shell::title().danach = 2;
+        form->Panel1.show();
+    }
+    void endProgram() {
+        forme.reset();
+        form.reset();
+        ui::app().reset();
+    }
+
+public:
     DataFileTurn dataFileTurn;  // before and after the window: no data file
     ui::VirtualClock clock;
     std::unique_ptr<TForm1> form;
