@@ -44,7 +44,9 @@ void readEinst(const IniFile& file, const VolumeKnob& knob) {
 
     s.grsse = oneOf(readInteger(file, "grsse", defaults.grsse), {8, 9, 10}, defaults.grsse);
 
-    int track = readInteger(file, "track", knob.sliderLeft + 63);
+    // Unless the player has chosen otherwise, the knob starts 106 pixels along the track: the
+    // effects and music then play as loud as they can together without the sum ever clipping.
+    int track = readInteger(file, "track", knob.sliderLeft + 106);
     if (track < knob.sliderLeft) track = knob.sliderLeft;
     if (track > knob.sliderLeft + knob.sliderWidth - knob.knobWidth) {
         track = knob.sliderLeft + knob.sliderWidth - knob.knobWidth;

@@ -22,7 +22,8 @@ TEST(Regeln, TheKnobOffsetGivesTheVolumeRoundedHalfToEven) {
     const Case cases[] = {
         {0, 150, 260},      // left end: faint, never silent
         {18, 150, 8092},    // 8092.4
-        {63, 150, 27673},   // the default place
+        {63, 150, 27673},   // 27672.8
+        {106, 150, 46384},  // the default place: 46384.1
         {125, 150, 54652},  // right end: not full volume
         {1, 4, 16578},      // 16577.5: up to the even neighbour
         {3, 4, 49212},      // 49212.5: down to the even neighbour

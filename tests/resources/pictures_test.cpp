@@ -311,6 +311,24 @@ TEST(Pictures, ClockCoverIsThePanelTextureAtItsPlace) {
         for (int x = 0; x < cover.width(); ++x) ASSERT_EQ(cover.at(x, y), tile.at((x + 626) % 64, (y + 11) % 58)) << x << ", " << y;
 }
 
+// The board's numbers, pale brown RGB(181, 145, 121), stand on the tiled HIG2 wherever a board size
+// puts them, and each size puts them over other pixels of the tile; small text needs 4.5 : 1 against
+// every one of them (relative luminance of sRGB).
+TEST(Pictures, BoardNumbersStandOutFromEveryPixelOfThePanelTexture) {
+    auto luminance = [](const Rgb& c) {
+        auto linear = [](int v) {
+            const double s = v / 255.0;
+            return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
+    };
+    const double text = luminance({181, 145, 121});
+    const Bmp tile("HIG2");
+    for (int y = 0; y < tile.height(); ++y)
+        for (int x = 0; x < tile.width(); ++x)
+            ASSERT_GE((text + 0.05) / (luminance(tile.at(x, y)) + 0.05), 4.5) << "at " << x << ", " << y << ": " << tile.at(x, y);
+}
+
 // The best list's close button is a face in the list picture, under the rectangle of its pressed
 // look at (374, 438), 69 x 23.
 TEST(Pictures, BestListButtonFaceLiesUnderItsPressedLook) {

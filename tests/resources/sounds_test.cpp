@@ -15,6 +15,7 @@
 #include <span>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -130,6 +131,46 @@ TEST(SoundCatalogue, HoldsExactlyTheTenEffects) {
     std::vector<std::string> expected;
     for (const Expected& e : sounds) expected.emplace_back(e.name);
     EXPECT_EQ(stored, expected);
+}
+
+// How loud an effect is while it sounds: the RMS over its 10 ms windows within 30 dB of the
+// loudest one, so that a tick and a long gong are judged by what one hears of them.
+double soundingRms(const Expected& e) {
+    const auto b = resources::find(Kind::wave, e.name);
+    const std::size_t count = (b.size() - 44) / (e.bits / 8u);
+    const std::size_t window = e.rate / 100;
+    std::vector<double> energies;
+    for (std::size_t start = 0; start + window <= count; start += window) {
+        double sum = 0;
+        for (std::size_t i = start; i < start + window; ++i) sum += sample(b, e.bits, i) * sample(b, e.bits, i);
+        energies.push_back(sum / static_cast<double>(window));
+    }
+    const double loudest = *std::ranges::max_element(energies);
+    double sum = 0;
+    int counted = 0;
+    for (double energy : energies) {
+        if (energy < loudest * 1e-3) continue;
+        sum += energy;
+        ++counted;
+    }
+    return std::sqrt(sum / counted);
+}
+
+// One effect much louder than the others would jump out of the game; the music is set 6 dB under
+// this common level and the default volume leaves room for both, up to a peak of -2.5 dBFS.
+TEST(SoundLevels, EveryEffectSoundsWithin2DbOfTheOthersAndPeaksUnderTheCommonCeiling) {
+    double quietest = 100, loudest = -100;
+    for (const Expected& e : sounds) {
+        const double level = 20 * std::log10(soundingRms(e));
+        SCOPED_TRACE(std::string(e.name) + " at " + std::to_string(level) + " dBFS");
+        quietest = std::min(quietest, level);
+        loudest = std::max(loudest, level);
+        const auto b = resources::find(Kind::wave, e.name);
+        double peak = 0;
+        for (std::size_t i = 0; i < (b.size() - 44) / (e.bits / 8u); ++i) peak = std::max(peak, std::abs(sample(b, e.bits, i)));
+        EXPECT_LT(peak, 0.75);
+    }
+    EXPECT_LE(loudest - quietest, 2.0);
 }
 
 }  // namespace

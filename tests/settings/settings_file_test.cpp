@@ -47,7 +47,7 @@ TEST_F(SettingsFileTest, NoFileGivesTheDefaults) {
     EXPECT_FALSE(s.uhrda);
     EXPECT_TRUE(s.ton);
     EXPECT_FALSE(s.musik);
-    EXPECT_EQ(knobPlaces, std::vector<int>{263});
+    EXPECT_EQ(knobPlaces, std::vector<int>{306});
     EXPECT_FALSE(std::filesystem::exists(datei)) << "reading creates no file";
 }
 
@@ -76,7 +76,7 @@ TEST_F(SettingsFileTest, StoredVolumePositionIsClampedToTheSlider) {
     };
     const Case cases[] = {
         {"track=250", 250}, {"track=-5", 200}, {"track=199", 200}, {"track=330", 330},
-        {"track=331", 330}, {"track=5000", 330}, {"track=laut", 263}, {"", 263},
+        {"track=331", 330}, {"track=5000", 330}, {"track=laut", 306}, {"", 306},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);

@@ -60,9 +60,9 @@ double stretch(double v, double k) { return std::clamp(0.5 + (v - 0.5) * k, 0.0,
 
 }  // namespace
 
-Image brownTexture(int w, int h, std::uint32_t seed, bool tileable) {
+Image brownTexture(int w, int h, std::uint32_t seed, bool tileable, const LeatherTones& tones) {
     const Noise n(seed, tileable ? w : 0, tileable ? h : 0);
-    const Rgb dark = rgb(70, 42, 20), mid = rgb(116, 73, 38), light = rgb(156, 104, 58);
+    const auto [dark, mid, light] = tones;
     return painted(w, h, [&](int x, int y) {
         // Fine mottling and pores only: a large blotch would show the tiling as a grid.
         const double cloud = stretch(n.fbm(x, y, 10, 3), 1.8);

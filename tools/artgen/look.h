@@ -15,7 +15,11 @@ void starPath(cairo_t* cr, double cx, double cy, double outer, double inner, int
 void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry);
 
 // ---- textures (whole pictures; tileable ones repeat exactly at their size) ------------------------
-Image brownTexture(int w, int h, std::uint32_t seed, bool tileable);   // mottled brown leather
+// Mottled brown leather, shaded between three tones; the default ones are a mid brown.
+struct LeatherTones {
+    Rgb dark = rgb(70, 42, 20), mid = rgb(116, 73, 38), light = rgb(156, 104, 58);
+};
+Image brownTexture(int w, int h, std::uint32_t seed, bool tileable, const LeatherTones& tones = {});
 Image woodTexture(int w, int h, std::uint32_t seed, Rgb light, Rgb dark, bool tileable);
 Image marbleTexture(int w, int h, std::uint32_t seed, Rgb base, Rgb vein);
 Image metalTexture(int w, int h, std::uint32_t seed, Rgb base, bool tileable);  // brushed, grey stays grey

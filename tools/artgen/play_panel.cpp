@@ -53,30 +53,43 @@ Image kasten() {
     return img;
 }
 
+// The clock face: a dark dial in a bronze bezel that carries the hour marks. The game draws its hands
+// 1 pixel wide in pale colours and erases them in the colour of the face's centre, so the dial is one
+// flat, very dark colour as far as a hand reaches (23 pixels and a bit); the marks stand just outside
+// it on the bezel, longer and wider at the quarters, each one in line with the game's own dot.
 Image clockFace() {
     Image img(55, 55);
     cairo_t* cr = img.cr();
     const double c = 27.5;
-    // Lighter rim, turned like a bezel.
     cairo_pattern_t* rim = cairo_pattern_create_linear(5, 5, 50, 50);
-    addStop(rim, 0, rgb(214, 160, 98));
-    addStop(rim, 0.5, rgb(150, 98, 48));
-    addStop(rim, 1, rgb(82, 48, 20));
+    addStop(rim, 0, rgb(226, 178, 112));
+    addStop(rim, 0.5, rgb(160, 108, 54));
+    addStop(rim, 1, rgb(86, 52, 22));
     cairo_arc(cr, c, c, 27.5, 0, 2 * M_PI);
     cairo_set_source(cr, rim);
     cairo_fill(cr);
     cairo_pattern_destroy(rim);
     cairo_set_line_width(cr, 1);
-    setSource(cr, rgb(240, 200, 140), 0.6);
-    cairo_arc(cr, c, c, 26.3, M_PI * 0.95, M_PI * 1.55);
+    setSource(cr, rgb(255, 226, 170), 0.7);
+    cairo_arc(cr, c, c, 26.9, M_PI * 0.95, M_PI * 1.55);
     cairo_stroke(cr);
-    setSource(cr, rgb(30, 16, 6));
-    cairo_arc(cr, c, c, 25.6, 0, 2 * M_PI);
+    setSource(cr, rgb(14, 8, 4));
+    cairo_arc(cr, c, c, 25.2, 0, 2 * M_PI);
     cairo_fill(cr);
-    // The face itself is one flat colour: the game erases the hands by drawing them in it.
-    setSource(cr, rgb(66, 38, 16));
-    cairo_arc(cr, c, c, 25, 0, 2 * M_PI);
+    setSource(cr, rgb(30, 20, 12));
+    cairo_arc(cr, c, c, 24.6, 0, 2 * M_PI);
     cairo_fill(cr);
+    // The hour marks, cream on the bezel.
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+    setSource(cr, rgb(255, 240, 205));
+    for (int h = 0; h < 12; ++h) {
+        const bool quarter = h % 3 == 0;
+        const double a = h * M_PI / 6;
+        cairo_set_line_width(cr, quarter ? 2.6 : 1.4);
+        cairo_move_to(cr, c + 24.4 * std::cos(a), c + 24.4 * std::sin(a));
+        cairo_line_to(cr, c + (quarter ? 27.4 : 26.6) * std::cos(a), c + (quarter ? 27.4 : 26.6) * std::sin(a));
+        cairo_stroke(cr);
+    }
     keyOut(img, panelColour(), rgb(101, 64, 33));
     return img;
 }

@@ -2,12 +2,11 @@
 // Joker's wheel, the Zeitjoker and its decay, the Warnlampe, the Blitz and its skull, and the
 // Wanderstein's arrows.
 #include <cmath>
-#include <cstdint>
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 
 #include "look.h"
-#include "noise.h"
 #include "output.h"
 
 namespace art {
@@ -82,52 +81,51 @@ void zeitjokerFrame(Image& img) {
     cairo_stroke(cr);
 }
 
-// The countdown's last "00" crumbling away, `progress` from 0 to 1: the digits break into grains
-// that fall off the stone, while the frame darkens and loses pieces from its outer edge inwards.
-void zeitjokerDecay(Image& img, double progress) {
-    Image frame(50, 50);
-    zeitjokerFrame(frame);
-    Image digits(50, 50);
-    cairo_new_path(digits.cr());
-    textPath(digits.cr(), {"Liberation Mono", false, 23, false}, "00", 25, 25);
-    setSource(digits.cr(), rgb(255, 255, 0));
-    cairo_fill(digits.cr());
+// The break that runs through the stone as it fails: from the top left edge across the glass, with a
+// branch down to the bottom edge that opens one step later.
+const double kCrack[][2] = {{1, 15}, {9, 18}, {15, 16.5}, {21, 23}, {27, 22}, {32, 28}, {39, 29}, {43, 36}, {49, 39}};
+const double kBranch[][2] = {{27, 22}, {25.5, 30}, {28.5, 36}, {26, 42}, {27.5, 49}};
 
-    img.fill({0, 0, 0});
-    const Noise n(1111);
-    constexpr int chunk = 3, chunks = (50 + chunk - 1) / chunk;
-    auto dimmed = [](Pixel p, double k) {
-        p.r = static_cast<std::uint8_t>(p.r * k);
-        p.g = static_cast<std::uint8_t>(p.g * k);
-        p.b = static_cast<std::uint8_t>(p.b * k);
-        return p;
+template <std::size_t N>
+void crackPath(cairo_t* cr, const double (&points)[N][2]) {
+    cairo_new_path(cr);
+    for (const auto& p : points) cairo_line_to(cr, p[0], p[1]);
+}
+
+// The countdown's last "00" going out, `step` 0 to 4: the display fails in steps as a real one
+// would. The digits dim from yellow to a dull ember, the glass cracks and then cracks again, and the
+// whole stone darkens until only the faint outline of its frame is left before the empty cell.
+void zeitjokerDecay(Image& img, int step) {
+    static const double frameLight[] = {0.9, 0.7, 0.5, 0.3, 0.13};
+    static const double digitLight[] = {0.85, 0.6, 0.38, 0.18, 0.0};
+    cairo_t* cr = img.cr();
+    zeitjokerFrame(img);
+    setSource(cr, {0, 0, 0}, 1 - frameLight[step]);
+    cairo_paint(cr);
+    cairo_new_path(cr);
+    textPath(cr, {"Liberation Mono", false, 23, false}, "00", 25, 25);
+    setSource(cr, mix({0, 0, 0}, rgb(255, 255, 0), digitLight[step]));
+    cairo_fill(cr);
+    const double light = frameLight[step];
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+    auto crack = [&](auto& points) {
+        // A dark split through the white frame; on the black glass the broken edge catches the light.
+        crackPath(cr, points);
+        cairo_set_line_width(cr, 2);
+        setSource(cr, shade(rgb(24, 24, 28), light));
+        cairo_stroke(cr);
+        cairo_save(cr);
+        cairo_rectangle(cr, 8, 8, 34, 34);
+        cairo_clip(cr);
+        crackPath(cr, points);
+        cairo_set_line_width(cr, 1);
+        setSource(cr, shade(rgb(210, 212, 220), light));
+        cairo_stroke(cr);
+        cairo_restore(cr);
     };
-    for (int by = 0; by < chunks; ++by)
-        for (int bx = 0; bx < chunks; ++bx) {
-            const double edge = std::max(std::abs(bx - chunks / 2.0), std::abs(by - chunks / 2.0)) / (chunks / 2.0);
-            const double breaks = 0.75 * n.grain(bx, by) + 0.35 * (1 - edge);
-            if (progress > breaks) continue;
-            for (int y = by * chunk; y < std::min(50, by * chunk + chunk); ++y)
-                for (int x = bx * chunk; x < std::min(50, bx * chunk + chunk); ++x)
-                    img.set(x, y, dimmed(frame.get(x, y), 1 - 0.6 * progress));
-        }
-    for (int by = 0; by < chunks; ++by)
-        for (int bx = 0; bx < chunks; ++bx) {
-            // Grains break loose in an order of their own, the lower ones a little earlier, and
-            // fall faster and faster, darkening.
-            const double start = 0.8 * n.grain(bx + 50, by) + 0.2 * (1 - by / static_cast<double>(chunks));
-            const double late = std::max(0.0, progress - start);
-            const double fall = late * late * 260;
-            const double dim = std::max(0.0, 1 - fall / 30);
-            if (dim <= 0) continue;
-            for (int y = by * chunk; y < std::min(50, by * chunk + chunk); ++y)
-                for (int x = bx * chunk; x < std::min(50, bx * chunk + chunk); ++x) {
-                    const Pixel p = digits.get(x, y);
-                    const int ty = y + static_cast<int>(fall);
-                    if (p.a < 128 || ty >= 44) continue;
-                    img.set(x, ty, dimmed({p.r, p.g, p.b, 255}, dim * p.a / 255.0));
-                }
-        }
+    if (step >= 1) crack(kCrack);
+    if (step >= 2) crack(kBranch);
 }
 
 void lamp(Image& img, bool bright) {
@@ -311,7 +309,7 @@ Image stonePicture(int number) {
     if (number >= 1 && number <= 3) wheel(img, (number - 1) * 20.0);
     else if (number >= 4 && number <= 9) stoneTile(img, faces[number - 4]);
     else if (number == 10) zeitjokerFrame(img);
-    else if (number >= 11 && number <= 15) zeitjokerDecay(img, 0.1 + (number - 11) * 0.19);
+    else if (number >= 11 && number <= 15) zeitjokerDecay(img, number - 11);
     else if (number == 16) img.fill({0, 0, 0});
     else if (number == 20 || number == 21) lamp(img, number == 21);
     else if (number == 30) blitz(img);

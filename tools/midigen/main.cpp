@@ -16,12 +16,15 @@ struct Track {
     std::size_t tracks;
     int division;
     midigen::Piece (*compose)();
+    // The piece's channel volumes are turned by this many dB so that, played with the game's
+    // soundfont, the loudest three seconds of every piece sit 6 dB under the sound effects.
+    double trim;
 };
 
 constexpr Track tracks[] = {
-    {"MI1.mid", 25968, 1, 8, 192, midigen::waltz},    {"MI2.mid", 7637, 1, 13, 240, midigen::musicBox},
-    {"MI3.mid", 20925, 1, 6, 192, midigen::baroque},  {"MI4.mid", 75102, 1, 17, 192, midigen::ragtime},
-    {"MI5.mid", 55156, 0, 1, 480, midigen::nocturne},
+    {"MI1.mid", 25968, 1, 8, 192, midigen::waltz, -5.8},    {"MI2.mid", 7637, 1, 13, 240, midigen::musicBox, -4.6},
+    {"MI3.mid", 20925, 1, 6, 192, midigen::baroque, -4.7},  {"MI4.mid", 75102, 1, 17, 192, midigen::ragtime, -3.4},
+    {"MI5.mid", 55156, 0, 1, 480, midigen::nocturne, -4.2},
 };
 
 void write(const std::filesystem::path& folder, const Track& track) {
@@ -30,6 +33,7 @@ void write(const std::filesystem::path& folder, const Track& track) {
     if (song.format != track.format || song.tracks.size() != track.tracks || song.division != track.division) {
         throw std::logic_error(std::string(track.file) + ": the piece does not have the catalogue's layout");
     }
+    for (midigen::Track& t : song.tracks) t.trimVolume(track.trim);
     const std::size_t music = song.encode().size();
     std::cout << track.file << ": " << music << " bytes of music" << std::endl;
     midigen::fillWithNotes(song, track.bytes, piece.notes);

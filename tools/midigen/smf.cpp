@@ -82,6 +82,15 @@ void Track::control(std::uint32_t tick, int channel, int controller, int value) 
     add(tick, controlOrder, {status(0xb0, channel), data7(controller), data7(std::clamp(value, 0, 127))});
 }
 
+void Track::trimVolume(double decibels) {
+    const double factor = std::pow(10.0, decibels / 40.0);
+    for (Event& e : events_) {
+        if (e.bytes.size() == 3 && (e.bytes[0] & 0xf0) == 0xb0 && e.bytes[1] == 7) {
+            e.bytes[2] = data7(std::clamp(static_cast<int>(std::lround(e.bytes[2] * factor)), 0, 127));
+        }
+    }
+}
+
 void Track::pitchBend(std::uint32_t tick, int channel, int value) {
     const int v = std::clamp(value, -8192, 8191) + 8192;
     add(tick, controlOrder, {status(0xe0, channel), data7(v & 0x7f), data7(v >> 7)});

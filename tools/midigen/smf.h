@@ -23,6 +23,10 @@ public:
     // one that would still sound, so that no note-off ends the wrong note.
     void note(std::uint32_t tick, std::uint32_t length, int channel, int key, int velocity);
 
+    // Turns every channel volume (controller 7) of the track up or down by `decibels`. General MIDI
+    // takes a channel volume v as 40 log10(v / 127) dB, so each value is scaled by 10^(dB / 40).
+    void trimVolume(double decibels);
+
     // The complete MTrk chunk, ending with the end-of-track event after the last note.
     std::vector<std::uint8_t> encode() const;
 

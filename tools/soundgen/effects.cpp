@@ -57,7 +57,7 @@ Sound klick(double rate, std::size_t count) {
     for (std::size_t i = 0; i < s.size(); ++i) s.samples[i] += 1.1 * edge.process(noise.next() * decay(s.seconds(i), 0.0015));
     addStruck(s, 0.0, 1.0, 1.0,
               modes({{210, 0.45, 0.018}, {1150, 0.6, 0.010}, {2650, 0.45, 0.006}, {3900, 0.25, 0.004}}), 0.0005);
-    finish(s, 0.7, 0.0005, 0.02);
+    finish(s, 0.0005, 0.02);
     return s;
 }
 
@@ -69,7 +69,7 @@ Sound tip(double rate, std::size_t count) {
     for (std::size_t i = 0; i < s.size(); ++i) s.samples[i] += 0.8 * air.process(noise.next() * decay(s.seconds(i), 0.0008));
     addStruck(s, 0.0, 1.0, 1.0,
               modes({{900, 0.2, 0.006}, {3400, 0.5, 0.003}, {5200, 0.35, 0.002}, {7900, 0.2, 0.0015}}), 0.0003);
-    finish(s, 0.45, 0.0003, 0.012);
+    finish(s, 0.0003, 0.012);
     return s;
 }
 
@@ -77,7 +77,7 @@ Sound zur(double rate, std::size_t count) {
     Sound s(rate, count);
     // A quick swoop downwards with a hollow second harmonic: something taken back.
     addGlide(s, 0.0, 1900, 430, 0.03, 0.004, 0.035, 1.0, 0.3);
-    finish(s, 0.6, 0.002, 0.02);
+    finish(s, 0.002, 0.02);
     return s;
 }
 
@@ -86,7 +86,7 @@ Sound blub(double rate, std::size_t count) {
     // A bubble rings at a pitch that rises as it leaves the water; a smaller one follows.
     addGlide(s, 0.0, 360, 1200, 0.06, 0.002, 0.022, 1.0);
     addGlide(s, 0.038, 600, 1900, 0.05, 0.0015, 0.016, 0.6);
-    finish(s, 0.7, 0.001, 0.015);
+    finish(s, 0.001, 0.015);
     return s;
 }
 
@@ -116,7 +116,7 @@ Sound blitz(double rate, std::size_t count) {
         const double rumble = rumbleFilter.process(noise.next()) * strike(t - 0.02, 0.03, 0.12);
         s.samples[i] = crack + buzz + sizzle + 1.4 * rumble;
     }
-    finish(s, 0.89, 0.0005, 0.06);
+    finish(s, 0.0005, 0.06);
     return s;
 }
 
@@ -130,7 +130,7 @@ Sound start(double rate, std::size_t count) {
     }
     addBrass(s, 523.3, 0.12, 1.0, 0.34);                                      // C5 on top
     for (double f : {261.6, 329.6, 392.0}) addBrass(s, f, 0.12, 1.0, 0.18);  // C4 E4 G4
-    finish(s, 0.75, 0.001, 0.1);
+    finish(s, 0.001, 0.1);
     return s;
 }
 
@@ -140,7 +140,7 @@ Sound ende(double rate, std::size_t count) {
     addBrass(s, 392.0, 0.0, 0.05, 0.28);                                              // G4
     for (double f : {196.0, 293.7, 493.9, 587.3}) addBrass(s, f, 0.07, 0.08, 0.2);   // G major
     for (double f : {130.8, 261.6, 329.6, 392.0, 523.3}) addBrass(s, f, 0.17, 1.0, 0.2);  // C major
-    finish(s, 0.75, 0.001, 0.09);
+    finish(s, 0.001, 0.09);
     return s;
 }
 
@@ -158,44 +158,34 @@ Sound cim(double rate, std::size_t count) {
         const double pitch = 3600 + 1200 * noise.next();
         addStruck(s, when, pitch, 0.07, {{1.0, 1.0, 0.02}}, 0.0005);
     }
-    finish(s, 0.6, 0.001, 0.4);
+    finish(s, 0.001, 0.4);
     return s;
 }
 
 Sound brrd(double rate, std::size_t count) {
     Sound s(rate, count);
-    // A neon sign flickering on: a humming buzz that stutters twice, then glows steadily, its
-    // brightness opening as it warms up, rippling with the mains.
-    struct Span {
-        double on, off;
-    };
-    const Span flicker[] = {{0.0, 0.04}, {0.07, 0.095}, {0.12, 1.0}};
-    auto gate = [&](double t) {
-        double level = 0.0;
-        for (const Span& span : flicker) {
-            level = std::max(level, smoothStep((t - span.on) / 0.003) * (1.0 - smoothStep((t - span.off) / 0.003)));
-        }
-        return level;
-    };
-    Noise noise(43);
-    Oscillator hum(rate);
-    Oscillator fifth(rate);
-    auto spark = Biquad::bandpass(rate, 3000, 1.5);
-    auto tone = Biquad::lowpass(rate, 400.0, 1.8);
+    // A soft, low buzz like a muffled door buzzer: a hum on A2 whose few harmonics fall away
+    // steeply, purring with a gentle tremolo, rising and falling without an edge anywhere. Every
+    // partial stays below 1.5 kHz and the envelope never moves faster than 20 ms, so there is
+    // nothing to click.
+    const double length = s.seconds(s.size());
+    Oscillator purr(rate);
+    std::vector<Oscillator> harmonics(12, Oscillator(rate));
     for (std::size_t i = 0; i < s.size(); ++i) {
         const double t = s.seconds(i);
-        if (i % 32 == 0) {
-            // Brightness rises from a dull hum to a bright buzz over the first third of a second.
-            tone.retune(Biquad::lowpass(rate, 400.0 + 2200.0 * smoothStep(t / 0.35), 1.8));
+        const double envelope = smoothStep(t / 0.03) * (1.0 - smoothStep((t - (length - 0.2)) / 0.19));
+        // The pitch sinks a little at the end: brrr-d.
+        const double pitch = 110.0 * (1.0 - 0.06 * smoothStep((t - (length - 0.25)) / 0.2));
+        const double tremolo = 0.72 + 0.28 * purr.sine(24.0);
+        double value = 0.0;
+        for (std::size_t k = 1; k <= harmonics.size(); ++k) {
+            const double f = pitch * static_cast<double>(k);
+            if (f > 1500.0) break;
+            value += harmonics[k - 1].sine(f) / static_cast<double>(k * k);
         }
-        const double ripple = 0.75 + 0.25 * std::sin(twoPi * 50 * t);
-        const double buzz = tone.process(hum.saw(98.0) + 0.4 * fifth.saw(147.0)) * ripple;
-        // A crackle whenever the tube strikes.
-        double crackle = 0.0;
-        for (const Span& span : flicker) crackle += decay(t - span.on, 0.004);
-        s.samples[i] = gate(t) * buzz + 0.5 * spark.process(noise.next() * crackle);
+        s.samples[i] = envelope * tremolo * value;
     }
-    finish(s, 0.72, 0.0005, 0.1);
+    finish(s, 0.001, 0.01);
     return s;
 }
 
@@ -217,7 +207,7 @@ Sound zeit(double rate, std::size_t count) {
     Noise noise(59);
     auto mallet = Biquad::lowpass(rate, 1200, 0.7);
     for (std::size_t i = 0; i < s.size(); ++i) s.samples[i] += 0.8 * mallet.process(noise.next()) * decay(s.seconds(i), 0.01);
-    finish(s, 0.8, 0.001, 0.3);
+    finish(s, 0.001, 0.3);
     return s;
 }
 

@@ -6,7 +6,7 @@ namespace soundgen {
 
 Sound blitz(double rate, std::size_t count);  // the lightning: a crack, an electric zap, a rumble
 Sound blub(double rate, std::size_t count);   // two bubbles rising
-Sound brrd(double rate, std::size_t count);   // a neon sign buzzing as it flickers on
+Sound brrd(double rate, std::size_t count);   // a soft, low buzz
 Sound cim(double rate, std::size_t count);    // glittering chimes of a swept line
 Sound ende(double rate, std::size_t count);   // a short brass cadence, dominant to tonic
 Sound klick(double rate, std::size_t count);  // a stone set down on the board

@@ -106,7 +106,38 @@ void addStruck(Sound& sound, double start, double fundamental, double gain, cons
     }
 }
 
-void finish(Sound& sound, double peak, double fadeIn, double fadeOut) {
+double soundingRms(const Sound& sound) {
+    const auto window = std::max<std::size_t>(1, static_cast<std::size_t>(sound.rate * 0.01));
+    std::vector<double> energies;
+    for (std::size_t start = 0; start + window <= sound.size(); start += window) {
+        double e = 0.0;
+        for (std::size_t i = start; i < start + window; ++i) e += sound.samples[i] * sound.samples[i];
+        energies.push_back(e / static_cast<double>(window));
+    }
+    const double loudest = energies.empty() ? 0.0 : *std::ranges::max_element(energies);
+    double sum = 0.0;
+    int counted = 0;
+    for (double e : energies) {
+        if (e < loudest * 1e-3) continue;
+        sum += e;
+        ++counted;
+    }
+    return counted ? std::sqrt(sum / counted) : 0.0;
+}
+
+namespace {
+
+// Unity below the knee, then a smooth bend that approaches the ceiling and never passes it.
+double softLimit(double x) {
+    constexpr double knee = kCeiling / 2;
+    const double a = std::abs(x);
+    if (a <= knee) return x;
+    return std::copysign(knee + (kCeiling - knee) * std::tanh((a - knee) / (kCeiling - knee)), x);
+}
+
+}  // namespace
+
+void finish(Sound& sound, double fadeIn, double fadeOut) {
     auto& x = sound.samples;
     const double n = static_cast<double>(x.size());
     std::vector<double> window(x.size(), 1.0);
@@ -124,13 +155,17 @@ void finish(Sound& sound, double peak, double fadeIn, double fadeOut) {
         weights += window[i];
     }
     const double offset = weights > 0 ? weighted / weights : 0.0;
-    double loudest = 0.0;
-    for (std::size_t i = 0; i < x.size(); ++i) {
-        x[i] = (x[i] - offset) * window[i];
-        loudest = std::max(loudest, std::abs(x[i]));
+    for (std::size_t i = 0; i < x.size(); ++i) x[i] = (x[i] - offset) * window[i];
+    // The knee takes a little off the loudness of a spiky sound, so the gain is found again a few
+    // times through it.
+    const Sound raw = sound;
+    double gain = 1.0;
+    for (int round = 0; round < 8; ++round) {
+        const double level = soundingRms(sound);
+        if (level == 0.0) return;
+        gain *= kLoudness / level;
+        for (std::size_t i = 0; i < x.size(); ++i) x[i] = softLimit(gain * raw.samples[i]);
     }
-    if (loudest == 0.0) return;
-    for (double& v : x) v *= peak / loudest;
 }
 
 }  // namespace soundgen

@@ -76,8 +76,18 @@ struct Partial {
 void addStruck(Sound& sound, double start, double fundamental, double gain, const std::vector<Partial>& partials,
                double attack = 0.001);
 
-// Removes DC, fades the ends in and out (fadeIn / fadeOut seconds, raised cosine) and scales the
-// loudest sample to `peak` (below 1, so nothing clips).
-void finish(Sound& sound, double peak, double fadeIn, double fadeOut);
+// How loud a sound is while it sounds: the RMS over its 10 ms windows that lie within 30 dB of the
+// loudest one, so that a short tick and a long ringing gong are judged by what one hears of them.
+double soundingRms(const Sound& sound);
+
+// Every effect leaves at one loudness: this sounding RMS (-16.5 dBFS), with no sample above the
+// ceiling (-2.5 dBFS), which leaves room for the music playing under it.
+inline constexpr double kLoudness = 0.1496;
+inline constexpr double kCeiling = 0.7499;
+
+// Removes DC, fades the ends in and out (fadeIn / fadeOut seconds, raised cosine) and brings the
+// sound to the common loudness. Transients that would rise above the ceiling are rounded off by a
+// soft knee rather than cut, so nothing clips.
+void finish(Sound& sound, double fadeIn, double fadeOut);
 
 }  // namespace soundgen
