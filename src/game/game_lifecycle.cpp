@@ -15,7 +15,6 @@
 #include "game/score.h"
 #include "game/swap_buttons.h"
 #include "game/waiting.h"
-#include "platform/paths.h"
 #include "settings/settings.h"
 #include "shell/form1.h"
 #include "shell/help_viewer.h"
@@ -171,7 +170,7 @@ void machen(bool pause) {
     g.flag = true;
     zeitsz(0);
     zeits(0);
-    bestlist::lesen(platform::dataFile(), f);
+    bestlist::lesen(settings::state().datei, f);
     g.rang = bestlist::fileState().mani ? 11 : bestlist::einordnen() + 1;
     bestlist::l6(0);
     if (g.rang <= 10) bestlist::edittop();

@@ -6,11 +6,14 @@
 //
 // Reading is tolerant: a line that is neither a header nor key=value is kept and otherwise ignored;
 // keys under a header without its closing bracket belong to no section anyone can ask for. Of
-// duplicate sections or keys the first one counts.
+// duplicate sections or keys the first one counts. The sections and keys are indexed once, so a
+// look-up costs the same in a file of any length.
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace settings {
@@ -23,9 +26,18 @@ class IniFile {
 public:
     IniFile() = default;
     explicit IniFile(std::string_view text);
+    // The index points into the lines, so a copy builds its own.
+    IniFile(const IniFile& other) : lines_(other.lines_) {}
+    IniFile(IniFile&& other) noexcept : lines_(std::move(other.lines_)) { other.index_.reset(); }
+    IniFile& operator=(const IniFile& other);
+    IniFile& operator=(IniFile&& other) noexcept;
+
+    // The game's data file holds a few kilobytes; a file beyond this size is none of ours.
+    static constexpr std::size_t maximumSize = 1 << 20;
 
     // A missing file reads as an empty one; a file that exists but cannot be read is a failure
-    // (std::runtime_error), so that nobody writes over data they could not see.
+    // (std::runtime_error), so that nobody writes over data they could not see. A file larger than
+    // maximumSize reads as an empty one too, with a line on standard error; write() leaves it alone.
     static IniFile read(const std::filesystem::path& file);
 
     std::optional<std::string> get(std::string_view section, std::string_view key) const;
@@ -36,22 +48,44 @@ public:
     std::string text() const;
     // Replaces the file as a whole: the text goes to a new file beside it, reaches the disk, and
     // only then takes the old file's name, so an interrupted write leaves the old file intact.
-    // Throws std::runtime_error when the file cannot be written.
+    // A file that is a symbolic link is written through to the file it points to, and the link
+    // stays. A file the user made read-only, and one larger than maximumSize, is left as it is and
+    // nothing is written. Throws std::runtime_error (in German, for the player) when the file
+    // cannot be written.
     void write(const std::filesystem::path& file) const;
+
+    // Removes what writes to `file` that were cut short by a killed run left beside it.
+    static void removeInterruptedWrites(const std::filesystem::path& file);
 
 private:
     struct Line {
         std::string text;
-        std::string end;  // "\n", "\r\n", "\r", or empty for a last line without one
+        std::string_view end;  // "\n", "\r\n", "\r", or empty for a last line without one
     };
     struct Place {
         std::size_t sectionEnd;             // index after the section's last key line, npos if none
         std::optional<std::size_t> keyLine;  // the key's line
     };
+    // Names compared without regard to ASCII case; the views point into lines_.
+    struct NameHash {
+        std::size_t operator()(std::string_view name) const;
+    };
+    struct SameName {
+        bool operator()(std::string_view a, std::string_view b) const;
+    };
+    struct SectionIndex {
+        std::size_t end;  // index after the last key line of the first section of the name
+        std::unordered_map<std::string_view, std::size_t, NameHash, SameName> keys;  // first line of each key
+    };
+    using Index = std::unordered_map<std::string_view, SectionIndex, NameHash, SameName>;
+
     Place find(std::string_view section, std::string_view key) const;
-    std::string newLineEnd() const;
+    const Index& index() const;
+    std::string_view newLineEnd(std::size_t before) const;
 
     std::vector<Line> lines_;
+    // Built on the first look-up after a change.
+    mutable std::optional<Index> index_;
 };
 
 }  // namespace settings

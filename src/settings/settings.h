@@ -2,6 +2,7 @@
 // The game's options and the difficulty grade derived from them. They live for the whole run: the
 // menu changes them, the settings file restores them at start and stores them at shutdown.
 #include <array>
+#include <filesystem>
 
 namespace settings {
 
@@ -20,6 +21,9 @@ struct Settings {
     int schw = 3;   // special-stone share of the grade
     int keit = 3;   // difficulty grade 1..15
     std::array<int, 3> mmerk{0, 0, 0};  // the system mouse parameters found at start
+    // The data file of this run, chosen once by window construction: the settings and the best
+    // lists are read from it and written to it, and to no other, whatever changes meanwhile.
+    std::filesystem::path datei;
 };
 
 // System mouse parameters of each mouse speed step: first and second acceleration threshold,

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "platform/instance_lock.h"
-#include "platform/paths.h"
+#include "settings/settings.h"
 #include "shell/exit_confirmation.h"
 #include "shell/failure_handler.h"
 #include "shell/form1.h"
@@ -84,6 +84,6 @@ int main() {
     // The main window goes last, and with it the settings, the pointer and the track files.
     windows.help.reset();
     windows.confirmation.reset();
-    if (windows.main) shell::FormDestroy(platform::dataFile());
+    if (windows.main) shell::FormDestroy(settings::state().datei);
     return 0;
 }
