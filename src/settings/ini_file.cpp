@@ -25,7 +25,13 @@ std::string_view trim(std::string_view s) {
     return s.substr(first, s.find_last_not_of(blanks) - first + 1);
 }
 
-char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+std::string lowered(std::string_view name) {
+    std::string result(name);
+    for (char& c : result) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return result;
+}
 
 // What one line of the file is.
 struct Parsed {
@@ -140,19 +146,7 @@ IniFile::IniFile(std::string_view text) {
         lines_.push_back({std::string(text.substr(start, stop - start)), end});
         start = stop + end.size();
     }
-}
-
-IniFile& IniFile::operator=(const IniFile& other) {
-    lines_ = other.lines_;
-    index_.reset();
-    return *this;
-}
-
-IniFile& IniFile::operator=(IniFile&& other) noexcept {
-    lines_ = std::move(other.lines_);
-    index_.reset();
-    other.index_.reset();
-    return *this;
+    indexLines();
 }
 
 IniFile IniFile::read(const std::filesystem::path& file) {
@@ -189,49 +183,54 @@ IniFile IniFile::read(const std::filesystem::path& file) {
     return IniFile(text);
 }
 
-std::size_t IniFile::NameHash::operator()(std::string_view name) const {
-    // FNV-1a over the lower-case letters.
-    std::size_t h = 14695981039346656037ull;
-    for (char c : name) h = (h ^ static_cast<unsigned char>(lower(c))) * 1099511628211ull;
-    return h;
-}
-
-bool IniFile::SameName::operator()(std::string_view a, std::string_view b) const {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (lower(a[i]) != lower(b[i])) return false;
-    }
-    return true;
-}
-
-const IniFile::Index& IniFile::index() const {
-    if (index_) return *index_;
-    Index& sections = index_.emplace();
+void IniFile::indexLines() {
+    sections_.clear();
     SectionIndex* section = nullptr;  // the section the current line lies in, if anyone can ask for it
     bool inFirstSection = false;
     for (std::size_t i = 0; i < lines_.size(); ++i) {
         Parsed p = parse(lines_[i].text);
         if (p.kind == Parsed::Kind::header) {
-            auto [place, isNew] = sections.try_emplace(p.name, SectionIndex{i + 1, {}});
+            auto [place, isNew] = sections_.try_emplace(lowered(p.name), SectionIndex{i + 1, {}});
             section = &place->second;
             inFirstSection = isNew;
         } else if (p.kind == Parsed::Kind::brokenHeader) {
             section = nullptr;
         } else if (p.kind == Parsed::Kind::entry && section) {
-            section->keys.try_emplace(p.name, i);
+            section->keys.try_emplace(lowered(p.name), i);
             // New keys go after the last key of the first section of that name, before any blank
             // lines or comments that lead to the next section.
             if (inFirstSection) section->end = i + 1;
         }
     }
-    return sections;
+}
+
+void IniFile::indexInsertedLine(std::size_t at, std::string_view section, std::string_view key) {
+    const Parsed p = parse(lines_[at].text);
+    const bool asMeant = key.empty() ? p.kind == Parsed::Kind::header && lowered(p.name) == lowered(section)
+                                     : p.kind == Parsed::Kind::entry && lowered(p.name) == lowered(key);
+    if (!asMeant) {
+        indexLines();
+        return;
+    }
+    for (auto& [name, s] : sections_) {
+        if (s.end > at) ++s.end;
+        for (auto& [k, line] : s.keys) {
+            if (line >= at) ++line;
+        }
+    }
+    if (key.empty()) {
+        sections_.try_emplace(lowered(section), SectionIndex{at + 1, {}});
+        return;
+    }
+    SectionIndex& s = sections_.at(lowered(section));
+    s.end = at + 1;
+    s.keys.try_emplace(lowered(key), at);
 }
 
 IniFile::Place IniFile::find(std::string_view section, std::string_view key) const {
-    const Index& sections = index();
-    auto s = sections.find(section);
-    if (s == sections.end()) return {std::string::npos, std::nullopt};
-    auto k = s->second.keys.find(key);
+    auto s = sections_.find(lowered(section));
+    if (s == sections_.end()) return {std::string::npos, std::nullopt};
+    auto k = s->second.keys.find(lowered(key));
     if (k == s->second.keys.end()) return {s->second.end, std::nullopt};
     return {s->second.end, k->second};
 }
@@ -259,9 +258,11 @@ std::string_view IniFile::newLineEnd(std::size_t before) const {
 void IniFile::set(std::string_view section, std::string_view key, std::string_view value) {
     std::string entry = std::string(key) + "=" + std::string(value);
     Place place = find(section, key);
-    index_.reset();
     if (place.keyLine) {
         lines_[*place.keyLine].text = entry;
+        // The line still names the same key, unless the key is no name the file could hold.
+        const Parsed p = parse(entry);
+        if (p.kind != Parsed::Kind::entry || lowered(p.name) != lowered(key)) indexLines();
         return;
     }
     std::size_t at = place.sectionEnd;
@@ -270,12 +271,14 @@ void IniFile::set(std::string_view section, std::string_view key, std::string_vi
         std::string_view end = newLineEnd(at);
         if (at > 0 && lines_.back().end.empty()) lines_.back().end = end;
         lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), {"[" + std::string(section) + "]", end});
+        indexInsertedLine(at, section, {});
         ++at;
     }
     std::string_view end = newLineEnd(at);
     // The line before the new one may be the file's last, which had no line end.
     if (lines_[at - 1].end.empty()) lines_[at - 1].end = end;
     lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), {entry, end});
+    indexInsertedLine(at, section, key);
 }
 
 std::string IniFile::text() const {

@@ -26,11 +26,6 @@ class IniFile {
 public:
     IniFile() = default;
     explicit IniFile(std::string_view text);
-    // The index points into the lines, so a copy builds its own.
-    IniFile(const IniFile& other) : lines_(other.lines_) {}
-    IniFile(IniFile&& other) noexcept : lines_(std::move(other.lines_)) { other.index_.reset(); }
-    IniFile& operator=(const IniFile& other);
-    IniFile& operator=(IniFile&& other) noexcept;
 
     // The game's data file holds a few kilobytes; a file beyond this size is none of ours.
     static constexpr std::size_t maximumSize = 1 << 20;
@@ -66,26 +61,21 @@ private:
         std::size_t sectionEnd;             // index after the section's last key line, npos if none
         std::optional<std::size_t> keyLine;  // the key's line
     };
-    // Names compared without regard to ASCII case; the views point into lines_.
-    struct NameHash {
-        std::size_t operator()(std::string_view name) const;
-    };
-    struct SameName {
-        bool operator()(std::string_view a, std::string_view b) const;
-    };
+    // Sections and keys by their names in lower case.
     struct SectionIndex {
         std::size_t end;  // index after the last key line of the first section of the name
-        std::unordered_map<std::string_view, std::size_t, NameHash, SameName> keys;  // first line of each key
+        std::unordered_map<std::string, std::size_t> keys;  // first line of each key
     };
-    using Index = std::unordered_map<std::string_view, SectionIndex, NameHash, SameName>;
 
     Place find(std::string_view section, std::string_view key) const;
-    const Index& index() const;
+    void indexLines();
+    // Keeps the index up to date with a new line at `at`: the key's line, or with an empty key the
+    // section's header. Builds it anew when the line reads as something else.
+    void indexInsertedLine(std::size_t at, std::string_view section, std::string_view key);
     std::string_view newLineEnd(std::size_t before) const;
 
     std::vector<Line> lines_;
-    // Built on the first look-up after a change.
-    mutable std::optional<Index> index_;
+    std::unordered_map<std::string, SectionIndex> sections_;
 };
 
 }  // namespace settings

@@ -127,6 +127,27 @@ TEST(IniFileSet, NewKeysKeepEveryOtherLineByteForByte) {
     }
 }
 
+// What a file knows after changes is what it would know when read from its text anew.
+TEST(IniFileSet, AfterEveryChangeTheFileAnswersAsItsTextReadAnew) {
+    IniFile ini("x=0\n[K01]\nX01=1\n; note\n\n[einst\nzeit=3\n[EINST]\ngrsse=8\n[K02]\nX01=2\n[k01]\nX02=4\n");
+    const char* sections[] = {"K01", "einst", "K02", "K03", "K04"};
+    const char* keys[] = {"X01", "X02", "X03", "grsse", "zeit", "track", "x"};
+    int n = 0;
+    for (const char* section : sections) {
+        for (const char* key : keys) {
+            ini.set(section, key, std::to_string(++n));
+            IniFile again(ini.text());
+            for (const char* s : sections) {
+                for (const char* k : keys) {
+                    ASSERT_EQ(ini.get(s, k), again.get(s, k)) << "after setting " << section << "/" << key << ": " << s << "/" << k;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(ini.get("k01", "x02"), std::to_string(2));
+    EXPECT_EQ(ini.get("K04", "x"), std::to_string(n));
+}
+
 TEST(IniFileRead, LookUpsInALargeFileDoNotRescanIt) {
     // A file of many sections, each look-up for a key near the end: scanning the lines at every
     // look-up would take minutes.
