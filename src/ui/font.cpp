@@ -50,7 +50,8 @@ public:
         const auto bytes = resources::find(resources::Kind::font, file);
         SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
         TTF_Font* opened = TTF_OpenFontRW(rw, 1, size);
-        if (opened == nullptr) throw std::runtime_error("Schrift " + file + " kann nicht geöffnet werden: " + TTF_GetError());
+        if (opened == nullptr)
+            throw std::runtime_error("Schrift " + file + " kann nicht geöffnet werden: " + TTF_GetError());
         faces_.emplace(std::pair{file, size}, opened);
         return opened;
     }

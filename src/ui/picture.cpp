@@ -77,7 +77,8 @@ void Picture::loadFromBmp(std::span<const std::uint8_t> bytes) {
     // Palette pictures become plain 24-bit pixels, so every picture reads and draws alike.
     SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB24, 0);
     SDL_FreeSurface(loaded);
-    if (converted == nullptr) throw std::runtime_error(std::string("Bitmap kann nicht umgewandelt werden: ") + SDL_GetError());
+    if (converted == nullptr)
+        throw std::runtime_error(std::string("Bitmap kann nicht umgewandelt werden: ") + SDL_GetError());
     SDL_FreeSurface(surface_);
     surface_ = converted;
     changed();

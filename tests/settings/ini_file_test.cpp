@@ -139,7 +139,8 @@ TEST(IniFileSet, AfterEveryChangeTheFileAnswersAsItsTextReadAnew) {
             IniFile again(ini.text());
             for (const char* s : sections) {
                 for (const char* k : keys) {
-                    ASSERT_EQ(ini.get(s, k), again.get(s, k)) << "after setting " << section << "/" << key << ": " << s << "/" << k;
+                    ASSERT_EQ(ini.get(s, k), again.get(s, k))
+                        << "after setting " << section << "/" << key << ": " << s << "/" << k;
                 }
             }
         }

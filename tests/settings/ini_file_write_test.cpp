@@ -43,7 +43,7 @@ protected:
 TEST_F(IniFileWrite, ALinkIsWrittenThroughToItsTargetAndStaysALink) {
     struct Case {
         const char* what;
-        fs::path link;   // as the link holds it
+        fs::path link;  // as the link holds it
         fs::path target;
     };
     const Case cases[] = {
@@ -80,7 +80,8 @@ TEST_F(IniFileWrite, ALinkToAFileNotYetMadeMakesTheTarget) {
 
 TEST_F(IniFileWrite, AReadOnlyFileIsLeftAsItIs) {
     const std::string before = "[einst]\r\ngrsse=8\r\n";
-    for (fs::perms mode : {fs::perms::owner_read, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read}) {
+    for (fs::perms mode :
+         {fs::perms::owner_read, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read}) {
         SCOPED_TRACE(static_cast<int>(mode));
         fs::remove(file);
         writeFile(file, before);
@@ -124,14 +125,23 @@ TEST_F(IniFileWrite, WritesThatAKillCutShortAreRemovedAndNothingElse) {
     fs::create_symlink("sync/real", file);
     writeFile(folder / "sync" / "real", "[einst]\n");
     const std::vector<std::string> litter{"real.tmp-" + dead + "-0", "real.tmp-" + dead + "-17"};
-    std::vector<std::string> kept{"real", "real.tmp-1-0", "real.tmp-" + dead, "real.tmp-" + dead + "-",
-                                  "real.tmp-x-0", "real.bak", "other.tmp-" + dead + "-0", "real.tmp-" + dead + "-link",
+    std::vector<std::string> kept{"real",
+                                  "real.tmp-1-0",
+                                  "real.tmp-" + dead,
+                                  "real.tmp-" + dead + "-",
+                                  "real.tmp-x-0",
+                                  "real.bak",
+                                  "other.tmp-" + dead + "-0",
+                                  "real.tmp-" + dead + "-link",
                                   "real.tmp-" + dead + "-folder"};
     for (const std::string& name : litter) writeFile(folder / "sync" / name, "half");
     for (const std::string& name : kept) {
-        if (name.ends_with("-link")) fs::create_symlink("real", folder / "sync" / name);
-        else if (name.ends_with("-folder")) fs::create_directory(folder / "sync" / name);
-        else if (name != "real") writeFile(folder / "sync" / name, "keep");
+        if (name.ends_with("-link"))
+            fs::create_symlink("real", folder / "sync" / name);
+        else if (name.ends_with("-folder"))
+            fs::create_directory(folder / "sync" / name);
+        else if (name != "real")
+            writeFile(folder / "sync" / name, "keep");
     }
     if (getuid() == 0) {
         const std::string foreign = "real.tmp-" + dead + "-9";

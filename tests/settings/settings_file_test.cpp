@@ -172,7 +172,8 @@ TEST_F(SettingsFileTest, FilesTheGameMustNotWriteOverGiveTheirSettingsOrDefaults
     };
     const std::string stored = "[einst]\r\ngrsse=8\r\n";
     const Case cases[] = {
-        {"two megabytes", stored + std::string(2 << 20, ';'), std::filesystem::perms::owner_read | std::filesystem::perms::owner_write, 10},
+        {"two megabytes", stored + std::string(2 << 20, ';'),
+         std::filesystem::perms::owner_read | std::filesystem::perms::owner_write, 10},
         {"read-only", stored, std::filesystem::perms::owner_read, 8},
     };
     for (const Case& c : cases) {
