@@ -1,5 +1,6 @@
 #include "audio/track_files.h"
 
+#include <cerrno>
 #include <fstream>
 #include <stdexcept>
 #include <string>
@@ -7,6 +8,7 @@
 
 #include "audio/audio_state.h"
 #include "audio/music.h"
+#include "platform/error_text.h"
 #include "platform/paths.h"
 #include "shell/resources/resources.h"
 
@@ -21,7 +23,10 @@ void writeTrackFiles() {
         std::ofstream out(file, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         out.close();
-        if (!out) throw std::runtime_error("Cannot create file " + file.string());
+        if (!out) {
+            throw std::runtime_error("Datei kann nicht geschrieben werden: " + file.string() + ": " +
+                                     platform::errorText(errno));
+        }
     }
 }
 

@@ -8,7 +8,6 @@
 #include "board/board_drawing.h"
 #include "game/game_lifecycle.h"
 #include "game/game_state.h"
-#include "platform/paths.h"
 #include "settings/settings.h"
 #include "shell/form1.h"
 #include "ui/application.h"
@@ -97,7 +96,7 @@ void ListeMouseDown(ui::MouseButton, ui::ShiftState, int X, int Y) {
     if (!f.Edit1.visible() || !nameIsBlank()) f.taste.show();
     if (f.Edit1.visible()) editfertig(false);
     // A damaged list is replaced by an empty one when the player acknowledges it.
-    if (fileState().mani) speichern(platform::dataFile(), f);
+    if (fileState().mani) speichern(settings::state().datei, f);
 }
 
 void ListeMouseUp(ui::MouseButton, ui::ShiftState, int, int) {
@@ -113,7 +112,7 @@ void zurinfo() {
     TForm1& f = *Form1;
     l6(2);
     if (game::state().lauf) game::stopp();
-    lesen(platform::dataFile(), f);
+    lesen(settings::state().datei, f);
     current.nurinfo = true;
     f.taste2.hide();
     f.Edit1.hide();

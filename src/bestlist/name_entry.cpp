@@ -7,7 +7,7 @@
 #include "bestlist/bestlist_rows.h"
 #include "game/game_state.h"
 #include "game/keyboard.h"
-#include "platform/paths.h"
+#include "settings/settings.h"
 #include "shell/form1.h"
 
 namespace bestlist {
@@ -59,7 +59,7 @@ void editfertig(bool von13) {
     f.rowLabel(g.rang).setCaption(row + f.Edit1.text());
     f.Edit1.hide();
     l6(von13 ? 1 : 0);
-    speichern(platform::dataFile(), f);
+    speichern(settings::state().datei, f);
 }
 
 bool correctionOffered() {

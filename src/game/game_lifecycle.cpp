@@ -15,7 +15,6 @@
 #include "game/score.h"
 #include "game/swap_buttons.h"
 #include "game/waiting.h"
-#include "platform/paths.h"
 #include "settings/settings.h"
 #include "shell/form1.h"
 #include "shell/help_viewer.h"
@@ -173,7 +172,7 @@ void machen(bool pause) {
     zeits(0);
     // A line being swept as the game ends still earns its points: the list ranks the score shown.
     board::letSweepFinish();
-    bestlist::lesen(platform::dataFile(), f);
+    bestlist::lesen(settings::state().datei, f);
     g.rang = bestlist::fileState().mani ? 11 : bestlist::einordnen() + 1;
     bestlist::l6(0);
     if (g.rang <= 10) bestlist::edittop();

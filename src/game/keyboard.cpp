@@ -8,7 +8,7 @@
 #include "game/function_bar.h"
 #include "game/game_lifecycle.h"
 #include "game/game_state.h"
-#include "platform/paths.h"
+#include "settings/settings.h"
 #include "shell/exit_confirmation.h"
 #include "shell/form1.h"
 #include "shell/title.h"
@@ -69,7 +69,7 @@ void FormKeyDown(int& key, ui::ShiftState) {
     // Enter closes the list once no name is asked for, but not the Enter that just finished one.
     if (key != ui::key::enter || current.sperre || f.Edit1.visible() || !f.Panel3.visible()) return;
     key = 0;
-    if (bestlist::fileState().mani) bestlist::speichern(platform::dataFile(), f);  // an empty list instead
+    if (bestlist::fileState().mani) bestlist::speichern(settings::state().datei, f);  // an empty list instead
     board::p3();
 }
 

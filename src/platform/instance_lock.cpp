@@ -6,9 +6,12 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <system_error>
+
+#include "platform/paths.h"
 
 namespace platform {
 
@@ -16,22 +19,29 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Without a runtime folder: a folder of our own under the temporary folder, used only when it is a
-// real folder of this user that nobody else can enter (another user could otherwise hold our lock).
+bool isPrivateToUs(const struct stat& info) { return info.st_uid == getuid() && (info.st_mode & 077) == 0; }
+
+// Without a runtime folder: a folder of the user's own in their state folder ($XDG_STATE_HOME, by
+// default ~/.local/state), used only when it is a real folder of this user that nobody else can
+// enter. A shared folder such as /tmp would let another user make the lock first.
 std::optional<fs::path> privateLockFolder() {
-    const char* tmp = std::getenv("TMPDIR");
-    fs::path parent = (tmp != nullptr && tmp[0] == '/') ? fs::path(tmp) : fs::path("/tmp");
-    fs::path folder = parent / ("zelmo-lock-" + std::to_string(getuid()));
+    std::optional<fs::path> state = absoluteFolderFromEnvironment("XDG_STATE_HOME");
+    if (!state) {
+        std::optional<fs::path> home = absoluteFolderFromEnvironment("HOME");
+        if (!home) return std::nullopt;
+        state = *home / ".local" / "state";
+    }
+    std::error_code failed;
+    fs::create_directories(*state, failed);
+    fs::path folder = *state / "zelmo";
     if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return std::nullopt;
     struct stat info {};
-    if (lstat(folder.c_str(), &info) != 0) return std::nullopt;
-    if (!S_ISDIR(info.st_mode) || info.st_uid != getuid() || (info.st_mode & 077) != 0) return std::nullopt;
+    if (lstat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || !isPrivateToUs(info)) return std::nullopt;
     return folder;
 }
 
 std::optional<fs::path> lockFolder() {
-    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    if (runtime != nullptr && runtime[0] == '/') return fs::path(runtime);
+    if (auto runtime = absoluteFolderFromEnvironment("XDG_RUNTIME_DIR")) return runtime;
     return privateLockFolder();
 }
 
@@ -57,13 +67,31 @@ std::string readNote(int fd) {
     return std::string(text, static_cast<std::size_t>(got));
 }
 
+int openLockFile(const fs::path& file, int flags) {
+    int fd = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | flags, 0600);
+    if (fd < 0) return -1;
+    struct stat info {};
+    if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && isPrivateToUs(info)) return fd;
+    close(fd);
+    return -1;
+}
+
+// A lock file that is a link, belongs to another user or is open to others was not made by a copy
+// of ours: whoever planted it could hold or drop our lock. It makes way for a fresh file of our own.
+int openOwnLockFile(const fs::path& file) {
+    int fd = openLockFile(file, 0);
+    if (fd >= 0) return fd;
+    unlink(file.c_str());
+    return openLockFile(file, O_EXCL);
+}
+
 }  // namespace
 
 InstanceLock::InstanceLock(const std::string& name) {
     auto folder = lockFolder();
     if (!folder) return;
     fs::path file = *folder / lockFileName(name);
-    int fd = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    int fd = openOwnLockFile(file);
     if (fd < 0) return;
     if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
         heldElsewhere_ = errno == EWOULDBLOCK;

@@ -2,6 +2,7 @@
 // The game's options and the difficulty grade derived from them. They live for the whole run: the
 // menu changes them, the settings file restores them at start and stores them at shutdown.
 #include <array>
+#include <filesystem>
 #include <optional>
 
 #include "platform/mouse_parameters.h"
@@ -24,6 +25,9 @@ struct Settings {
     int keit = 3;   // difficulty grade 1..15
     // The system pointer's own values found at start, given back exactly at the end; none without X.
     std::optional<platform::PointerControl> mmerk;
+    // The data file of this run, chosen once by window construction: the settings and the best
+    // lists are read from it and written to it, and to no other, whatever changes meanwhile.
+    std::filesystem::path datei;
 };
 
 // System mouse parameters of each mouse speed step: first and second acceleration threshold,

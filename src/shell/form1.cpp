@@ -10,6 +10,7 @@
 #include "platform/mouse_parameters.h"
 #include "platform/paths.h"
 #include "settings/grade.h"
+#include "settings/ini_file.h"
 #include "settings/menu_display.h"
 #include "settings/settings.h"
 #include "settings/settings_file.h"
@@ -56,6 +57,14 @@ void registerPointers() {
 // given back when the game ends.
 void rememberMouseParameters() { settings::state().mmerk = platform::pointerControl(); }
 
+// The data file is chosen once: were the choice made at each access, a program folder that stops
+// being writable during the run would split the player's data over two files. A write that a kill
+// cut short left its half-written file beside it; it goes now.
+void chooseDataFile() {
+    settings::state().datei = platform::dataFile();
+    settings::IniFile::removeInterruptedWrites(settings::state().datei);
+}
+
 }  // namespace
 
 void TForm1::FormCreate() {
@@ -68,6 +77,7 @@ void TForm1::FormCreate() {
     audio::writeTrackFiles();
     audio::assignTrackFiles();
     rememberMouseParameters();
+    chooseDataFile();
 
     placeMenuPanel();
     placePlayPanel();
@@ -171,7 +181,7 @@ void TForm1::readSettings() {
                                   kopf.setLeft(left);
                                   audio::setvol();
                               }};
-    settings::einstlad(platform::dataFile(), knob);
+    settings::einstlad(settings::state().datei, knob);
     settings::showClockSwitch();
 }
 

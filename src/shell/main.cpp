@@ -6,8 +6,8 @@
 #include <string>
 
 #include "platform/instance_lock.h"
-#include "platform/paths.h"
 #include "platform/termination_signals.h"
+#include "settings/settings.h"
 #include "shell/exit_confirmation.h"
 #include "shell/failure_handler.h"
 #include "shell/form1.h"
@@ -89,6 +89,6 @@ int main() {
     // The main window goes last, and with it the settings, the pointer and the track files.
     windows.help.reset();
     windows.confirmation.reset();
-    if (windows.main) shell::FormDestroy(platform::dataFile());
+    if (windows.main) shell::FormDestroy(settings::state().datei);
     return 0;
 }

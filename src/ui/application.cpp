@@ -236,7 +236,7 @@ void Application::guarded(const std::function<void()>& handler) {
     } catch (const std::exception& e) {
         reportException(e);
     } catch (...) {
-        reportException(std::runtime_error("unknown failure"));
+        reportException(std::runtime_error("Unbekannter Fehler"));
     }
 }
 
@@ -334,7 +334,7 @@ void Application::waitForWork() {
         // Virtual time cannot move by itself; only another thread can still bring work. A test
         // that waits for nothing gets told so instead of hanging.
         if (!waitForEvent(virtualIdleLimitMs))
-            throw std::runtime_error("the event loop waits, but no timer runs and nothing arrives");
+            throw std::runtime_error("Die Ereignisschleife wartet, aber kein Zeitgeber läuft und nichts kommt an");
         return;
     }
     const std::uint64_t now = clock_->now();

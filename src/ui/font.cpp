@@ -35,7 +35,7 @@ std::string familyFile(const Font& font) {
 class FaceCache {
 public:
     FaceCache() {
-        if (TTF_Init() != 0) throw std::runtime_error(std::string("fonts unavailable: ") + TTF_GetError());
+        if (TTF_Init() != 0) throw std::runtime_error(std::string("Schriften nicht verfügbar: ") + TTF_GetError());
     }
     ~FaceCache() {
         for (auto& [key, face] : faces_) TTF_CloseFont(face);
@@ -50,7 +50,8 @@ public:
         const auto bytes = resources::find(resources::Kind::font, file);
         SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
         TTF_Font* opened = TTF_OpenFontRW(rw, 1, size);
-        if (opened == nullptr) throw std::runtime_error("font " + file + " cannot be opened: " + TTF_GetError());
+        if (opened == nullptr)
+            throw std::runtime_error("Schrift " + file + " kann nicht geöffnet werden: " + TTF_GetError());
         faces_.emplace(std::pair{file, size}, opened);
         return opened;
     }

@@ -34,7 +34,7 @@ void openWindow(Form& form) {
         native.shaped = native.window != nullptr;
     }
     if (!native.window) native.window = SDL_CreateWindow(form.caption().c_str(), form.left(), form.top(), w, h, flags);
-    if (!native.window) throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
+    if (!native.window) throw std::runtime_error(std::string("Fenster kann nicht geöffnet werden: ") + SDL_GetError());
     nameWindow(native.window, form.caption());
     giveProgramIcon(native.window);
 }

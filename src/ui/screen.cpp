@@ -84,10 +84,13 @@ void Screen::clearSizeOverride() { setSizeOverride(0, 0); }
 void Screen::registerCursor(int number, std::string_view resource) {
     const auto bytes = resources::find(resources::Kind::cursor, resource);
     SDL_Surface* loaded = SDL_LoadBMP_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
-    if (!loaded) throw std::runtime_error("the pointer " + std::string(resource) + " is no picture: " + SDL_GetError());
+    if (!loaded)
+        throw std::runtime_error("Der Mauszeiger " + std::string(resource) + " ist kein Bild: " + SDL_GetError());
     SDL_Surface* image = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(loaded);
-    if (!image) throw std::runtime_error("the pointer " + std::string(resource) + " cannot be converted: " + SDL_GetError());
+    if (!image)
+        throw std::runtime_error("Der Mauszeiger " + std::string(resource) +
+                                 " kann nicht umgewandelt werden: " + SDL_GetError());
     auto pointer = std::make_unique<Pointer>();
     pointer->image = image;
     if (current_ == number) current_ = cursor::inherit;  // shown again from the new picture on next use

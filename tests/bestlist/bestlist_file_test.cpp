@@ -100,6 +100,43 @@ TEST_F(BestListFile, WritingKeepsTheSettingsAndTheOtherGrades) {
     EXPECT_EQ(contents().substr(0, 31), "[einst]\ngrsse=9\n[K07]\nX01=12345");
 }
 
+TEST_F(BestListFile, AFileOfTwoMegabytesGivesEmptyPlacesAndIsNotWrittenOver) {
+    settings::state().keit = 3;
+    bestlist::RowTexts rows = emptyRows();
+    rows[0] = " 1 00300 Anna";
+    showRows(rows);
+    bestlist::speichern(datei, list);
+    std::ofstream(datei, std::ios::app) << std::string(2 << 20, ';');
+    const std::string before = contents();
+
+    testing::internal::CaptureStderr();
+    bestlist::lesen(datei, list);
+    EXPECT_NE(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(shownRows(), emptyRows());
+    EXPECT_FALSE(bestlist::fileState().mani);
+
+    showRows(rows);
+    bestlist::speichern(datei, list);
+    EXPECT_TRUE(contents() == before) << "the file is as it was, byte for byte";
+}
+
+TEST_F(BestListFile, AReadOnlyFileKeepsItsListWhenTheListIsWritten) {
+    settings::state().keit = 3;
+    bestlist::RowTexts rows = emptyRows();
+    rows[0] = " 1 00300 Anna";
+    showRows(rows);
+    bestlist::speichern(datei, list);
+    fs::permissions(datei, fs::perms::owner_read | fs::perms::group_read);
+    const std::string before = contents();
+
+    rows[0] = " 1 00400 Bert";
+    showRows(rows);
+    EXPECT_NO_THROW(bestlist::speichern(datei, list));
+    EXPECT_TRUE(contents() == before);
+    bestlist::lesen(datei, list);
+    EXPECT_EQ(list.Labelx1.caption().substr(0, 13), " 1 00300 Anna");
+}
+
 TEST_F(BestListFile, ADamagedListShowsTheDamageAndIsWrittenBackEmpty) {
     settings::state().keit = 2;
     bestlist::RowTexts rows = emptyRows();

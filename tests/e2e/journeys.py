@@ -7,12 +7,15 @@ starts empty. The screen is read the way a player reads it: the score and time d
 the digit strips, pictures of the panels, a window's caption and stacking.
 """
 import argparse
+import os
+import subprocess
 import sys
+import tempfile
 import time
 import unittest
 from pathlib import Path
 
-from zelmo_e2e import E2EError, Game, Session, read_bmp, read_ini
+from zelmo_e2e import PLAYER, E2EError, Game, Session, read_bmp, read_ini
 
 ARGS = None
 SCREEN = (1280, 800)
@@ -313,6 +316,78 @@ class TooSmallScreen(Journey):
         self.session.key("Escape")
         self.assertEqual(game.wait_exit(), 0)
         self.assertFalse(game.data_file.exists(), "a refused start writes no data file")
+
+
+class OneDataFilePerRun(Journey):
+    def start_as_player(self, folder):
+        game = Game(self.session, ARGS.binary, folder, player=True)
+        self.games.append(game)
+        return game
+
+    def look_at_the_list_and_end(self, game):
+        s = self.session
+        self.open_play_panel()
+        s.click(*on_play(850, 325))
+        s.wait_until("information list", best_list_shown)
+        s.key("Escape")
+        s.wait_until("play panel", play_panel_shown)
+        s.key("Escape")
+        s.wait_until("menu", menu_shown)
+        s.key("e")
+        self.assertEqual(game.wait_exit(), 0)
+
+    def test_a_program_folder_made_read_only_during_the_run_keeps_the_one_data_file(self):
+        folder = Path(tempfile.mkdtemp(prefix="zelmo-e2e-"))
+        stored = b"[einst]\r\ngrsse=8\r\n"
+        (folder / "zelmrk").write_bytes(stored)
+        if os.getuid() == 0:
+            for path in (folder, folder / "zelmrk"):
+                os.chown(path, PLAYER, PLAYER)
+        game = self.start_as_player(folder)
+        self.through_title()
+        folder.chmod(0o555)
+        try:
+            self.look_at_the_list_and_end(game)
+        finally:
+            folder.chmod(0o700)
+        self.assertEqual((folder / "zelmrk").read_bytes(), stored, "the settings could not be stored")
+        self.assertEqual(game.data_home_files(), [], "and went nowhere else")
+        self.assertEqual(sorted(p.name for p in folder.iterdir()), ["zelmo", "zelmrk"])
+
+    def test_a_program_in_a_folder_of_another_user_keeps_its_data_in_the_players_data_folder(self):
+        if os.getuid() != 0:
+            self.skipTest("needs root to run the program as another user")
+        folder = Path(tempfile.mkdtemp(prefix="zelmo-e2e-"))
+        folder.chmod(0o777)  # the player may write there, but the folder is root's
+        game = self.start_as_player(folder)
+        self.through_title()
+        self.look_at_the_list_and_end(game)
+        self.assertIn("EINST", read_ini(game.data_home / "zelmo" / "zelmrk"))
+        self.assertEqual(sorted(p.name for p in folder.iterdir()), ["zelmo"])
+
+    def test_the_litter_of_a_killed_run_is_removed_at_the_next_start(self):
+        s = self.session
+        killed = subprocess.Popen(["true"])
+        killed.wait()
+        folder = Path(tempfile.mkdtemp(prefix="zelmo-e2e-"))
+        (folder / "zelmrk").write_bytes(b"[einst]\ngrsse=9\n")
+        half_written = folder / ("zelmrk.tmp-%d-0" % killed.pid)
+        half_written.write_bytes(b"[einst]\ngrs")
+        runtime = Path(s.runtime)
+        tracks_of_killed = runtime / ("zelmo-%d-a1b2c3" % killed.pid)
+        tracks_of_live = runtime / ("zelmo-%d-d4e5f6" % os.getpid())
+        for tracks in (tracks_of_killed, tracks_of_live):
+            tracks.mkdir()
+            (tracks / "m1.mid").write_bytes(b"MThd")
+        game = self.start(folder)
+        self.through_title()
+        self.assertFalse(half_written.exists())
+        self.assertFalse(tracks_of_killed.exists())
+        self.assertTrue((tracks_of_live / "m1.mid").exists(), "the folder of a live copy stays")
+        self.assertEqual(len([p for p in runtime.glob("zelmo-%d-*" % game.process.pid)]), 1)
+        s.key("e")
+        self.assertEqual(game.wait_exit(), 0)
+        self.assertEqual(read_ini(game.data_file)["EINST"]["GRSSE"], "9")
 
 
 class InstalledProgram(Journey):

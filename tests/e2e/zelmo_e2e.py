@@ -178,11 +178,19 @@ class Session:
             time.sleep(every)
 
 
+# The user "nobody": a player who is not root, for runs of the tests as root.
+PLAYER = 65534
+
+
 class Game:
     """One zelmo started from a copy of the program in a folder of its own, or, for an installed
-    program, the program itself with a fresh data folder ($XDG_DATA_HOME) of its own."""
+    program, the program itself; either with a fresh data folder ($XDG_DATA_HOME) of its own.
 
-    def __init__(self, session, binary, folder=None, installed=False):
+    A player's game (an installed program always is one) runs as an ordinary user also when the
+    tests run as root, with its data folder and a runtime folder of that user; the program's folder
+    stays as the caller made it."""
+
+    def __init__(self, session, binary, folder=None, installed=False, player=False):
         self.session = session
         self.installed = installed
         self.folder = Path(folder or tempfile.mkdtemp(prefix="zelmo-e2e-"))
@@ -190,19 +198,22 @@ class Game:
         command = []
         if installed:
             self.program = Path(binary)
-            env.update(XDG_DATA_HOME=str(self.folder), HOME=str(self.folder))
-            if os.getuid() == 0:
-                # root may write anywhere; a player may not write beside an installed program.
-                runtime = self.folder / "run"
-                runtime.mkdir(mode=0o700, exist_ok=True)
-                for path in (self.folder, runtime):
-                    os.chown(path, 65534, 65534)
-                env["XDG_RUNTIME_DIR"] = str(runtime)
-                command = ["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"]
+            self.data_home = self.folder
+            player = True
         else:
             self.program = self.folder / "zelmo"
             if not self.program.exists():
                 shutil.copy2(binary, self.program)
+            self.data_home = Path(tempfile.mkdtemp(prefix="zelmo-e2e-data-"))
+        env.update(XDG_DATA_HOME=str(self.data_home), HOME=str(self.data_home))
+        if player and os.getuid() == 0:
+            # root may write anywhere; a player may not write beside an installed program.
+            runtime = self.data_home / "run"
+            runtime.mkdir(mode=0o700, exist_ok=True)
+            for path in (self.data_home, runtime):
+                os.chown(path, PLAYER, PLAYER)
+            env["XDG_RUNTIME_DIR"] = str(runtime)
+            command = ["setpriv", "--reuid=%d" % PLAYER, "--regid=%d" % PLAYER, "--clear-groups"]
         self.log = open(Path(tempfile.gettempdir()) / ("zelmo-e2e-%d.log" % os.getpid()), "wb")
         self.process = subprocess.Popen([*command, str(self.program)], env=env, cwd=self.folder,
                                         stdout=self.log, stderr=subprocess.STDOUT)
@@ -210,8 +221,13 @@ class Game:
     @property
     def data_file(self):
         if self.installed:
-            return self.folder / "zelmo" / "zelmrk"
+            return self.data_home / "zelmo" / "zelmrk"
         return self.folder / "zelmrk"
+
+    def data_home_files(self):
+        """Whatever the game put into its data folder, apart from the runtime folder."""
+        return sorted(str(p.relative_to(self.data_home)) for p in self.data_home.rglob("*")
+                      if p.relative_to(self.data_home).parts[0] != "run")
 
     def wait_exit(self, timeout=15):
         try:

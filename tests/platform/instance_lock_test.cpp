@@ -6,6 +6,11 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "ended_process.h"
 
 #include "platform/env_guard.h"
 #include "settings/scratch_folder.h"
@@ -87,25 +92,125 @@ TEST_F(InstanceLockTest, NameCannotPlaceTheLockFileOutsideTheLockFolder) {
     EXPECT_EQ(std::distance(fs::directory_iterator(scratch), fs::directory_iterator{}), 1);
 }
 
-TEST_F(InstanceLockTest, WithoutRuntimeFolderUsesAPrivateFolderUnderTmpdir) {
+TEST_F(InstanceLockTest, WithoutRuntimeFolderUsesAPrivateFolderOfTheUserAndNeverTmp) {
     env.set("XDG_RUNTIME_DIR", nullptr);
-    env.set("TMPDIR", scratch.c_str());
-    platform::InstanceLock lock(lockName);
-    ASSERT_TRUE(lock.acquired());
-    fs::path folder = scratch / ("zelmo-lock-" + std::to_string(getuid()));
-    EXPECT_EQ(fs::status(folder).permissions() & fs::perms::mask, fs::perms::owner_all);
-    EXPECT_FALSE(platform::InstanceLock(lockName).acquired());
+    env.set("TMPDIR", (scratch / "tmp").c_str());
+    fs::create_directory(scratch / "tmp");
+    struct Case {
+        std::optional<std::string> stateHome;  // nothing: unset
+        fs::path folder;
+    };
+    const Case cases[] = {
+        {(scratch / "state").string(), scratch / "state" / "zelmo"},
+        {std::nullopt, scratch / "home" / ".local" / "state" / "zelmo"},
+        {"relative/state", scratch / "home" / ".local" / "state" / "zelmo"},
+    };
+    env.set("HOME", (scratch / "home").c_str());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder);
+        env.set("XDG_STATE_HOME", c.stateHome ? c.stateHome->c_str() : nullptr);
+        platform::InstanceLock lock(lockName);
+        ASSERT_TRUE(lock.acquired());
+        EXPECT_EQ(fs::status(c.folder).permissions() & fs::perms::mask, fs::perms::owner_all);
+        ASSERT_EQ(std::distance(fs::directory_iterator(c.folder), fs::directory_iterator{}), 1);
+        const fs::path file = fs::directory_iterator(c.folder)->path();
+        EXPECT_EQ(fs::symlink_status(file).type(), fs::file_type::regular);
+        EXPECT_EQ(fs::status(file).permissions() & fs::perms::mask, fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_TRUE(platform::InstanceLock(lockName).heldElsewhere());
+    }
+    EXPECT_TRUE(fs::is_empty(scratch / "tmp"));
 }
 
-TEST_F(InstanceLockTest, FallbackFolderOpenToOthersIsNotTrustedAndTheGameRunsUnguarded) {
+// What another user (or anyone before us) may have put in the lock's place is not our lock: it
+// makes way for a private file of ours, and the next copy is still kept out.
+TEST_F(InstanceLockTest, APlantedLockFileIsReplacedByAPrivateOne) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path& file)> plant;
+        bool asRootOnly;
+    };
+    const fs::path elsewhere = scratch / "elsewhere";
+    const Case cases[] = {
+        {"a link to another file", [&](const fs::path& file) { fs::create_symlink(elsewhere, file); }, false},
+        {"a link to nowhere", [&](const fs::path& file) { fs::create_symlink(scratch / "nowhere", file); }, false},
+        {"a file others may write",
+         [](const fs::path& file) {
+             writeFile(file, "");
+             fs::permissions(file, fs::perms::all);
+         },
+         false},
+        {"another user's file",
+         [](const fs::path& file) {
+             writeFile(file, "");
+             fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+             ASSERT_EQ(chown(file.c_str(), anotherUser, anotherUser), 0);
+         },
+         true},
+    };
+    for (const bool fallback : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (fallback ? ", in the private folder" : ", in the runtime folder"));
+            if (c.asRootOnly && getuid() != 0) continue;
+            const fs::path folder = fallback ? scratch / "state" / "zelmo" : scratch / "run";
+            fs::remove_all(folder);
+            fs::create_directories(folder);
+            fs::permissions(folder, fs::perms::owner_all);
+            env.set("XDG_RUNTIME_DIR", fallback ? nullptr : folder.c_str());
+            env.set("XDG_STATE_HOME", (scratch / "state").c_str());
+            writeFile(elsewhere, "keep");
+            {
+                platform::InstanceLock probe(lockName);  // learns the lock file's name
+            }
+            ASSERT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator{}), 1);
+            const fs::path file = fs::directory_iterator(folder)->path();
+            fs::remove(file);
+            c.plant(file);
+
+            platform::InstanceLock lock(lockName);
+            EXPECT_TRUE(lock.acquired());
+            struct stat info {};
+            ASSERT_EQ(lstat(file.c_str(), &info), 0);
+            EXPECT_TRUE(S_ISREG(info.st_mode));
+            EXPECT_EQ(info.st_uid, getuid());
+            EXPECT_EQ(info.st_mode & 077, 0u);
+            EXPECT_EQ(contentsOf(elsewhere), "keep");
+            EXPECT_FALSE(fs::exists(scratch / "nowhere"));
+            EXPECT_TRUE(platform::InstanceLock(lockName).heldElsewhere());
+        }
+    }
+}
+
+TEST_F(InstanceLockTest, APrivateFolderOthersMayEnterOrThatIsALinkIsNotTrustedAndTheGameRunsUnguarded) {
     env.set("XDG_RUNTIME_DIR", nullptr);
-    env.set("TMPDIR", scratch.c_str());
-    fs::path folder = scratch / ("zelmo-lock-" + std::to_string(getuid()));
-    fs::create_directory(folder);
-    fs::permissions(folder, fs::perms::all);
-    platform::InstanceLock lock(lockName);
-    EXPECT_FALSE(lock.acquired());
-    EXPECT_FALSE(lock.heldElsewhere());
+    env.set("XDG_STATE_HOME", (scratch / "state").c_str());
+    const fs::path folder = scratch / "state" / "zelmo";
+    struct Case {
+        const char* what;
+        std::function<void()> plant;
+    };
+    const Case cases[] = {
+        {"open to others",
+         [&] {
+             fs::create_directories(folder);
+             fs::permissions(folder, fs::perms::all);
+         }},
+        {"a link to a shared folder",
+         [&] {
+             fs::create_directories(scratch / "state");
+             fs::create_directory(scratch / "shared");
+             fs::create_directory_symlink(scratch / "shared", folder);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(scratch / "state");
+        fs::remove_all(scratch / "shared");
+        c.plant();
+        platform::InstanceLock lock(lockName);
+        EXPECT_FALSE(lock.acquired());
+        EXPECT_FALSE(lock.heldElsewhere());
+        EXPECT_FALSE(fs::exists(scratch / "shared") && !fs::is_empty(scratch / "shared"));
+    }
 }
 
 }  // namespace

@@ -5,7 +5,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
+#include <string>
+#include <vector>
+
+#include "ended_process.h"
 
 #include "platform/env_guard.h"
 #include "settings/scratch_folder.h"
@@ -32,24 +37,36 @@ TEST_F(PathsTest, ProgramFolderHoldsTheRunningProgram) {
                                "/proc/self/exe"));
 }
 
-TEST_F(PathsTest, DataFileLiesBesideTheProgramWhenItsFolderIsWritable) {
-    EXPECT_EQ(platform::dataFileFor(scratch), scratch / "zelmrk");
-}
-
-TEST_F(PathsTest, DataFileFallsBackToTheUserDataFolderWhenTheProgramFolderIsNotWritable) {
-    // /proc/self refuses writes even to root; a folder without write permission does for other users.
-    std::vector<fs::path> readOnlyFolders{"/proc/self"};
-    if (getuid() != 0) {
+TEST_F(PathsTest, DataFileLiesBesideTheProgramOnlyForAPortableCopy) {
+    env.set("XDG_DATA_HOME", (scratch / "data").c_str());
+    const fs::path userData = scratch / "data" / "zelmo" / "zelmrk";
+    struct Case {
+        fs::path folder;
+        bool beside;
+    };
+    fs::create_directories(scratch / "usr" / "bin");
+    std::vector<Case> cases{
+        {scratch, true},
+        {scratch / "usr" / "bin", true},  // named like a system folder, but the player's own
+        {"/usr/bin", false},  {"/usr/games", false}, {"/usr/local/games", false},
+        {"/opt", false},      {"/bin", false},       {"/proc/self", false},  // no one may write there, not even root
+    };
+    if (getuid() == 0) {
+        // Writable for everyone, but another user's: an installed program run by a player.
+        fs::create_directory(scratch / "theirs");
+        fs::permissions(scratch / "theirs", fs::perms::all);
+        ASSERT_EQ(chown((scratch / "theirs").c_str(), anotherUser, anotherUser), 0);
+        cases.push_back({scratch / "theirs", false});
+    } else {
         fs::create_directory(scratch / "ro");
         fs::permissions(scratch / "ro", fs::perms::owner_read | fs::perms::owner_exec);
-        readOnlyFolders.push_back(scratch / "ro");
+        cases.push_back({scratch / "ro", false});
     }
-    env.set("XDG_DATA_HOME", (scratch / "data").c_str());
-    for (const fs::path& folder : readOnlyFolders) {
-        SCOPED_TRACE(folder);
-        EXPECT_EQ(platform::dataFileFor(folder), scratch / "data" / "zelmo" / "zelmrk");
-        EXPECT_TRUE(fs::is_directory(scratch / "data" / "zelmo"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder);
+        EXPECT_EQ(platform::dataFileFor(c.folder), c.beside ? c.folder / "zelmrk" : userData);
     }
+    EXPECT_TRUE(fs::is_directory(scratch / "data" / "zelmo"));
 }
 
 TEST_F(PathsTest, DataFileFallbackUsesHomeWhenXdgDataHomeIsUnsetOrRelative) {
@@ -64,7 +81,8 @@ TEST_F(PathsTest, TempFolderIsPrivateAndLiesInTheRuntimeFolder) {
     env.set("XDG_RUNTIME_DIR", scratch.c_str());
     fs::path temp = platform::tempFolder();
     EXPECT_EQ(temp.parent_path(), scratch);
-    EXPECT_TRUE(temp.filename().string().starts_with("zelmo-"));
+    EXPECT_TRUE(temp.filename().string().starts_with("zelmo-" + std::to_string(getpid()) + "-"))
+        << "the folder names the run it belongs to";
     EXPECT_EQ(modeOf(temp), fs::perms::owner_all);
     EXPECT_EQ(platform::tempFolder(), temp) << "one folder for the whole run";
 }
@@ -99,6 +117,44 @@ TEST_F(PathsTest, TempFolderIsGoneWhenTheProgramHasExited) {
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_TRUE(fs::is_empty(scratch)) << "the child's folder was removed at its exit";
+}
+
+TEST_F(PathsTest, TrackFoldersOfEndedRunsAreRemovedWhenTheFolderIsMadeAndNothingElse) {
+    env.set("XDG_RUNTIME_DIR", scratch.c_str());
+    const std::string dead = std::to_string(pidOfAnEndedProcess());
+    const std::vector<std::string> ended{"zelmo-" + dead + "-a1B2c3", "zelmo-" + dead + "-zzzzzz"};
+    std::vector<std::string> kept{"zelmo-1-a1B2c3",  // a copy that still plays
+                                  "zelmo-run-abcdef", "zelmo-lock-0", "zelmo-" + dead, "zelmo-" + dead + "-",
+                                  "zelmo-test-" + dead, "other-" + dead + "-a1B2c3"};
+    for (const std::string& name : ended) {
+        fs::create_directory(scratch / name);
+        std::ofstream(scratch / name / "m1.mid") << "MThd";
+    }
+    for (const std::string& name : kept) fs::create_directory(scratch / name);
+    fs::create_directory(scratch / "elsewhere");
+    std::ofstream(scratch / "elsewhere" / "m1.mid") << "MThd";
+    const std::string link = "zelmo-" + dead + "-linkto";
+    fs::create_directory_symlink(scratch / "elsewhere", scratch / link);
+    kept.push_back(link);
+    std::ofstream(scratch / ("zelmo-" + dead + "-file00")) << "not a folder";
+    kept.push_back("zelmo-" + dead + "-file00");
+    if (getuid() == 0) {
+        const std::string foreign = "zelmo-" + dead + "-theirs";
+        fs::create_directory(scratch / foreign);
+        ASSERT_EQ(chown((scratch / foreign).c_str(), anotherUser, anotherUser), 0);
+        kept.push_back(foreign);
+    }
+
+    const fs::path ours = platform::tempFolder();
+
+    kept.push_back("elsewhere");
+    kept.push_back(ours.filename().string());
+    std::vector<std::string> left;
+    for (const auto& e : fs::directory_iterator(scratch)) left.push_back(e.path().filename().string());
+    std::sort(left.begin(), left.end());
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(left, kept);
+    EXPECT_TRUE(fs::exists(scratch / "elsewhere" / "m1.mid")) << "a link is not followed";
 }
 
 TEST_F(PathsTest, TempFolderThatCannotBeMadeIsAFailure) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <cstdio>
 
 #include "settings/scratch_folder.h"
@@ -95,6 +96,71 @@ TEST(IniFileSet, AddsANewSectionAtTheEndWithTheFilesLineEnds) {
         EXPECT_EQ(ini.text(), c.after);
         EXPECT_EQ(IniFile(ini.text()).get("K03", "X01"), "5");
     }
+}
+
+// A new line must never join the lines around it when the file is read again: a bare CR before a
+// line that starts with LF would read as one CRLF.
+TEST(IniFileSet, NewKeysKeepEveryOtherLineByteForByte) {
+    struct Case {
+        const char* what;
+        std::string before, after;
+    };
+    const Case cases[] = {
+        {"bare CR first, then LF", "[einst]\r1=\n\n", "[einst]\r1=\ntrack=5\r\n\n"},
+        {"blank bare CR line first", "\r[einst]\n\n[K01]\r", "\r[einst]\ntrack=5\r\n\n[K01]\r"},
+        {"bare CR, then a new section", "[K01]\r1=\n\n", "[K01]\r1=\n\n[einst]\rtrack=5\r"},
+        {"bare CR everywhere", "[einst]\r\r[K01]\r", "[einst]\rtrack=5\r\r[K01]\r"},
+        {"LF only", "[einst]\n\n[K01]\n", "[einst]\ntrack=5\n\n[K01]\n"},
+        {"CRLF first, bare CR next", "[einst]\r\n\r", "[einst]\r\ntrack=5\r\n\r"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        IniFile ini(c.before);
+        ini.set("einst", "track", "5");
+        EXPECT_EQ(ini.text(), c.after);
+        IniFile again(ini.text());
+        EXPECT_EQ(again.get("einst", "track"), "5");
+        again.set("einst", "track", "6");
+        std::string expected = c.after;
+        expected.replace(expected.find("track=5"), 7, "track=6");
+        EXPECT_EQ(again.text(), expected) << "read again, the lines are the same lines";
+    }
+}
+
+// What a file knows after changes is what it would know when read from its text anew.
+TEST(IniFileSet, AfterEveryChangeTheFileAnswersAsItsTextReadAnew) {
+    IniFile ini("x=0\n[K01]\nX01=1\n; note\n\n[einst\nzeit=3\n[EINST]\ngrsse=8\n[K02]\nX01=2\n[k01]\nX02=4\n");
+    const char* sections[] = {"K01", "einst", "K02", "K03", "K04"};
+    const char* keys[] = {"X01", "X02", "X03", "grsse", "zeit", "track", "x"};
+    int n = 0;
+    for (const char* section : sections) {
+        for (const char* key : keys) {
+            ini.set(section, key, std::to_string(++n));
+            IniFile again(ini.text());
+            for (const char* s : sections) {
+                for (const char* k : keys) {
+                    ASSERT_EQ(ini.get(s, k), again.get(s, k))
+                        << "after setting " << section << "/" << key << ": " << s << "/" << k;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(ini.get("k01", "x02"), std::to_string(2));
+    EXPECT_EQ(ini.get("K04", "x"), std::to_string(n));
+}
+
+TEST(IniFileRead, LookUpsInALargeFileDoNotRescanIt) {
+    // A file of many sections, each look-up for a key near the end: scanning the lines at every
+    // look-up would take minutes.
+    std::string text;
+    for (int i = 0; i < 20000; ++i) text += "[S" + std::to_string(i) + "]\nX01=" + std::to_string(i) + "\n";
+    const auto start = std::chrono::steady_clock::now();
+    IniFile ini(text);
+    for (int i = 0; i < 20000; ++i) ASSERT_EQ(ini.get("s19999", "x01"), "19999");
+    ini.set("S5", "X02", "7");
+    EXPECT_EQ(ini.get("S5", "X02"), "7");
+    EXPECT_EQ(ini.get("S6", "X01"), "6");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
 }
 
 TEST(IniFileSet, AddsToAnEmptySectionAtTheEndOfTheFileWithoutNewline) {

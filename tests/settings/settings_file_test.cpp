@@ -163,6 +163,35 @@ TEST_F(SettingsFileTest, WritingAgainReplacesTheValuesInPlace) {
     EXPECT_EQ(contentsOf(datei).find("grsse=10"), std::string::npos) << "no second grsse line";
 }
 
+TEST_F(SettingsFileTest, FilesTheGameMustNotWriteOverGiveTheirSettingsOrDefaultsAndStayUnchanged) {
+    struct Case {
+        const char* what;
+        std::string text;
+        std::filesystem::perms mode;
+        int grsse;  // as read
+    };
+    const std::string stored = "[einst]\r\ngrsse=8\r\n";
+    const Case cases[] = {
+        {"two megabytes", stored + std::string(2 << 20, ';'),
+         std::filesystem::perms::owner_read | std::filesystem::perms::owner_write, 10},
+        {"read-only", stored, std::filesystem::perms::owner_read, 8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(datei);
+        writeFile(datei, c.text);
+        std::filesystem::permissions(datei, c.mode);
+        state().grsse = 9;
+        testing::internal::CaptureStderr();
+        settings::einstlad(datei, knob());
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(state().grsse, c.grsse);
+        state().grsse = 9;
+        EXPECT_NO_THROW(settings::einstspeich(datei, 263));
+        EXPECT_TRUE(contentsOf(datei) == c.text) << "the file is as it was, byte for byte";
+    }
+}
+
 TEST_F(SettingsFileTest, FailedWriteKeepsTheOldFile) {
     std::filesystem::create_directory(datei);
     EXPECT_THROW(settings::einstspeich(datei, 263), std::runtime_error);

@@ -6,8 +6,11 @@
 #include <stdexcept>
 
 #include "audio/audio_state.h"
+#include "bestlist/bestlist_file.h"
 #include "game/game_lifecycle.h"
 #include "game/game_state.h"
+#include "settings/scratch_folder.h"
+#include "settings/settings.h"
 #include "shell_scenario.h"
 
 namespace {
@@ -98,6 +101,20 @@ TEST_F(FailureHandler, AFailureInAnEventHandlerReachesTheHandler) {
     EXPECT_TRUE(noticeShown);
     EXPECT_TRUE(ui::app().terminated());
     EXPECT_EQ(shell::failure().merkfehler, "the board has no such cell");
+}
+
+// The player reads the reason on the info button in the game's language.
+TEST_F(FailureHandler, AFileTheGameCannotWriteIsToldInGerman) {
+    ScratchFolder folder;
+    settings::state().datei = folder / "missing" / "zelmrk";
+    ui::app().post([this] {
+        onNotice([this] { notice->close(); });
+        bestlist::speichern(settings::state().datei, *form);
+    });
+    runUntil([] { return ui::app().terminated(); }, 1000);
+    EXPECT_TRUE(noticeShown);
+    EXPECT_EQ(shell::failure().merkfehler, "Datei kann nicht geschrieben werden: " + settings::state().datei.string() +
+                                               ": Datei oder Ordner nicht gefunden");
 }
 
 TEST_F(FailureHandler, NothingIsReportedOnceShutdownHasBegun) {

@@ -134,7 +134,7 @@ TEST_F(ApplicationTest, FailuresInHandlersReachTheFailureHandlerAndTheLoopGoesOn
     ui::app().post([] { throw 42; });
 
     while (ticks < 3) ui::app().handleMessage();
-    EXPECT_EQ(failures, (std::vector<std::string>{"posted failed", "unknown failure", "tick failed"}));
+    EXPECT_EQ(failures, (std::vector<std::string>{"posted failed", "Unbekannter Fehler", "tick failed"}));
     EXPECT_FALSE(t.inHandler());
 }
 

@@ -1,0 +1,16 @@
+#pragma once
+// What a run that was killed leaves behind: a half-written data file, its private track folder.
+// Such names carry the process id of the run that made them, so a later run can tell its own
+// litter from the files of a copy that is still running.
+#include <filesystem>
+#include <string>
+
+namespace platform {
+
+// Removes the entries of `folder` named `prefix` + process id + "-" + anything, of the given kind
+// (a regular file or a folder, never a link), owned by this user, whose process no longer exists.
+// Anything else stays, and so does whatever cannot be removed.
+void removeLeftoversOfEndedRuns(const std::filesystem::path& folder, const std::string& prefix,
+                                std::filesystem::file_type kind);
+
+}  // namespace platform
