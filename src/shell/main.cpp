@@ -4,6 +4,7 @@
 #include <iostream>
 #include <memory>
 
+#include "platform/alsa_messages.h"
 #include "platform/instance_lock.h"
 #include "platform/paths.h"
 #include "shell/exit_confirmation.h"
@@ -58,6 +59,7 @@ Windows play(ui::Application& app) {
 }  // namespace
 
 int main() {
+    platform::silenceAlsaMessages();
     platform::InstanceLock mh(shell::UniqueStr);
     if (mh.heldElsewhere()) {
         shell::handOver(mh.holderNote());
