@@ -99,6 +99,8 @@ class Journey(unittest.TestCase):
 
     def setUp(self):
         self.session = Session(self.width, self.height)
+        # A cleanup runs even when the test or tearDown fails: the session's folder goes with it.
+        self.addCleanup(self.session.close)
         self.games = []
 
     def tearDown(self):
@@ -106,7 +108,6 @@ class Journey(unittest.TestCase):
             g.stop()
             if g.process.returncode not in (0, None, -15):
                 print(g.output(), file=sys.stderr)
-        self.session.close()
 
     def start(self, folder=None):
         game = Game(self.session, ARGS.binary, folder)
