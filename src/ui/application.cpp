@@ -71,6 +71,13 @@ bool Application::initVideo() {
     // on every desktop; the game holds it off itself, only while it is the active program.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    // Without a display SDL falls back to a driver that shows nothing, and the game would run
+    // unseen; such a driver is used only when it is asked for by name (as the tests do).
+    const std::string driver = SDL_GetCurrentVideoDriver();
+    if (SDL_getenv("SDL_VIDEODRIVER") == nullptr && (driver == "offscreen" || driver == "dummy")) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return false;
+    }
     std::lock_guard lock(posted_->mutex);
     posted_->wakeEvent = SDL_RegisterEvents(1);
     // SDL starts the input method with the video; it runs only while a text box has the focus.
