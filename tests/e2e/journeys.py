@@ -7,7 +7,10 @@ starts empty. The screen is read the way a player reads it: the score and time d
 the digit strips, pictures of the panels, a window's caption and stacking.
 """
 import argparse
+import os
+import subprocess
 import sys
+import tempfile
 import time
 import unittest
 from pathlib import Path
@@ -314,6 +317,17 @@ class TooSmallScreen(Journey):
         self.session.key("Escape")
         self.assertEqual(game.wait_exit(), 0)
         self.assertFalse(game.data_file.exists(), "a refused start writes no data file")
+
+
+class NoDisplay(unittest.TestCase):
+    def test_without_a_display_the_program_says_so_and_ends_with_status_1(self):
+        env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER")}
+        with tempfile.TemporaryDirectory(prefix="zelmo-e2e-") as runtime:
+            env["XDG_RUNTIME_DIR"] = runtime
+            done = subprocess.run([str(Path(ARGS.binary).resolve())], env=env, cwd=runtime, stdin=subprocess.DEVNULL,
+                                  capture_output=True, timeout=20)
+        self.assertEqual(done.returncode, 1)
+        self.assertIn(b"zelmo: no display to show the game on", done.stderr)
 
 
 class InstalledProgram(Journey):
