@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 #include <string>
 
@@ -135,6 +136,7 @@ void open() {
         d.failed = true;
         d.failure = sdlError();
         if (SDL_WasInit(SDL_INIT_AUDIO)) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        std::cerr << "zelmo: no audio device (" << d.failure << "), playing silently\n";
         throw NoAudioDevice("no audio device: " + d.failure);
     }
     Mix_Init(MIX_INIT_MID);

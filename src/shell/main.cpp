@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/alsa_messages.h"
 #include "platform/instance_lock.h"
 #include "platform/termination_signals.h"
 #include "settings/settings.h"
@@ -62,6 +63,7 @@ Windows play(ui::Application& app) {
 int main() {
     // Before any other thread starts: they all leave these signals to the one that waits for them.
     platform::TerminationSignals signals([] { ui::app().post([] { ui::app().terminate(); }); });
+    platform::silenceAlsaMessages();
     platform::InstanceLock mh(shell::UniqueStr);
     if (mh.heldElsewhere()) {
         shell::handOver(mh.holderNote());

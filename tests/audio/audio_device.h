@@ -31,6 +31,7 @@ protected:
     }
     void TearDown() override {
         audio::mixer::close();
+        std::filesystem::remove(recordingPath());
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         ui::app().reset();
     }

@@ -102,6 +102,8 @@ class Journey(unittest.TestCase):
 
     def setUp(self):
         self.session = Session(self.width, self.height)
+        # A cleanup runs even when the test or tearDown fails: the session's folder goes with it.
+        self.addCleanup(self.session.close)
         self.games = []
 
     def tearDown(self):
@@ -109,7 +111,6 @@ class Journey(unittest.TestCase):
             g.stop()
             if g.process.returncode not in (0, None, -15):
                 print(g.output(), file=sys.stderr)
-        self.session.close()
 
     def start(self, folder=None):
         game = Game(self.session, ARGS.binary, folder)
@@ -337,7 +338,7 @@ class OneDataFilePerRun(Journey):
         self.assertEqual(game.wait_exit(), 0)
 
     def test_a_program_folder_made_read_only_during_the_run_keeps_the_one_data_file(self):
-        folder = Path(tempfile.mkdtemp(prefix="zelmo-e2e-"))
+        folder = Path(tempfile.mkdtemp(prefix="zelmo-e2e-", dir=self.session.scratch))
         stored = b"[einst]\r\ngrsse=8\r\n"
         (folder / "zelmrk").write_bytes(stored)
         if os.getuid() == 0:
@@ -357,7 +358,7 @@ class OneDataFilePerRun(Journey):
     def test_a_program_in_a_folder_of_another_user_keeps_its_data_in_the_players_data_folder(self):
         if os.getuid() != 0:
             self.skipTest("needs root to run the program as another user")
-        folder = Path(tempfile.mkdtemp(prefix="zelmo-e2e-"))
+        folder = Path(tempfile.mkdtemp(prefix="zelmo-e2e-", dir=self.session.scratch))
         folder.chmod(0o777)  # the player may write there, but the folder is root's
         game = self.start_as_player(folder)
         self.through_title()
@@ -369,7 +370,7 @@ class OneDataFilePerRun(Journey):
         s = self.session
         killed = subprocess.Popen(["true"])
         killed.wait()
-        folder = Path(tempfile.mkdtemp(prefix="zelmo-e2e-"))
+        folder = Path(tempfile.mkdtemp(prefix="zelmo-e2e-", dir=self.session.scratch))
         (folder / "zelmrk").write_bytes(b"[einst]\ngrsse=9\n")
         half_written = folder / ("zelmrk.tmp-%d-0" % killed.pid)
         half_written.write_bytes(b"[einst]\ngrs")

@@ -109,9 +109,13 @@ class Session:
             self.xvfb.kill()
             raise E2EError("Xvfb did not start (no display number reported)")
         self.display = ":" + number
+        # Everything the session puts on disk (the runtime folder, the games' folders with their
+        # copies of the program, their logs) lies in one folder, removed when the session closes.
+        self.scratch = Path(tempfile.mkdtemp(prefix="zelmo-e2e-"))
         # One login: every copy started in this session shares the runtime folder, where the
         # single-instance lock lives.
-        self.runtime = tempfile.mkdtemp(prefix="zelmo-run-")
+        self.runtime = str(self.scratch / "run")
+        os.mkdir(self.runtime, 0o700)
         self.env = dict(os.environ, DISPLAY=self.display, XDG_RUNTIME_DIR=self.runtime)
         self.wm = None
         if window_manager:
@@ -120,7 +124,7 @@ class Session:
             time.sleep(0.5)
 
     def close(self):
-        shutil.rmtree(self.runtime, ignore_errors=True)
+        shutil.rmtree(self.scratch, ignore_errors=True)
         for p in (self.wm, self.xvfb):
             if p and p.poll() is None:
                 p.terminate()
@@ -172,7 +176,7 @@ class Session:
             if predicate(shot):
                 return shot
             if time.monotonic() > deadline:
-                path = Path(tempfile.gettempdir()) / ("zelmo-e2e-%s.ppm" % what.replace(" ", "-"))
+                path = Path.cwd() / ("zelmo-e2e-%s.ppm" % what.replace(" ", "-"))
                 shot.save(path)
                 raise E2EError("timed out waiting for %s (screen saved to %s)" % (what, path))
             time.sleep(every)
@@ -193,7 +197,7 @@ class Game:
     def __init__(self, session, binary, folder=None, installed=False, player=False):
         self.session = session
         self.installed = installed
-        self.folder = Path(folder or tempfile.mkdtemp(prefix="zelmo-e2e-"))
+        self.folder = Path(folder or tempfile.mkdtemp(prefix="game-", dir=session.scratch))
         env = dict(session.env, SDL_AUDIODRIVER="dummy")
         command = []
         if installed:
@@ -204,17 +208,19 @@ class Game:
             self.program = self.folder / "zelmo"
             if not self.program.exists():
                 shutil.copy2(binary, self.program)
-            self.data_home = Path(tempfile.mkdtemp(prefix="zelmo-e2e-data-"))
+            self.data_home = Path(tempfile.mkdtemp(prefix="data-", dir=session.scratch))
         env.update(XDG_DATA_HOME=str(self.data_home), HOME=str(self.data_home))
         if player and os.getuid() == 0:
             # root may write anywhere; a player may not write beside an installed program.
+            os.chmod(session.scratch, 0o711)  # the player passes through to the folder of its own
             runtime = self.data_home / "run"
             runtime.mkdir(mode=0o700, exist_ok=True)
             for path in (self.data_home, runtime):
                 os.chown(path, PLAYER, PLAYER)
             env["XDG_RUNTIME_DIR"] = str(runtime)
             command = ["setpriv", "--reuid=%d" % PLAYER, "--regid=%d" % PLAYER, "--clear-groups"]
-        self.log = open(Path(tempfile.gettempdir()) / ("zelmo-e2e-%d.log" % os.getpid()), "wb")
+        log, self.log_path = tempfile.mkstemp(prefix="zelmo-", suffix=".log", dir=session.scratch)
+        self.log = os.fdopen(log, "wb")
         self.process = subprocess.Popen([*command, str(self.program)], env=env, cwd=self.folder,
                                         stdout=self.log, stderr=subprocess.STDOUT)
 
@@ -248,7 +254,7 @@ class Game:
         # Also after stop(), which closes the log: a failed journey prints what the game said.
         if not self.log.closed:
             self.log.flush()
-        return Path(self.log.name).read_text(errors="replace")
+        return Path(self.log_path).read_text(errors="replace")
 
 
 def read_ini(path):

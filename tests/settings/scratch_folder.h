@@ -12,8 +12,8 @@
 class ScratchFolder {
 public:
     ScratchFolder() {
-        char pattern[] = "/tmp/zelmo-test-XXXXXX";
-        if (mkdtemp(pattern) == nullptr) throw std::runtime_error("mkdtemp");
+        std::string pattern = (std::filesystem::temp_directory_path() / "zelmo-test-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp");
         path_ = pattern;
     }
     ~ScratchFolder() { std::filesystem::remove_all(path_); }

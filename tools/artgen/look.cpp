@@ -153,14 +153,18 @@ void bevelFrame(cairo_t* cr, double x, double y, double w, double h, double dept
         bevelFrame(cr, x, y, w, h, depth, dark, light);
 }
 
-void stoneTile(Image& img, Rgb face) {
-    cairo_t* cr = img.cr();
+void stoneShape(cairo_t* cr, Rgb face) {
     setSource(cr, shade(face, 0.35));
-    cairo_paint(cr);
+    cairo_rectangle(cr, 0, 0, 50, 50);
+    cairo_fill(cr);
     bevelFrame(cr, 1, 1, 48, 48, 5, mix(face, {1, 1, 1}, 0.55), shade(face, 0.5));
     setSource(cr, face);
     cairo_rectangle(cr, 6, 6, 38, 38);
     cairo_fill(cr);
+}
+
+void stoneTile(Image& img, Rgb face) {
+    stoneShape(img.cr(), face);
     // Keep the face exactly its colour: no blending may creep in at the corners.
     const Pixel f = toPixel(face);
     for (int y = 6; y < 44; ++y)

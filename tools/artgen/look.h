@@ -32,6 +32,8 @@ void bevelFrame(cairo_t* cr, double x, double y, double w, double h, double dept
 void bevelFrame(cairo_t* cr, double x, double y, double w, double h, double depth, Rgb face, bool raised);
 // A 50 x 50 stone: dark edge, six-pixel bevel, and a flat face of exactly `face` from (6, 6) to (44, 44).
 void stoneTile(Image& img, Rgb face);
+// The same stone drawn in the square (0, 0) to (50, 50) of any surface, for pictures that scale.
+void stoneShape(cairo_t* cr, Rgb face);
 // A rounded plate filled with a texture, with a raised rim.
 void texturedPlate(cairo_t* cr, double x, double y, double w, double h, double r, const Image& tex, double rim);
 // A sunken window (for digits and fields): dark inside with a shadow on its top and left.

@@ -1,7 +1,10 @@
 #include "output.h"
 
 #include <filesystem>
+#include <stdexcept>
 #include <utility>
+
+#include <cairo-svg.h>
 
 #include "bmp_writer.h"
 
@@ -29,6 +32,20 @@ void Output::cursor(const std::string& name, const Image& img) {
 void Output::icon(const Image& img) {
     const std::string file = "icons/zelmo-" + std::to_string(img.width()) + ".png";
     writePng(img, root_ + "/" + file);
+    written_.push_back(file);
+}
+
+void Output::scalableIcon(double size, const std::function<void(cairo_t*, double)>& draw) {
+    const std::string file = "icons/zelmo.svg";
+    cairo_surface_t* surface = cairo_svg_surface_create((root_ + "/" + file).c_str(), size, size);
+    cairo_svg_surface_set_document_unit(surface, CAIRO_SVG_UNIT_PX);
+    cairo_t* cr = cairo_create(surface);
+    draw(cr, size);
+    cairo_destroy(cr);
+    cairo_surface_finish(surface);
+    const cairo_status_t status = cairo_surface_status(surface);
+    cairo_surface_destroy(surface);
+    if (status != CAIRO_STATUS_SUCCESS) throw std::runtime_error("cannot write " + file + ": " + cairo_status_to_string(status));
     written_.push_back(file);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // Where the generated pictures go: assets/bitmaps, assets/cursors and assets/icons under one root.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,8 @@ public:
     void bitmap256(const std::string& name, const Image& img);  // 256-colour BMP
     void cursor(const std::string& name, const Image& img);     // 32-bit BMP with alpha
     void icon(const Image& img);                                 // zelmo-<size>.png
+    // zelmo.svg, drawn by `draw` into a square of `size` units.
+    void scalableIcon(double size, const std::function<void(cairo_t*, double)>& draw);
     const std::vector<std::string>& written() const { return written_; }
 
 private:
@@ -23,8 +26,14 @@ private:
 
 // A stone picture by its number (1 ... 44), for pictures that show stones.
 Image stonePicture(int number);
-// A regular stone (4 ... 9) with its pattern (1 ring ... 6 plus) painted on, as it looks in play.
+// The face colour of a regular stone (4 ... 9).
+Rgb stoneFace(int colourCode);
+// A pattern (1 ring ... 6 plus) in white over its shadow, in the 50 x 50 square of a stone.
+void stoneFigure(cairo_t* cr, int pattern);
+// A regular stone (4 ... 9) with its pattern painted on, as it looks in play.
 Image patternedStone(int colourCode, int pattern);
+// The same stone drawn in the square (0, 0) to (50, 50) of any surface, for pictures that scale.
+void drawPatternedStone(cairo_t* cr, int colourCode, int pattern);
 
 // Every group of pictures, in the order they are made.
 void makeStones(Output& out);

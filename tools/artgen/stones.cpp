@@ -303,11 +303,15 @@ void arrows(Image& img, double turnDeg, double reach, bool atRest) {
 
 }  // namespace
 
-Image stonePicture(int number) {
+Rgb stoneFace(int colourCode) {
     static const Rgb faces[] = {rgb(255, 0, 0), rgb(0, 102, 255), rgb(153, 204, 255), rgb(0, 153, 102), rgb(255, 152, 50), rgb(153, 51, 0)};
+    return faces[colourCode - 4];
+}
+
+Image stonePicture(int number) {
     Image img(50, 50);
     if (number >= 1 && number <= 3) wheel(img, (number - 1) * 20.0);
-    else if (number >= 4 && number <= 9) stoneTile(img, faces[number - 4]);
+    else if (number >= 4 && number <= 9) stoneTile(img, stoneFace(number));
     else if (number == 10) zeitjokerFrame(img);
     else if (number >= 11 && number <= 15) zeitjokerDecay(img, number - 11);
     else if (number == 16) img.fill({0, 0, 0});
@@ -320,9 +324,8 @@ Image stonePicture(int number) {
     return img;
 }
 
-Image patternedStone(int colourCode, int pattern) {
-    Image img = stonePicture(colourCode);
-    cairo_t* cr = img.cr();
+void stoneFigure(cairo_t* cr, int pattern) {
+    cairo_save(cr);
     cairo_set_line_width(cr, 4);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_SQUARE);
     // The figure in white over its shadow two pixels lower right, as the game paints them.
@@ -359,7 +362,18 @@ Image patternedStone(int colourCode, int pattern) {
                 cairo_stroke(cr);
         }
     }
+    cairo_restore(cr);
+}
+
+Image patternedStone(int colourCode, int pattern) {
+    Image img = stonePicture(colourCode);
+    stoneFigure(img.cr(), pattern);
     return img;
+}
+
+void drawPatternedStone(cairo_t* cr, int colourCode, int pattern) {
+    stoneShape(cr, stoneFace(colourCode));
+    stoneFigure(cr, pattern);
 }
 
 void makeStones(Output& out) {
