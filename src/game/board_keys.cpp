@@ -19,7 +19,7 @@ namespace {
 
 BoardCursorState current;
 
-// The frame covers the gaps around its cell's stone, so it hides none of the stone itself.
+// The frame covers the gaps around its cell and the rim of the stone in it.
 constexpr int frameEdge = board::mmm + board::cellOffset;
 constexpr ui::Color frameKey = ui::rgb(255, 0, 255);  // see-through: the frame's corners and inside
 constexpr ui::Color frameDark = ui::rgb(85, 37, 0);
@@ -101,8 +101,10 @@ void paintBoardCursor(ui::Image& frame) {
     c.fillRect(ui::Rect{0, 0, frameEdge, frameEdge});
     c.pen.width = 1;
     c.brush.clear = true;
-    const ui::Color lines[] = {frameDark, frameGold, frameDark};
-    for (int i = 0; i < 3; ++i) {
+    // Three lines of gold over the gaps and the stone's rim, between two of brown that set it off
+    // from light stones.
+    const ui::Color lines[] = {frameDark, frameGold, frameGold, frameGold, frameDark};
+    for (int i = 0; i < 5; ++i) {
         c.pen.color = lines[i];
         c.rectangle(i, i, frameEdge - i, frameEdge - i);
     }

@@ -17,7 +17,7 @@ struct BoardCursorState {
 BoardCursorState& boardCursor();
 void resetBoardCursorState();
 
-// Draws the frame's picture: three lines in the board's brown and gold around a see-through cell.
+// Draws the frame's picture: gold edged with the board's brown around a see-through cell.
 void paintBoardCursor(ui::Image& frame);
 // Takes the frame off the board (a mouse move over it, the end of a game).
 void hideBoardCursor();
