@@ -75,7 +75,7 @@ class ScaledJourney(unittest.TestCase):
         for g in self.games:
             g.stop()
             if g.process.returncode not in (0, None, -15):
-                print(g.output(), file=sys.stderr)
+                print(Path(g.log.name).read_text(errors="replace"), file=sys.stderr)
         for s in self.sessions:
             s.close()
 
