@@ -8,6 +8,8 @@ that the blocks are whole), so the same helpers read the score and find the pict
 1280 x 800 screen. Positions the player clicks are display positions.
 """
 import argparse
+import ctypes
+import ctypes.util
 import sys
 import time
 import unittest
@@ -60,6 +62,35 @@ def whole_blocks(shot, scale, x, y, w, h):
                     if shot.pixel(gx * scale + dx, gy * scale + dy) != first:
                         return False
     return True
+
+
+class _CursorImage(ctypes.Structure):
+    _fields_ = [("x", ctypes.c_short), ("y", ctypes.c_short), ("width", ctypes.c_ushort),
+                ("height", ctypes.c_ushort), ("xhot", ctypes.c_ushort), ("yhot", ctypes.c_ushort),
+                ("cursor_serial", ctypes.c_ulong), ("pixels", ctypes.POINTER(ctypes.c_ulong))]
+
+
+def pointer_shown(display):
+    """The pointer the X server shows now: (width, height, hot spot, number of pixels not see-through)."""
+    x11 = ctypes.CDLL(ctypes.util.find_library("X11"))
+    xfixes = ctypes.CDLL(ctypes.util.find_library("Xfixes"))
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    x11.XFree.argtypes = [ctypes.c_void_p]
+    xfixes.XFixesGetCursorImage.restype = ctypes.POINTER(_CursorImage)
+    xfixes.XFixesGetCursorImage.argtypes = [ctypes.c_void_p]
+    d = x11.XOpenDisplay(display.encode())
+    if not d:
+        raise E2EError("cannot open the display %s" % display)
+    try:
+        image = xfixes.XFixesGetCursorImage(d).contents
+        opaque = sum(1 for i in range(image.width * image.height) if (image.pixels[i] >> 24) & 0xff)
+        result = (image.width, image.height, (image.xhot, image.yhot), opaque)
+        x11.XFree(ctypes.addressof(image))
+        return result
+    finally:
+        x11.XCloseDisplay(d)
 
 
 def score(shot, screen):
@@ -135,7 +166,10 @@ class BigScreen(ScaledJourney):
         return s, screen, game, region
 
     def test_on_2560_x_1600_the_game_is_todays_game_enlarged_twice_and_answers_clicks_where_it_shows(self):
-        _, _, small_game, today = self.idle_panel(1280, 800)
+        small, small_screen, small_game, today = self.idle_panel(1280, 800)
+        small.xdotool("mousemove", *small_screen.on_play(500, 700))  # over the play panel: pointer 98
+        time.sleep(0.3)
+        pointer = pointer_shown(small.display)
         small_game.stop()
 
         s = self.session(2560, 1600)
@@ -152,6 +186,11 @@ class BigScreen(ScaledJourney):
             self.assertEqual(shot.pixel(x, y), (0, 0, 0), (x, y))
         self.assertEqual(shot.crop(280 + 2 * self.STILL[0], 80 + 2 * self.STILL[1], 2 * self.STILL[2], 2 * self.STILL[3]).data,
                          today.enlarged(2).data, "the board and the function bar are today's, pixel for pixel twice")
+        s.xdotool("mousemove", *screen.display(*screen.on_play(500, 700)))
+        time.sleep(0.3)
+        width, height, hot, opaque = pointer_shown(s.display)
+        self.assertEqual((width, height, hot, opaque), (2 * pointer[0], 2 * pointer[1], (0, 0), 4 * pointer[3]),
+                         "the pointer is today's, twice as large, pointing with its corner")
 
         # START, then a stone into the cell (3, 2) clicked at its middle on the display.
         self.click(s, screen, *screen.on_play(855, 194))
