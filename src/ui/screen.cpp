@@ -95,13 +95,14 @@ int Screen::width() const { return (overrideW_ > 0 ? overrideW_ : displayBounds(
 int Screen::height() const { return (overrideH_ > 0 ? overrideH_ : displayBounds().h) / scale(); }
 
 int Screen::scale() const {
-    // Once the windows are laid out at a factor, it stays for the run.
-    if (scale_ == 0) {
-        const SDL_Rect display = displayBounds();
-        scale_ = displayScale(overrideW_ > 0 ? overrideW_ : display.w, overrideH_ > 0 ? overrideH_ : display.h,
-                              chosenScale());
-    }
-    return scale_;
+    if (scale_ != 0) return scale_;
+    const SDL_Rect display = displayBounds();
+    const int scale = displayScale(overrideW_ > 0 ? overrideW_ : display.w, overrideH_ > 0 ? overrideH_ : display.h,
+                                   chosenScale());
+    // Once the windows are laid out at a factor, it stays for the run; a display that is not open
+    // yet has told nothing.
+    if (app().hasVideo() || overrideW_ > 0) scale_ = scale;
+    return scale;
 }
 
 void Screen::setSizeOverride(int width, int height) {
