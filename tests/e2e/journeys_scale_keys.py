@@ -272,7 +272,11 @@ class KeyboardOnly(ScaledJourney):
         look = self.look
         stone_in_hand = lambda shot: shot.crop(*screen.on_play(834, 607), 50, 50).data
         cell_of = lambda shot, c, r: shot.crop(*(v - 3 for v in screen.cell(c, r)), 56, 56).data
-        started = look(s, screen, "first stone in hand", lambda shot: stone_in_hand(shot) != b"\0" * 7500)
+        black = b"\0" * 7500
+        # START has blackened the board and brought the first stone.
+        started = look(s, screen, "first stone in hand on a black board",
+                       lambda shot: stone_in_hand(shot) != black and
+                       all(shot.crop(*screen.cell(c, r), 50, 50).data == black for c, r in ((0, 0), (2, 1), (9, 9))))
         empty_cell = cell_of(started, 2, 1)
 
         # The first arrow brings the frame up on the top left cell, then it goes where it is sent.
@@ -319,7 +323,6 @@ class KeyboardOnly(ScaledJourney):
         last = column - 1
         s.key("BackSpace")
         points = max(0, points - 5)
-        black = b"\0" * 7500
         undone = look(s, screen, "stone taken back",
                       lambda shot: score(shot, screen) == "%05d" % points and
                       shot.crop(*screen.cell(last, 1), 50, 50).data == black)
