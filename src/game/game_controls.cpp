@@ -1,5 +1,6 @@
 #include "game/game_controls.h"
 
+#include "game/board_keys.h"
 #include "game/function_bar.h"
 #include "game/undo_swap.h"
 #include "game/wall_clock.h"
@@ -19,6 +20,12 @@ GameControls::GameControls(ui::Form&, MainPanels& panels) {
     rck.onMouseDown = game::rckMouseDown;
     rck.onMouseUp = game::rckMouseUp;
     for (ui::Image* field : {&gg1, &gg2, &gg3}) field->onClick = [field] { game::gg1Click(field); };
+
+    boardCursor.setParent(&play);
+    boardCursor.name = "boardCursor";
+    game::paintBoardCursor(boardCursor);
+    boardCursor.enabled = false;
+    boardCursor.hide();
 
     Label1.setParent(&play);
     Label1.name = "Label1";

@@ -9,6 +9,7 @@ struct GameControls {
     ui::Image eu;             // over ENDE: its pressed look, shown only while held
     ui::Image gg1, gg2, gg3;  // the three swap fields: GGN available, GRT used, GGR not possible now
     ui::Image rck;            // over ZURÜCK: EO while the undo is offered, EU while pressed
+    ui::Image boardCursor;    // the keyboard's frame over a board cell; the mouse passes through it
     ui::Label Label1;         // hints of the function bar and the date line
     ui::Image nouhr;          // covers the clock face while the wall clock is switched off
     ui::Image grzeig;         // caption of the board size

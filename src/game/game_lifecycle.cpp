@@ -10,6 +10,7 @@
 #include "board/random.h"
 #include "board/special_stones.h"
 #include "board/stone_generator.h"
+#include "game/board_keys.h"
 #include "game/game_clock.h"
 #include "game/game_state.h"
 #include "game/score.h"
@@ -132,6 +133,7 @@ void amende() {
     TForm1& f = *Form1;
     GameState& g = state();
     g.lauf = false;
+    hideBoardCursor();
     machgrau();
     f.ru.hide();
     f.ru.picture().loadFromResource("RU");

@@ -5,6 +5,7 @@
 #include "bestlist/bestlist_file.h"
 #include "bestlist/bestlist_panel.h"
 #include "board/board_drawing.h"
+#include "game/board_keys.h"
 #include "game/function_bar.h"
 #include "game/game_lifecycle.h"
 #include "game/game_state.h"
@@ -64,8 +65,9 @@ void escape() {
 KeyboardState& keyboard() { return current; }
 void resetKeyboardState() { current = KeyboardState{}; }
 
-void FormKeyDown(int& key, ui::ShiftState) {
+void FormKeyDown(int& key, ui::ShiftState shift) {
     TForm1& f = *Form1;
+    if (boardKeyDown(key, shift)) return;
     // Enter closes the list once no name is asked for, but not the Enter that just finished one.
     if (key != ui::key::enter || current.sperre || f.Edit1.visible() || !f.Panel3.visible()) return;
     key = 0;
@@ -73,7 +75,7 @@ void FormKeyDown(int& key, ui::ShiftState) {
     board::p3();
 }
 
-void FormKeyUp(int& key, ui::ShiftState) {
+void FormKeyUp(int& key, ui::ShiftState shift) {
     TForm1& f = *Form1;
     // The title takes no key while it runs; once it waits, any key only opens the menu.
     const int danach = shell::title().danach;
@@ -89,6 +91,8 @@ void FormKeyUp(int& key, ui::ShiftState) {
     } else if (key == ui::key::escape && !state().flag) {
         key = 0;
         escape();
+    } else {
+        boardKeyUp(key, shift);
     }
     current.sperre = false;
 }

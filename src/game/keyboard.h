@@ -1,6 +1,7 @@
 #pragma once
 // The game's keys: N and E on the menu, Escape to go back one step from anywhere, Enter to close the
-// best list. The main window sees every key before the focused control does.
+// best list, and the keys that play a game without the mouse (board_keys.h). The main window sees
+// every key before the focused control does.
 #include "ui/input.h"
 
 namespace game {

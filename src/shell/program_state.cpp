@@ -4,6 +4,7 @@
 #include "bestlist/bestlist_file.h"
 #include "bestlist/bestlist_panel.h"
 #include "board/board.h"
+#include "game/board_keys.h"
 #include "game/game_clock.h"
 #include "game/game_state.h"
 #include "game/keyboard.h"
@@ -25,6 +26,7 @@ void resetProgramState() {
     game::resetClockState();
     game::resetWallClockState();
     game::resetKeyboardState();
+    game::resetBoardCursorState();
     shell::resetLayout();
     shell::resetTitleState();
     shell::resetFailureState();

@@ -10,6 +10,8 @@
 #include "application.h"
 #include "form.h"
 #include "picture_internal.h"
+#include "scaled_pixels.h"
+#include "screen.h"
 #include "window_internal.h"
 #include "x11_window_internal.h"
 
@@ -19,21 +21,24 @@ namespace {
 
 SDL_Window* windowOf(const Form& form) { return form.native()->window; }
 
+// The window's place and size on the display: the form's enlarged by the display's factor.
+int onDisplay(int gamePixels) { return gamePixels * screen().scale(); }
+
 void openWindow(Form& form) {
     Form::Native& native = *form.native();
     Uint32 flags = SDL_WINDOW_HIDDEN;
     if (form.borderless) flags |= SDL_WINDOW_BORDERLESS;
     if (form.alwaysOnTop) flags |= SDL_WINDOW_ALWAYS_ON_TOP;
     if (form.owner) flags |= SDL_WINDOW_SKIP_TASKBAR;  // a dialog is reached through its owner
-    const int w = std::max(1, form.width()), h = std::max(1, form.height());
+    const int x = onDisplay(form.left()), y = onDisplay(form.top());
+    const int w = onDisplay(std::max(1, form.width())), h = onDisplay(std::max(1, form.height()));
     if (form.colorKey) {
         // Not every display can cut windows to a shape; then the window stays rectangular.
-        native.window = SDL_CreateShapedWindow(form.caption().c_str(), static_cast<unsigned>(form.left()),
-                                               static_cast<unsigned>(form.top()), static_cast<unsigned>(w),
-                                               static_cast<unsigned>(h), flags);
+        native.window = SDL_CreateShapedWindow(form.caption().c_str(), static_cast<unsigned>(x), static_cast<unsigned>(y),
+                                               static_cast<unsigned>(w), static_cast<unsigned>(h), flags);
         native.shaped = native.window != nullptr;
     }
-    if (!native.window) native.window = SDL_CreateWindow(form.caption().c_str(), form.left(), form.top(), w, h, flags);
+    if (!native.window) native.window = SDL_CreateWindow(form.caption().c_str(), x, y, w, h, flags);
     if (!native.window) throw std::runtime_error(std::string("Fenster kann nicht geöffnet werden: ") + SDL_GetError());
     nameWindow(native.window, form.caption());
     giveProgramIcon(native.window);
@@ -55,19 +60,33 @@ void shapeWindow(Form& form, const Picture& picture) {
     SDL_WindowShapeMode mode{};
     mode.mode = ShapeModeColorKey;
     mode.parameters.colorKey = SDL_Color{form.colorKey->r, form.colorKey->g, form.colorKey->b, 255};
-    SDL_SetWindowShape(native.window, picture.surface(), &mode);
+    const int scale = screen().scale();
+    if (scale == 1) {
+        SDL_SetWindowShape(native.window, picture.surface(), &mode);
+    } else {
+        // The shape is cut from the picture as the window shows it.
+        SDL_Surface* shape = enlarged(picture.surface(), scale);
+        SDL_SetWindowShape(native.window, shape, &mode);
+        SDL_FreeSurface(shape);
+    }
     // A shaped window is opened off the screen until it has its first shape.
-    if (native.presents == 0) SDL_SetWindowPosition(native.window, form.left(), form.top());
+    if (native.presents == 0) SDL_SetWindowPosition(native.window, onDisplay(form.left()), onDisplay(form.top()));
 }
 
 void copyToWindow(Form& form, const Picture& picture, const std::vector<Rect>& areas) {
     Form::Native& native = *form.native();
     SDL_Surface* target = SDL_GetWindowSurface(native.window);
     if (!target) return;
+    const int scale = screen().scale();
     std::vector<SDL_Rect> rects;
     for (Rect area : areas) {
         SDL_Rect from = toSdl(area), to = toSdl(area);
-        SDL_BlitSurface(picture.surface(), &from, target, &to);
+        if (scale == 1) {
+            SDL_BlitSurface(picture.surface(), &from, target, &to);
+        } else {
+            copyEnlarged(picture.surface(), area, target, scale);
+            to = SDL_Rect{area.left * scale, area.top * scale, area.width() * scale, area.height() * scale};
+        }
         rects.push_back(to);
     }
     SDL_UpdateWindowSurfaceRects(native.window, rects.data(), static_cast<int>(rects.size()));
@@ -114,7 +133,7 @@ void Form::setVisible(bool on) {
 
 void Form::setSize(int width, int height) {
     Control::setSize(width, height);
-    if (SDL_Window* w = windowOf(*this)) SDL_SetWindowSize(w, std::max(1, width), std::max(1, height));
+    if (SDL_Window* w = windowOf(*this)) SDL_SetWindowSize(w, onDisplay(std::max(1, width)), onDisplay(std::max(1, height)));
 }
 
 void Form::positionChanged() {
@@ -123,7 +142,7 @@ void Form::positionChanged() {
     // The window manager's own moves come back here too; they need no second move.
     int x = 0, y = 0;
     SDL_GetWindowPosition(w, &x, &y);
-    if (x != left() || y != top()) SDL_SetWindowPosition(w, left(), top());
+    if (x != onDisplay(left()) || y != onDisplay(top())) SDL_SetWindowPosition(w, onDisplay(left()), onDisplay(top()));
 }
 
 void Form::raise() {

@@ -16,6 +16,7 @@ enum Shift : unsigned {
     shiftRight = 16,
     shiftMiddle = 32,
     shiftDouble = 64,  // the press is the second of a double click; its release is no click
+    shiftKeypad = 128, // the key is one of the numeric keypad's (its Enter has the same code as the other)
 };
 using ShiftState = unsigned;
 

@@ -3,12 +3,15 @@
 #include <SDL.h>
 #include <SDL_syswm.h>
 
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 
 #include "application.h"
+#include "display_scale.h"
 #include "form.h"
 #include "input.h"
+#include "scaled_pixels.h"
 #include "shell/resources/resources.h"
 #include "window_internal.h"
 
@@ -43,11 +46,28 @@ bool queryX11Pointer(Point& p) {
     return false;
 }
 
-Point pointerOnScreen() {
+Point pointerOnDisplay() {
     Point p;
     if (!app().hasVideo() || queryX11Pointer(p)) return p;
     SDL_GetGlobalMouseState(&p.x, &p.y);
     return p;
+}
+
+std::string_view chosenScale() {
+    const char* chosen = std::getenv("ZELMO_SCALE");
+    return chosen ? chosen : "";
+}
+
+// Every pointer of the game points with its top left pixel.
+constexpr Point hotSpot{0, 0};
+
+// The pointer as big as the rest of the game, its hot spot enlarged with it.
+SDL_Cursor* makeCursor(SDL_Surface* image, int scale) {
+    if (scale == 1) return SDL_CreateColorCursor(image, hotSpot.x, hotSpot.y);
+    SDL_Surface* big = enlarged(image, scale);
+    SDL_Cursor* cursor = SDL_CreateColorCursor(big, hotSpot.x * scale, hotSpot.y * scale);
+    SDL_FreeSurface(big);
+    return cursor;
 }
 
 }  // namespace
@@ -70,13 +90,25 @@ Screen& Screen::instance() {
     return screen;
 }
 
-int Screen::width() const { return overrideW_ > 0 ? overrideW_ : displayBounds().w; }
+int Screen::width() const { return (overrideW_ > 0 ? overrideW_ : displayBounds().w) / scale(); }
 
-int Screen::height() const { return overrideH_ > 0 ? overrideH_ : displayBounds().h; }
+int Screen::height() const { return (overrideH_ > 0 ? overrideH_ : displayBounds().h) / scale(); }
+
+int Screen::scale() const {
+    if (scale_ != 0) return scale_;
+    const SDL_Rect display = displayBounds();
+    const int scale = displayScale(overrideW_ > 0 ? overrideW_ : display.w, overrideH_ > 0 ? overrideH_ : display.h,
+                                   chosenScale());
+    // Once the windows are laid out at a factor, it stays for the run; a display that is not open
+    // yet has told nothing.
+    if (app().hasVideo() || overrideW_ > 0) scale_ = scale;
+    return scale;
+}
 
 void Screen::setSizeOverride(int width, int height) {
     overrideW_ = width;
     overrideH_ = height;
+    scale_ = 0;
 }
 
 void Screen::clearSizeOverride() { setSizeOverride(0, 0); }
@@ -118,16 +150,16 @@ void Screen::applyCursor(int number) {
         if (busy->cursor) shown = busy->cursor;
     } else if (auto it = pointers_.find(number); it != pointers_.end()) {
         Pointer& p = *it->second;
-        if (!p.cursor) p.cursor = SDL_CreateColorCursor(p.image, 0, 0);
+        if (!p.cursor) p.cursor = makeCursor(p.image, scale());
         if (p.cursor) shown = p.cursor;
     }
     SDL_SetCursor(shown);
     SDL_ShowCursor(SDL_ENABLE);
 }
 
-int Screen::cursorX() const { return pointerOnScreen().x; }
+int Screen::cursorX() const { return toGamePixels(pointerOnDisplay().x, scale()); }
 
-int Screen::cursorY() const { return pointerOnScreen().y; }
+int Screen::cursorY() const { return toGamePixels(pointerOnDisplay().y, scale()); }
 
 void Screen::videoClosed() {
     // SDL frees its cursors itself when video closes.

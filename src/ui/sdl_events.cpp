@@ -2,6 +2,8 @@
 #include <optional>
 
 #include "application.h"
+#include "display_scale.h"
+#include "screen.h"
 #include "window_internal.h"
 
 namespace ui {
@@ -27,6 +29,9 @@ std::optional<MouseButton> mouseButton(Uint8 button) {
     default: return std::nullopt;
     }
 }
+
+// SDL reports positions in display pixels; the game works in its own.
+int game(int displayPixels) { return toGamePixels(displayPixels, screen().scale()); }
 
 const char* controlCharacter(int key) {
     switch (key) {
@@ -73,12 +78,12 @@ void dispatchWindowEvent(const SDL_WindowEvent& e) {
         copyToWindow(*f, f->render(), {Rect{0, 0, f->width(), f->height()}});
         break;
     case SDL_WINDOWEVENT_SIZE_CHANGED: f->markDirty(); break;
-    case SDL_WINDOWEVENT_MOVED: f->setPosition(e.data1, e.data2); break;
+    case SDL_WINDOWEVENT_MOVED: f->setPosition(game(e.data1), game(e.data2)); break;
     case SDL_WINDOWEVENT_ENTER: {
         // A window that opens under a resting pointer shows the right pointer at once.
         int x = 0, y = 0;
         const Uint32 buttons = SDL_GetMouseState(&x, &y);
-        if (f == pointerForm(e.windowID)) f->mouseMove(shiftState(buttons), x, y);
+        if (f == pointerForm(e.windowID)) f->mouseMove(shiftState(buttons), game(x), game(y));
         break;
     }
     case SDL_WINDOWEVENT_LEAVE: f->mouseLeave(); break;
@@ -110,7 +115,8 @@ void dispatchWindowEvent(const SDL_WindowEvent& e) {
 void dispatchSdlEvent(const SDL_Event& e) {
     switch (e.type) {
     case SDL_MOUSEMOTION:
-        if (Form* f = pointerForm(e.motion.windowID)) f->mouseMove(shiftState(e.motion.state), e.motion.x, e.motion.y);
+        if (Form* f = pointerForm(e.motion.windowID))
+            f->mouseMove(shiftState(e.motion.state), game(e.motion.x), game(e.motion.y));
         break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
@@ -130,9 +136,9 @@ void dispatchSdlEvent(const SDL_Event& e) {
         if (e.type == SDL_MOUSEBUTTONDOWN) {
             // A click on a window keeps its dialogs above it, whatever the window manager did.
             f->raiseDialogs();
-            f->mouseDown(*b, s, e.button.x, e.button.y);
+            f->mouseDown(*b, s, game(e.button.x), game(e.button.y));
         } else {
-            f->mouseUp(*b, s, e.button.x, e.button.y);
+            f->mouseUp(*b, s, game(e.button.x), game(e.button.y));
         }
         break;
     }
@@ -142,7 +148,7 @@ void dispatchSdlEvent(const SDL_Event& e) {
         if (!f || notches == 0) break;
         int x = 0, y = 0;
         const Uint32 buttons = SDL_GetMouseState(&x, &y);
-        f->mouseWheel(notches, shiftState(buttons), x, y);
+        f->mouseWheel(notches, shiftState(buttons), game(x), game(y));
         break;
     }
     case SDL_KEYDOWN:
@@ -150,7 +156,9 @@ void dispatchSdlEvent(const SDL_Event& e) {
         Form* f = keyForm(e.key.windowID);
         const int key = virtualKey(e.key.keysym.sym);
         if (!f || key == 0) break;
-        const ShiftState s = shiftState(SDL_GetMouseState(nullptr, nullptr), e.key.keysym.mod);
+        ShiftState s = shiftState(SDL_GetMouseState(nullptr, nullptr), e.key.keysym.mod);
+        if (e.key.keysym.scancode >= SDL_SCANCODE_KP_DIVIDE && e.key.keysym.scancode <= SDL_SCANCODE_KP_PERIOD)
+            s |= shiftKeypad;
         if (e.type == SDL_KEYUP) {
             f->keyUp(key, s);
             break;

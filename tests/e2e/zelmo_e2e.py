@@ -47,6 +47,24 @@ class Shot:
         i = (y * self.width + x) * 3
         return tuple(self.data[i:i + 3])
 
+    def reduced(self, scale):
+        """The picture a game enlarged `scale` times drew: one pixel of every scale x scale block."""
+        if scale == 1:
+            return self
+        w, h = self.width // scale, self.height // scale
+        rows = [self.data[(y * scale * self.width) * 3:(y * scale * self.width + w * scale) * 3]
+                for y in range(h)]
+        return Shot(w, h, b"".join(bytes(row[i:i + 3]) for row in rows for i in range(0, len(row), 3 * scale)))
+
+    def enlarged(self, scale):
+        """Every pixel as a scale x scale block, as the game shows a picture on a big screen."""
+        rows = []
+        for y in range(self.height):
+            row = self.data[y * self.width * 3:(y + 1) * self.width * 3]
+            wide = b"".join(row[i:i + 3] * scale for i in range(0, len(row), 3))
+            rows.extend([wide] * scale)
+        return Shot(self.width * scale, self.height * scale, b"".join(rows))
+
     def crop(self, x, y, w, h):
         rows = [self.data[((y + r) * self.width + x) * 3:((y + r) * self.width + x + w) * 3]
                 for r in range(h)]
@@ -194,11 +212,13 @@ class Game:
     tests run as root, with its data folder and a runtime folder of that user; the program's folder
     stays as the caller made it."""
 
-    def __init__(self, session, binary, folder=None, installed=False, player=False):
+    def __init__(self, session, binary, folder=None, installed=False, player=False, env=None):
         self.session = session
         self.installed = installed
         self.folder = Path(folder or tempfile.mkdtemp(prefix="game-", dir=session.scratch))
-        env = dict(session.env, SDL_AUDIODRIVER="dummy")
+        # The player's own ZELMO_SCALE would change every picture the journeys look for.
+        inherited = {k: v for k, v in session.env.items() if k != "ZELMO_SCALE"}
+        env = dict(inherited, SDL_AUDIODRIVER="dummy", **(env or {}))
         command = []
         if installed:
             self.program = Path(binary)

@@ -1,0 +1,146 @@
+#include "game/board_keys.h"
+
+#include <algorithm>
+
+#include "board/board.h"
+#include "board/lines.h"
+#include "board/placement.h"
+#include "game/function_bar.h"
+#include "game/game_state.h"
+#include "game/undo_swap.h"
+#include "shell/exit_confirmation.h"
+#include "shell/form1.h"
+#include "shell/help_viewer.h"
+#include "shell/title.h"
+
+namespace game {
+
+namespace {
+
+BoardCursorState current;
+
+// The frame covers the gaps around its cell and the rim of the stone in it.
+constexpr int frameEdge = board::mmm + board::cellOffset;
+constexpr ui::Color frameKey = ui::rgb(255, 0, 255);  // see-through: the frame's corners and inside
+constexpr ui::Color frameDark = ui::rgb(85, 37, 0);
+constexpr ui::Color frameGold = ui::rgb(255, 215, 0);
+
+// The keyboard plays only on the play panel, and only while nothing else has the game's attention.
+bool keysMayAct() {
+    const TForm1& f = *Form1;
+    const GameState& g = state();
+    return shell::title().danach > 1 && f.Panel2.visible() && !f.Panel3.visible() && !exitConfirmationShown() &&
+           !(Form5 && Form5->visible()) && !board::placement().butt && !board::lines().reihe && !g.flag;
+}
+
+void placeFrame() {
+    const ui::Image& feld = Form1->feld;
+    Form1->boardCursor.setPosition(feld.left() + current.X * board::mmm, feld.top() + current.Y * board::mmm);
+}
+
+void moveCursor(int dx, int dy) {
+    const int last = board::grsse() - 1;
+    if (current.shown) {
+        current.X = std::clamp(current.X + dx, 0, last);
+        current.Y = std::clamp(current.Y + dy, 0, last);
+    } else {
+        // A smaller board than last time may have left the remembered cell outside.
+        current.X = std::min(current.X, last);
+        current.Y = std::min(current.Y, last);
+        current.shown = true;
+    }
+    placeFrame();
+    Form1->boardCursor.show();
+}
+
+// The stone goes where a click into the middle of the framed cell would put it.
+void setStone() {
+    const ui::Point P = board::zellpunkt(current.X, current.Y);
+    board::feldMouseDown(ui::MouseButton::left, ui::shiftNone, P.x + board::mass / 2, P.y + board::mass / 2);
+}
+
+void swapFirstAvailable() {
+    TForm1& f = *Form1;
+    ui::Image* const fields[] = {&f.gg1, &f.gg2, &f.gg3};
+    for (int tag = 0; tag < 3; ++tag) {
+        if (!state().zur[tag] || !fields[tag]->visible()) continue;
+        gg1Click(fields[tag]);
+        return;
+    }
+}
+
+// ZURÜCK can be pressed only while its button is on show.
+void undo() {
+    if (!Form1->rck.visible()) return;
+    rckMouseDown(ui::MouseButton::left, ui::shiftNone, 0, 0);
+    rckMouseUp(ui::MouseButton::left, ui::shiftNone, 0, 0);
+}
+
+// START as a press and release on its button; while the overlay covers it (before the first stone
+// of a game), a click would reach the overlay, which does nothing.
+void pressStart() {
+    TForm1& f = *Form1;
+    if (f.ru.visible()) return;
+    const ui::Rect start = f.ru.bounds();
+    const int x = (start.left + start.right) / 2, y = (start.top + start.bottom) / 2;
+    higMouseDown(ui::MouseButton::left, ui::shiftNone, x, y);
+    higMouseUp(ui::MouseButton::left, ui::shiftNone, x, y);
+}
+
+}  // namespace
+
+BoardCursorState& boardCursor() { return current; }
+void resetBoardCursorState() { current = BoardCursorState{}; }
+
+void paintBoardCursor(ui::Image& frame) {
+    ui::Picture& p = frame.picture();
+    p.setSize(frameEdge, frameEdge);
+    ui::Canvas& c = p.canvas();
+    c.brush.clear = false;
+    c.brush.color = frameKey;
+    c.fillRect(ui::Rect{0, 0, frameEdge, frameEdge});
+    c.pen.width = 1;
+    c.brush.clear = true;
+    // Three lines of gold over the gaps and the stone's rim, between two of brown that set it off
+    // from light stones.
+    const ui::Color lines[] = {frameDark, frameGold, frameGold, frameGold, frameDark};
+    for (int i = 0; i < 5; ++i) {
+        c.pen.color = lines[i];
+        c.rectangle(i, i, frameEdge - i, frameEdge - i);
+    }
+    // Cut corners, as on the board's own frame; the bottom-left one also names the see-through colour.
+    for (ui::Point corner : {ui::Point{0, 0}, ui::Point{frameEdge - 1, 0}, ui::Point{0, frameEdge - 1},
+                             ui::Point{frameEdge - 1, frameEdge - 1}})
+        p.setPixel(corner.x, corner.y, frameKey);
+    frame.transparent = true;
+}
+
+void hideBoardCursor() {
+    current.shown = false;
+    Form1->boardCursor.hide();
+}
+
+bool boardKeyDown(int key, ui::ShiftState) {
+    if (key != ui::key::left && key != ui::key::right && key != ui::key::up && key != ui::key::down) return false;
+    if (!keysMayAct() || !state().lauf) return true;
+    moveCursor((key == ui::key::right) - (key == ui::key::left), (key == ui::key::down) - (key == ui::key::up));
+    return true;
+}
+
+bool boardKeyUp(int key, ui::ShiftState shift) {
+    const bool setKey = key == ui::key::space || (key == ui::key::enter && (shift & ui::shiftKeypad));
+    if (!setKey && key != 'S' && key != ui::key::back && key != 'P') return false;
+    if (!keysMayAct()) return true;
+    if (setKey) {
+        if (state().lauf && current.shown) setStone();
+    } else if (key == 'S') {
+        swapFirstAvailable();
+    } else if (key == ui::key::back) {
+        undo();
+    } else {
+        pressStart();
+    }
+    return true;
+}
+
+}  // namespace game
