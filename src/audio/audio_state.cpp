@@ -10,4 +10,8 @@ AudioState& state() { return current; }
 
 void resetState() { current = AudioState{}; }
 
+void shuttingDown() { current.nichtmehr = true; }
+
+void noteMediaFailure(bool failed) { current.offenfehler = failed; }
+
 }  // namespace audio

@@ -20,6 +20,10 @@ struct AudioState {
 };
 
 AudioState& state();
+// The program is shutting down: the end of a track starts no other.
+void shuttingDown();
+// A media failure was reported, or the play panel opens afresh and forgets it.
+void noteMediaFailure(bool failed);
 void resetState();
 
 }  // namespace audio

@@ -72,7 +72,7 @@ void schieberMouseDown(ui::Control& sender, int x, int) {
 void kopfMouseDown(ui::Control& sender, int x, int) { festlegen(Form1->kopf, 0, screenX(sender, x)); }
 
 void kopfMouseMove(ui::Control& sender, int x, int) {
-    game::state().nozeit = true;
+    game::holdDateLine(true);
     verschieben(Form1->kopf, screenX(sender, x));
     ui::Label& hint = Form1->Label1;
     hint.setCaption("Lautstärke");
@@ -84,7 +84,7 @@ void kopfMouseUp() { state().isdown = false; }
 
 void schieberMouseLeave() {
     Form1->Label1.hide();
-    game::state().nozeit = false;
+    game::holdDateLine(false);
 }
 
 }  // namespace audio

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "audio/sound.h"
 #include "bestlist/bestlist_file.h"
@@ -67,6 +68,8 @@ ui::Rect closeButton() {
 
 PanelState& panel() { return current; }
 void resetPanelState() { current = PanelState{}; }
+
+bool takeInformationLook() { return std::exchange(current.nurinfo, false); }
 
 void l6(int korr) {
     TForm1& f = *Form1;

@@ -15,6 +15,8 @@ struct PanelState {
 };
 PanelState& panel();
 void resetPanelState();
+// Whether the list was only looked at for information; asking forgets it.
+bool takeInformationLook();
 
 // Ranks the game's score into the loaded list and moves the rows below it down; returns the new
 // place counted from 0, or 10 or 11 when the score gets no place.

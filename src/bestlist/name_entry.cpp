@@ -49,7 +49,7 @@ void Edit1KeyPress(std::string& text) {
 
 void Edit1Change() { Form1->taste2.setVisible(nameIsBlank()); }
 
-void Edit1KeyDown(int&, ui::ShiftState) { game::keyboard().sperre = true; }
+void Edit1KeyDown(int&, ui::ShiftState) { game::nameKeyHeld(); }
 
 void editfertig(bool von13) {
     TForm1& f = *Form1;

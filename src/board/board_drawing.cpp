@@ -33,10 +33,7 @@ void schwarz() {
 void gesperrt() {
     TForm1& f = *Form1;
     // The list was only looked at: the board stays as the game left it.
-    if (bestlist::panel().nurinfo) {
-        bestlist::panel().nurinfo = false;
-        return;
-    }
+    if (bestlist::takeInformationLook()) return;
     ui::Canvas& c = f.feld.picture().canvas();
     c.brush.clear = false;
     c.brush.color = gesperrtBraun;

@@ -63,7 +63,7 @@ void sweepTick(Line line) {
     ++current.fase;
     if (current.fase >= grsse() + 8) {
         Form1->Timer2.setInterval(0);
-        game::state().punkte += linienPunkte;
+        game::addPoints(linienPunkte);
         game::mpunkte();
     }
 }
@@ -78,7 +78,7 @@ void startSweep(void (*handler)(), int pauseMs) {
     current.fase = 0;
     Form1->Timer2.setOnTimer(handler);
     current.stf.fill(0);
-    game::state().aktion = true;
+    game::setAktion(true);
     Form1->Timer2.setInterval(80);
 }
 

@@ -60,7 +60,7 @@ void startSpecialStone(int X, int Y) {
 // The Blitz clears the cell it hits; a stone blitzed away costs 5 points, an empty cell nothing.
 void blitzen(int X, int Y, int target) {
     audio::sound("blitz");
-    game::state().punkte -= rules::blitzKosten(target);
+    game::addPoints(-rules::blitzKosten(target));
     specials().pobl = ui::Point{X, Y};
     clearCell(X, Y);
     Form1->Timer7.setInterval(70);
@@ -82,7 +82,7 @@ bool frei(int X, int Y, const aos& st) { return rules::frei(state().gitter, grss
 bool beilp(int X, int Y) { return rules::beilp(state().gitter, grsse(), X, Y); }
 
 void feldMouseDown(ui::MouseButton button, ui::ShiftState, int x, int y) {
-    game::GameState& g = game::state();
+    const game::GameState& g = game::state();
     BoardState& b = state();
     // While the exit confirmation asks, the game is paused: no stone may be set past its clock.
     if (!g.lauf || lines().reihe || current.butt || button != ui::MouseButton::left || exitConfirmationShown()) return;
@@ -96,9 +96,9 @@ void feldMouseDown(ui::MouseButton button, ui::ShiftState, int x, int y) {
     const bool isBlitz = b.wert[0] == stone::Blitz;
     b.mx = static_cast<std::int8_t>(X);
     b.my = static_cast<std::int8_t>(Y);
-    g.gesetzt = !regular;
+    game::stoneSet(!regular);
     current.butt = true;
-    g.aktion = true;
+    game::setAktion(true);
     game::nozur(true);
     GeneratorState& gen = generator();
     if (gen.gleich < 10) ++gen.gleich;
@@ -110,7 +110,7 @@ void feldMouseDown(ui::MouseButton button, ui::ShiftState, int x, int y) {
     } else {
         Form1->rck.hide();
     }
-    ++g.punkte;
+    game::addPoints(1);
     Form1->ru.hide();
 
     const ui::Point P = zellpunkt(X, Y);
@@ -138,7 +138,7 @@ void feldMouseDown(ui::MouseButton button, ui::ShiftState, int x, int y) {
         // A game that ended meanwhile (its time ran out, or START and yes) keeps its hand empty
         // and its swap buttons grey.
         if (g.lauf) makestein(true);
-        g.aktion = false;
+        game::setAktion(false);
         lines().reihe = false;
     }
     current.butt = false;

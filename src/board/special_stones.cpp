@@ -30,6 +30,8 @@ void withdrawUndoOf(ui::Point cell) {
 
 SpecialState& specials() { return current; }
 
+void forgetZeitjoker() { current.a90 = false; }
+
 void resetSpecialStones() {
     current.wazahl = 0;
     current.wfase = 40;

@@ -54,6 +54,8 @@ SpecialState& specials();
 // The bookkeeping of a new game: no special stone in play, every slot and lamp free, the countdown
 // label hidden.
 void resetSpecialStones();
+// A game starts afresh: no Zeitjoker counts down any more.
+void forgetZeitjoker();
 
 // Claims the lowest free Joker wheel slot and returns its number 1..3, or -1 when all are in use.
 int welchesfrei();

@@ -74,6 +74,8 @@ GeneratorState& generator() { return current; }
 
 void beginGame() { current.gleich = 0; }
 
+void takeBackNext() { current.rcksetzer = 1; }
+
 int zufallsstein(bool rk) {
     const int special = drawSpecial(rk);
     if (special == stone::leer) {

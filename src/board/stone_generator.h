@@ -26,5 +26,7 @@ int zufallsstein(bool rk);
 
 // A new game counts its accepted clicks from 0 again (the first ten stones are regular).
 void beginGame();
+// The undo: the next makestein takes the stone set last back into the hand.
+void takeBackNext();
 
 }  // namespace board

@@ -65,7 +65,7 @@ void beineu() {
     const settings::Settings& s = settings::state();
     f.Label1.hide();
     g.ganzneu = true;
-    audio::state().offenfehler = false;
+    audio::noteMediaFailure(false);
     placeMusicNote();
     closeHelpViewer();
     f.Timer3.setInterval(1000);
@@ -117,7 +117,7 @@ void undlos() {
 void teilstellung() {
     TForm1& f = *Form1;
     f.L90.hide();
-    board::specials().a90 = false;
+    board::forgetZeitjoker();
     f.bm.transparent = false;
     normalDigits();
     clock().zeitablauf = 0;

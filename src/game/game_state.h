@@ -23,4 +23,16 @@ struct GameState {
 GameState& state();
 void resetGameState();
 
+// What other parts of the program change of a game goes through these.
+// Points won or lost: a stone set, a line swept, a Blitz; mpunkte shows them.
+void addPoints(int n);
+// A stone was set; after a special one there is nothing to take back.
+void stoneSet(bool special);
+// The consequences of an accepted click (a placement, a sweep) are being processed, or are over.
+void setAktion(bool running);
+// A hint of its own (the volume's) stands in Label1 and holds the date line back while it shows.
+void holdDateLine(bool held);
+// The game is given up at the exit confirmation: it no longer runs and nothing of it is processed.
+void abandonGame();
+
 }  // namespace game

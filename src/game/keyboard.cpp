@@ -65,6 +65,8 @@ void escape() {
 KeyboardState& keyboard() { return current; }
 void resetKeyboardState() { current = KeyboardState{}; }
 
+void nameKeyHeld() { current.sperre = true; }
+
 void FormKeyDown(int& key, ui::ShiftState shift) {
     TForm1& f = *Form1;
     if (boardKeyDown(key, shift)) return;

@@ -14,6 +14,8 @@ struct KeyboardState {
 
 KeyboardState& keyboard();
 void resetKeyboardState();
+// A key went down in the name box (its release clears this again).
+void nameKeyHeld();
 
 // Key events of the main window; setting `key` to 0 keeps it from the focused control.
 void FormKeyDown(int& key, ui::ShiftState shift);

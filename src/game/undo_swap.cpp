@@ -33,7 +33,7 @@ void rckMouseDown(ui::MouseButton, ui::ShiftState, int, int) {
 void rckMouseUp(ui::MouseButton, ui::ShiftState, int, int) {
     if (!undoAllowed()) return;
     audio::sound("zur");
-    board::generator().rcksetzer = 1;
+    board::takeBackNext();
     board::makestein(true);
     state().punkte -= 5;
     mpunkte();

@@ -96,8 +96,8 @@ void zzt() {
 }
 
 void zeiguhr() {
-    settings::Settings& s = settings::state();
-    s.uhrda = !s.uhrda;
+    const settings::Settings& s = settings::state();
+    settings::showWallClock(!s.uhrda);
     Form1->haken.setVisible(s.uhrda);
     Form1->nein.setVisible(!s.uhrda);
 }

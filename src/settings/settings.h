@@ -45,4 +45,11 @@ constexpr std::array<std::array<int, 3>, 7> mgeschw{{
 Settings& state();
 void resetState();
 
+// What other parts of the program change of the settings goes through these.
+// The menu's switch shows or hides the wall clock.
+void showWallClock(bool on);
+// Window construction notes the system pointer's values found at start and the data file of the run.
+void rememberPointer(std::optional<platform::PointerControl> found);
+void useDataFile(std::filesystem::path file);
+
 }  // namespace settings

@@ -119,8 +119,7 @@ void TForme::zuende() {
     TForm1& f = *Form1;
     audio::sound("ende");
     game::timeraus();
-    game::state().lauf = false;
-    game::state().aktion = false;
+    game::abandonGame();
     Image2.hide();
     ui::app().processMessages();
     ui::app().sleep(100);

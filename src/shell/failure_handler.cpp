@@ -40,7 +40,7 @@ void abfang(const std::exception& E) {
     current.merkfehler = E.what();
     // The media devices report their failures with this mark; the game survives them silently.
     if (current.merkfehler.find("MCI") != std::string::npos) {
-        audio::state().offenfehler = true;
+        audio::noteMediaFailure(true);
         return;
     }
     // A failure while the main window is being built leaves no window to stop.

@@ -55,13 +55,13 @@ void registerPointers() {
 
 // The mouse parameters found at start; the menu's mouse speed changes the system's, and they are
 // given back when the game ends.
-void rememberMouseParameters() { settings::state().mmerk = platform::pointerControl(); }
+void rememberMouseParameters() { settings::rememberPointer(platform::pointerControl()); }
 
 // The data file is chosen once: were the choice made at each access, a program folder that stops
 // being writable during the run would split the player's data over two files. A write that a kill
 // cut short left its half-written file beside it; it goes now.
 void chooseDataFile() {
-    settings::state().datei = platform::dataFile();
+    settings::useDataFile(platform::dataFile());
     settings::IniFile::removeInterruptedWrites(settings::state().datei);
 }
 

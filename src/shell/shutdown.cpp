@@ -77,7 +77,7 @@ void screenSaverFollows(bool gameActive) {
 }
 
 void FormDestroy(const std::filesystem::path& datei) {
-    audio::state().nichtmehr = true;
+    audio::shuttingDown();
     guardedGroup([] {
         Form1->hide();
         screenSaverFollows(false);
