@@ -110,9 +110,11 @@ TEST_F(ApplicationTest, RealTimerWaitBlocksUntilItIsDue) {
     ui::Timer t;
     int ticks = 0;
     t.setOnTimer([&] { ++ticks; });
-    t.setInterval(200);
-    const std::clock_t cpuStart = std::clock();
+    // Read before the timer starts, so a busy machine pausing the test between the two cannot make
+    // the wait look shorter than the period.
     const std::uint64_t start = ui::app().tickCount();
+    const std::clock_t cpuStart = std::clock();
+    t.setInterval(200);
     while (ticks == 0) ui::app().handleMessage();
     const double cpuMs = 1000.0 * static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
     EXPECT_GE(ui::app().tickCount() - start, 199u);
