@@ -33,7 +33,10 @@ TEST_F(Listen, AMidiTrackSoundsForItsLengthAndThenEnds) {
 
     const Recording out = Recording::read(recordingPath());
     const auto [first, last] = out.audible();
-    EXPECT_LT(Recording::ms(first), 1000);  // the synthesizer is made when the track starts
+    // The synthesizer is made when the track starts, with the device already running: the first
+    // note comes after the soundfont's load, which on a busy machine (or under the sanitizers) takes
+    // well over its usual tenth of a second, but never seconds on end.
+    EXPECT_LT(Recording::ms(first), 3000);
     // The last note rings out a little after the two seconds of the track.
     EXPECT_GT(Recording::ms(last - first), 1900);
     EXPECT_LT(Recording::ms(last - first), 4000);
