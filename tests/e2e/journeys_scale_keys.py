@@ -106,7 +106,7 @@ class ScaledJourney(unittest.TestCase):
         for g in self.games:
             g.stop()
             if g.process.returncode not in (0, None, -15):
-                print(Path(g.log.name).read_text(errors="replace"), file=sys.stderr)
+                print(g.output(), file=sys.stderr)
         for s in self.sessions:
             s.close()
 
