@@ -8,6 +8,7 @@
 #include "platform/alsa_messages.h"
 #include "platform/instance_lock.h"
 #include "platform/termination_signals.h"
+#include "platform/x11_errors.h"
 #include "settings/settings.h"
 #include "shell/exit_confirmation.h"
 #include "shell/failure_handler.h"
@@ -71,6 +72,7 @@ int main() {
     }
     shell::tellWhereWeRun(mh);
     ui::Application& app = ui::app();
+    platform::ignoreSendsToVanishedWindows();
     if (!app.initVideo()) {
         const std::string& reason = app.videoProblem();
         std::cerr << "zelmo: no display to show the game on" << (reason.empty() ? "" : " (" + reason + ")") << '\n';
