@@ -15,7 +15,7 @@ import time
 import unittest
 from pathlib import Path
 
-from zelmo_e2e import PLAYER, E2EError, Game, Session, read_bmp, read_ini
+from zelmo_e2e import PLAYER, Game, Session, read_bmp, read_ini, run_journeys
 
 ARGS = None
 SCREEN = (1280, 800)
@@ -416,11 +416,7 @@ def main():
     parser.add_argument("--installed", action="store_true",
                         help="the binary is an installed program (only InstalledProgram runs it)")
     ARGS, rest = parser.parse_known_args()
-    try:
-        unittest.main(argv=[sys.argv[0], *rest], verbosity=2)
-    except E2EError as e:
-        print("e2e:", e, file=sys.stderr)
-        sys.exit(1)
+    run_journeys(rest)
 
 
 if __name__ == "__main__":

@@ -8,15 +8,13 @@ another display says where the game runs.
 """
 import argparse
 import subprocess
-import sys
 import time
-import unittest
 from pathlib import Path
 
 import journeys
 from journeys import (PLAY, SCREEN, Journey, art, cell_centre, game_time, menu_shown, on_menu,
                       play_panel_shown, score, seconds, shows)
-from zelmo_e2e import E2EError, Session
+from zelmo_e2e import Session, run_journeys
 
 ARGS = None
 MAIN = "ZELMO \u00a0"
@@ -310,11 +308,7 @@ def main():
     ARGS.screenshots = None
     ARGS.installed = False
     journeys.ARGS = ARGS
-    try:
-        unittest.main(argv=[sys.argv[0], *rest], verbosity=2)
-    except E2EError as e:
-        print("e2e:", e, file=sys.stderr)
-        sys.exit(1)
+    run_journeys(rest)
 
 
 if __name__ == "__main__":

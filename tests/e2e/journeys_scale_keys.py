@@ -17,7 +17,7 @@ from pathlib import Path
 
 import journeys
 from journeys import art, read_digits, shows
-from zelmo_e2e import E2EError, Game, Session
+from zelmo_e2e import E2EError, Game, Session, run_journeys
 
 ARGS = None
 HINT_COLOUR = journeys.HINT_COLOUR
@@ -360,11 +360,7 @@ def main():
     parser.add_argument("--screenshots", help="a folder to keep screenshots of the big screen in")
     ARGS, rest = parser.parse_known_args()
     journeys.ARGS = ARGS
-    try:
-        unittest.main(argv=[sys.argv[0], *rest], verbosity=2)
-    except E2EError as e:
-        print("e2e:", e, file=sys.stderr)
-        sys.exit(1)
+    run_journeys(rest)
 
 
 if __name__ == "__main__":

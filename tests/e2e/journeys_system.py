@@ -6,13 +6,12 @@ it was found, no game without a display, and an orderly end when the session end
 import re
 import signal
 import subprocess
-import sys
 import time
 from pathlib import Path
 
 import journeys
 from journeys import Journey, menu_shown, play_panel_shown
-from zelmo_e2e import E2EError, _run, read_ini
+from zelmo_e2e import E2EError, _run, read_ini, run_journeys
 
 
 def pointer_control(session):
@@ -81,17 +80,12 @@ class EndedByTheSession(Journey):
 
 def main():
     import argparse
-    import unittest
     parser = argparse.ArgumentParser()
     parser.add_argument("--binary", required=True)
     parser.add_argument("--assets", required=True)
     journeys.ARGS, rest = parser.parse_known_args()
     journeys.ARGS.screenshots = None
-    try:
-        unittest.main(argv=[sys.argv[0], *rest], verbosity=2)
-    except E2EError as e:
-        print("e2e:", e, file=sys.stderr)
-        sys.exit(1)
+    run_journeys(rest)
 
 
 if __name__ == "__main__":

@@ -7,8 +7,10 @@ fresh copy of the program in a fresh folder, so its data file (beside the progra
 import os
 import shutil
 import subprocess
+import sys
 import tempfile
 import time
+import unittest
 from pathlib import Path
 
 
@@ -288,3 +290,13 @@ def read_ini(path):
             key, value = line.split("=", 1)
             current.setdefault(key.strip().upper(), value.strip())
     return sections
+
+
+def run_journeys(rest):
+    """Runs the journeys of the calling script with the unittest arguments `rest`; a missing tool or
+    an X server that does not start ends the run with status 1 and says why."""
+    try:
+        unittest.main(module="__main__", argv=[sys.argv[0], *rest], verbosity=2)
+    except E2EError as e:
+        print("e2e:", e, file=sys.stderr)
+        sys.exit(1)
