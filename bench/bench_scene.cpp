@@ -49,8 +49,7 @@ void Scene::put(int X, int Y, int code, int pattern) {
 void Scene::fillBoard() {
     // Neighbours share neither colour nor figure along a row, so the rules look at every neighbour.
     for (int X = 0; X < board::maxGrsse; ++X)
-        for (int Y = 0; Y < board::maxGrsse; ++Y)
-            put(X, Y, board::stone::rot + (X + 2 * Y) % 6, 1 + (X + 3 * Y) % 6);
+        for (int Y = 0; Y < board::maxGrsse; ++Y) put(X, Y, board::stone::rot + (X + 2 * Y) % 6, 1 + (X + 3 * Y) % 6);
 }
 
 void Scene::putEndlessAnimations(int lampRow) {

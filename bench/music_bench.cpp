@@ -14,8 +14,8 @@ namespace {
 
 void writeTrack(const std::filesystem::path& file, const char* resource) {
     const auto bytes = resources::find(resources::Kind::data, resource);
-    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 // Two of the game's tracks taking turns on the stream, on SDL's dummy audio driver.

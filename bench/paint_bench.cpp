@@ -72,7 +72,9 @@ BENCHMARK(MenuRedraw)->Unit(benchmark::kMicrosecond);
 void AnimationTicks(benchmark::State& state) {
     bench::Scene scene;
     scene.putEndlessAnimations(6);
-    void (*const tick)() = state.range(0) == 4 ? board::Timer4Timer : state.range(0) == 6 ? board::Timer6Timer : board::Timer8Timer;
+    void (*const tick)() = state.range(0) == 4   ? board::Timer4Timer
+                           : state.range(0) == 6 ? board::Timer6Timer
+                                                 : board::Timer8Timer;
     for (auto _ : state) {
         tick();
         scene.present();

@@ -7,12 +7,12 @@
 // endless animations run with three Joker wheels, two Warnlampen and the Wanderstein on the board.
 // One JSON object per timer goes to standard output.
 #include <algorithm>
-#include <cmath>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
 #include <ctime>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -92,11 +92,12 @@ struct Figures {
 void report(const char* timer, int interval, const Figures& f) {
     double worst = 0;
     for (double p : f.periods) worst = std::max(worst, std::abs(p - interval));
-    std::printf("{\"timer\": \"%s\", \"interval_ms\": %d, \"ticks\": %zu, \"period_median_ms\": %.3f, "
-                "\"period_worst_deviation_ms\": %.3f, \"tick_median_ms\": %.3f, \"tick_max_ms\": %.3f, "
-                "\"tick_cpu_median_ms\": %.3f, \"tick_cpu_max_ms\": %.3f}\n",
-                timer, interval, f.costs.size(), median(f.periods), worst, median(f.costs), maximum(f.costs), median(f.cpu),
-                maximum(f.cpu));
+    std::printf(
+        "{\"timer\": \"%s\", \"interval_ms\": %d, \"ticks\": %zu, \"period_median_ms\": %.3f, "
+        "\"period_worst_deviation_ms\": %.3f, \"tick_median_ms\": %.3f, \"tick_max_ms\": %.3f, "
+        "\"tick_cpu_median_ms\": %.3f, \"tick_cpu_max_ms\": %.3f}\n",
+        timer, interval, f.costs.size(), median(f.periods), worst, median(f.costs), maximum(f.costs), median(f.cpu),
+        maximum(f.cpu));
     std::fflush(stdout);
 }
 

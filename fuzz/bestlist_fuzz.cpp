@@ -46,7 +46,8 @@ const std::array<std::string, bestlist::places>& placeKeys() {
     static const std::array<std::string, bestlist::places> keys = [] {
         std::array<std::string, bestlist::places> drawn;
         board::RandSeed(static_cast<std::uint32_t>(bestlist::scheme::passwort));
-        for (std::string& key : drawn) key = std::to_string(board::Random(static_cast<int>(bestlist::scheme::keyBound)));
+        for (std::string& key : drawn)
+            key = std::to_string(board::Random(static_cast<int>(bestlist::scheme::keyBound)));
         return drawn;
     }();
     return keys;
@@ -90,17 +91,17 @@ settings::IniFile storedList(const std::vector<Place>& places) {
         const std::string key = keyName(place);
         const std::string_view text = places[i].text;
         switch (places[i].kind) {
-            case 'r': file.set(section, key, storedRow(place, text)); break;
-            case 'b': {
-                std::string value = storedRow(place, text);
-                value[1] = value[1] == '9' ? '0' : static_cast<char>(value[1] + 1);
-                file.set(section, key, value);
-                break;
-            }
-            case 'p': file.set(section, key, withChecksum(bestlist::ver(text, placeKeys()[i]))); break;
-            case 'c': file.set(section, key, withChecksum(std::string(text))); break;
-            case 'v': file.set(section, key, text); break;
-            default: break;
+        case 'r': file.set(section, key, storedRow(place, text)); break;
+        case 'b': {
+            std::string value = storedRow(place, text);
+            value[1] = value[1] == '9' ? '0' : static_cast<char>(value[1] + 1);
+            file.set(section, key, value);
+            break;
+        }
+        case 'p': file.set(section, key, withChecksum(bestlist::ver(text, placeKeys()[i]))); break;
+        case 'c': file.set(section, key, withChecksum(std::string(text))); break;
+        case 'v': file.set(section, key, text); break;
+        default: break;
         }
     }
     return file;
@@ -141,8 +142,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     bool anyDamaged = false;
     for (std::size_t i = 0; i < places.size(); ++i) {
         const char kind = places[i].kind;
-        anyDamaged = anyDamaged || kind == 'b' ||
-                     ((kind == 'c' || kind == 'v') && damaged(file.get(section, keyName(static_cast<int>(i) + 1)).value()));
+        anyDamaged =
+            anyDamaged || kind == 'b' ||
+            ((kind == 'c' || kind == 'v') && damaged(file.get(section, keyName(static_cast<int>(i) + 1)).value()));
     }
     check(read.mani == anyDamaged);
     checkRows(read);

@@ -38,7 +38,8 @@ class ScratchFile {
 public:
     ScratchFile() {
         const bool inMemory = std::getenv("TMPDIR") == nullptr && fs::is_directory("/dev/shm");
-        std::string pattern = (inMemory ? fs::path("/dev/shm") : fs::temp_directory_path()).string() + "/zelmo-fuzz-XXXXXX";
+        std::string pattern =
+            (inMemory ? fs::path("/dev/shm") : fs::temp_directory_path()).string() + "/zelmo-fuzz-XXXXXX";
         check(mkdtemp(pattern.data()) != nullptr);
         folder_ = pattern;
         path_ = folder_ / "zelmrk";
@@ -85,8 +86,10 @@ std::vector<std::string_view> linesOf(std::string_view text) {
     std::size_t start = 0;
     while (start < text.size()) {
         std::size_t stop = text.find_first_of("\r\n", start);
-        if (stop == std::string_view::npos) stop = text.size();
-        else stop += text.compare(stop, 2, "\r\n") == 0 ? 2 : 1;
+        if (stop == std::string_view::npos)
+            stop = text.size();
+        else
+            stop += text.compare(stop, 2, "\r\n") == 0 ? 2 : 1;
         lines.push_back(text.substr(start, stop - start));
         start = stop;
     }
@@ -203,8 +206,7 @@ Read readSettings(std::string_view text) {
 
 bool sameSettings(const settings::Settings& a, const settings::Settings& b) {
     return a.grsse == b.grsse && a.zeit == b.zeit && a.blitz == b.blitz && a.joker == b.joker && a.rad == b.rad &&
-           a.lampe == b.lampe && a.wanderer == b.wanderer && a.uhrda == b.uhrda && a.ton == b.ton &&
-           a.musik == b.musik;
+           a.lampe == b.lampe && a.wanderer == b.wanderer && a.uhrda == b.uhrda && a.ton == b.ton && a.musik == b.musik;
 }
 
 }  // namespace

@@ -11,12 +11,12 @@ struct AudioState {
     // At the start of the drag: the pointer's horizontal position minus the knob's left edge.
     int diffw = 0;
 
-    int melodie = 0;                  // number (1 to 5) of the player started last
-    int anzahl = 5;                   // number of tracks
-    MediaPlayer* mpmerk = nullptr;    // the player started or stopped last; a restore plays it again
-    bool anhalten = true;             // the program stopped the music: end-of-play notices start nothing
-    bool nichtmehr = false;           // the program is shutting down (set first thing by shutdown)
-    bool offenfehler = false;         // a media failure happened; cleared when the play panel opens
+    int melodie = 0;                // number (1 to 5) of the player started last
+    int anzahl = 5;                 // number of tracks
+    MediaPlayer* mpmerk = nullptr;  // the player started or stopped last; a restore plays it again
+    bool anhalten = true;           // the program stopped the music: end-of-play notices start nothing
+    bool nichtmehr = false;         // the program is shutting down (set first thing by shutdown)
+    bool offenfehler = false;       // a media failure happened; cleared when the play panel opens
 };
 
 AudioState& state();

@@ -26,11 +26,11 @@ constexpr int effectsChannel = 0;
 
 struct Device {
     bool open = false;
-    bool failed = false;           // opening failed once: the machine has no usable audio device
-    std::string failure;           // why, for the message of every later attempt
-    Mix_Chunk* effect = nullptr;   // the decoded sound on the effects channel
+    bool failed = false;          // opening failed once: the machine has no usable audio device
+    std::string failure;          // why, for the message of every later attempt
+    Mix_Chunk* effect = nullptr;  // the decoded sound on the effects channel
     std::uint32_t volume = 0xFFFFFFFFu;
-    ui::Timer silence;             // counts down to the closing after the last sound ended
+    ui::Timer silence;  // counts down to the closing after the last sound ended
     // The system's General MIDI fonts: Debian's default alternative, then the one we depend on.
     std::vector<std::string> systemFonts{"/usr/share/sounds/sf2/default-GM.sf2", "/usr/share/sounds/sf2/TimGM6mb.sf2"};
 };
@@ -131,8 +131,7 @@ void open() {
     Device& d = device();
     if (d.open) return;
     if (d.failed) throw NoAudioDevice("no audio device: " + d.failure);
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
-        Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
         d.failed = true;
         d.failure = sdlError();
         if (SDL_WasInit(SDL_INIT_AUDIO)) SDL_QuitSubSystem(SDL_INIT_AUDIO);

@@ -15,8 +15,8 @@ struct BestListControls {
     ui::Label Labelx1, Labelx2, Labelx3, Labelx4, Labelx5, Labelx6, Labelx7, Labelx8, Labelx9, Labelx10;
     // The row label of place 1 .. 10.
     ui::Label& rowLabel(int place) { return *rows_.at(static_cast<std::size_t>(place - 1)); }
-    ui::Label Label4;  // grade line
-    ui::Label Label6;  // status line
+    ui::Label Label4;   // grade line
+    ui::Label Label6;   // status line
     ui::EditBox Edit1;  // the name, typed into the row the score reached
     // The close button held down, and the button while it cannot be used; both lie over its face.
     ui::Image taste, taste2;

@@ -40,9 +40,9 @@ constexpr ui::Point keine{-1, -1};
 
 struct BoardState {
     Gitter gitter{};
-    aos wert{0, 0};        // the stone in hand
-    std::int8_t mx = 0;    // column of the last accepted click
-    std::int8_t my = 0;    // row of the last accepted click
+    aos wert{0, 0};      // the stone in hand
+    std::int8_t mx = 0;  // column of the last accepted click
+    std::int8_t my = 0;  // row of the last accepted click
 };
 
 BoardState& state();

@@ -52,8 +52,7 @@ void startSpecialStone(int X, int Y) {
         if (Form1->Timer4.interval() == 0) Form1->Timer4.setInterval(75);
         break;
     }
-    default:
-        break;
+    default: break;
     }
 }
 

@@ -102,7 +102,8 @@ void Timer5Timer() {
 // The two lamps blink in opposite phase.
 void Timer6Timer() {
     current.lafa = !current.lafa;
-    if (current.anz == 1 || current.anz == 2) drawWork(Form1->bm, stone::Warnlampe + (current.lafa ? 1 : 0), current.pola[1]);
+    if (current.anz == 1 || current.anz == 2)
+        drawWork(Form1->bm, stone::Warnlampe + (current.lafa ? 1 : 0), current.pola[1]);
     if (current.anz == 2) drawWork(Form1->bm, stone::Warnlampe + (current.lafa ? 0 : 1), current.pola[2]);
 }
 

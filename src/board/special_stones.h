@@ -23,30 +23,30 @@ struct SpecialState {
     bool bltz = false;          // the skull comes next
 
     // Zeitjoker
-    bool a90 = false;           // one stands on the board and counts down
-    std::int8_t z90 = 0;        // seconds left
-    std::int8_t f90 = 0;        // next decay picture, 11..16, 17 when the decay is over
-    ui::Point p90 = keine;      // its pixel position
-    ui::Point p900 = keine;     // its cell
+    bool a90 = false;        // one stands on the board and counts down
+    std::int8_t z90 = 0;     // seconds left
+    std::int8_t f90 = 0;     // next decay picture, 11..16, 17 when the decay is over
+    ui::Point p90 = keine;   // its pixel position
+    ui::Point p900 = keine;  // its cell
 
     // Joker
-    std::int8_t welches = 0;               // Jokers in play, the one in hand included
-    std::array<int, 4> welches3{};         // slot 1..3 in use (1) or free (0)
-    std::array<raeder, 4> radl{};          // the wheels of slots 1..3
+    std::int8_t welches = 0;                                    // Jokers in play, the one in hand included
+    std::array<int, 4> welches3{};                              // slot 1..3 in use (1) or free (0)
+    std::array<raeder, 4> radl{};                               // the wheels of slots 1..3
     std::array<ui::Point, 4> pora{keine, keine, keine, keine};  // cells of the Jokers of slots 1..3
 
     // Warnlampe
-    std::uint8_t anz = 0;                          // lamps set in this game, 0..2
+    std::uint8_t anz = 0;                                // lamps set in this game, 0..2
     std::array<ui::Point, 3> pola{keine, keine, keine};  // lamps 1 and 2 in the order they were set
-    bool lafa = false;                             // blink phase
+    bool lafa = false;                                   // blink phase
 
     // Wanderstein
-    bool wada = false;       // it has been set in this game
-    ui::Point powag = keine; // its cell
-    ui::Point powa = keine;  // its pixel position
-    ui::Point alt = keine;   // its pixel position before the last step
-    int wfase = 40;          // next picture, 40..44
-    int wazahl = 0;          // restlessness; a step is due when it passes 16
+    bool wada = false;        // it has been set in this game
+    ui::Point powag = keine;  // its cell
+    ui::Point powa = keine;   // its pixel position
+    ui::Point alt = keine;    // its pixel position before the last step
+    int wfase = 40;           // next picture, 40..44
+    int wazahl = 0;           // restlessness; a step is due when it passes 16
 };
 
 SpecialState& specials();

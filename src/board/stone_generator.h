@@ -8,11 +8,11 @@
 namespace board {
 
 struct GeneratorState {
-    int rrr = keinMuster;              // pattern index 0..5 of the stone in hand, 128 while it is special
-    std::int8_t merkfarbe = -1;        // code of the stone drawn last; during an undo the parked stone's
-    int merkwert = -1;                 // pattern index of the regular stone drawn last (or the parked one)
-    std::uint8_t gleich = 0;           // accepted clicks of this game, counted up to 10
-    std::uint8_t rcksetzer = 0;        // undo: 0 normal, 1 take back the last stone, 2 it is in hand
+    int rrr = keinMuster;        // pattern index 0..5 of the stone in hand, 128 while it is special
+    std::int8_t merkfarbe = -1;  // code of the stone drawn last; during an undo the parked stone's
+    int merkwert = -1;           // pattern index of the regular stone drawn last (or the parked one)
+    std::uint8_t gleich = 0;     // accepted clicks of this game, counted up to 10
+    std::uint8_t rcksetzer = 0;  // undo: 0 normal, 1 take back the last stone, 2 it is in hand
 };
 
 GeneratorState& generator();

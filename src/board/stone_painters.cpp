@@ -70,13 +70,13 @@ void kreuz(ui::Canvas& c) {
 
 void paintPattern(ui::Canvas& c, int index) {
     switch (index) {
-        case 0: kreis(c); break;
-        case 1: drei(c); break;
-        case 2: eck(c); break;
-        case 3: vier(c); break;
-        case 4: strich(c); break;
-        case 5: kreuz(c); break;
-        default: break;
+    case 0: kreis(c); break;
+    case 1: drei(c); break;
+    case 2: eck(c); break;
+    case 3: vier(c); break;
+    case 4: strich(c); break;
+    case 5: kreuz(c); break;
+    default: break;
     }
 }
 

@@ -24,7 +24,8 @@ GameBackground::GameBackground(ui::Form&, MainPanels& panels) {
         framePiece(*image, play, name);
         image->picture().loadFromResource(std::string("TFORM1.") + name);
     }
-    for (auto [image, name] : {std::pair{&ob, "ob"}, {&un, "un"}, {&li, "li"}, {&re, "re"}}) framePiece(*image, play, name);
+    for (auto [image, name] : {std::pair{&ob, "ob"}, {&un, "un"}, {&li, "li"}, {&re, "re"}})
+        framePiece(*image, play, name);
 }
 
 namespace {

@@ -7,17 +7,17 @@
 namespace game {
 
 struct GameState {
-    bool lauf = false;     // a game runs: START was pressed and the game has not ended
-    bool aktion = false;   // an accepted click's consequences are being processed
-    bool warten = true;    // the game clock is halted: no game runs, or it is paused
-    bool gesetzt = false;  // no stone set yet in this game, or the last one set was special
-    bool flag = false;     // the end of a game is being handled
-    bool ganzneu = false;  // the board is fresh: prepared, no game played on it yet
-    int punkte = 0;        // score of the current or last game, never below 0 once shown
+    bool lauf = false;                             // a game runs: START was pressed and the game has not ended
+    bool aktion = false;                           // an accepted click's consequences are being processed
+    bool warten = true;                            // the game clock is halted: no game runs, or it is paused
+    bool gesetzt = false;                          // no stone set yet in this game, or the last one set was special
+    bool flag = false;                             // the end of a game is being handled
+    bool ganzneu = false;                          // the board is fresh: prepared, no game played on it yet
+    int punkte = 0;                                // score of the current or last game, never below 0 once shown
     std::array<bool, 3> zur{false, false, false};  // swaps still available in this game
-    int rang = 11;         // place the last game reached in the best list
-    ui::Rect purect{};     // the score field of the function bar, which opens the best list
-    bool nozeit = true;    // a hint stands in Label1, so the date line must not overwrite it
+    int rang = 11;                                 // place the last game reached in the best list
+    ui::Rect purect{};                             // the score field of the function bar, which opens the best list
+    bool nozeit = true;                            // a hint stands in Label1, so the date line must not overwrite it
 };
 
 GameState& state();

@@ -50,8 +50,8 @@ std::optional<fs::path> lockFolder() {
 std::string lockFileName(const std::string& name) {
     std::string file = "zelmo-";
     for (unsigned char c : name) {
-        bool harmless = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-                        c == '-' || c == '_' || c == '{' || c == '}';
+        bool harmless = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+                        c == '_' || c == '{' || c == '}';
         file += harmless ? static_cast<char>(c) : '_';
     }
     return file + ".lock";

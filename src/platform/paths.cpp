@@ -25,9 +25,7 @@ std::optional<fs::path> temp;
 
 const char* const trackFolderPrefix = "zelmo-";
 
-bool isWritableFolder(const fs::path& folder) {
-    return access(folder.c_str(), W_OK | X_OK) == 0;
-}
+bool isWritableFolder(const fs::path& folder) { return access(folder.c_str(), W_OK | X_OK) == 0; }
 
 bool isOwnFolder(const fs::path& folder) {
     struct stat info {};

@@ -29,8 +29,8 @@ std::vector<Item> property(Display* d, Window w, Atom name, Atom type, int forma
     unsigned long count = 0, remaining = 0;
     unsigned char* data = nullptr;
     std::vector<Item> items;
-    if (XGetWindowProperty(d, w, name, 0, 1 << 20, False, type, &actualType, &actualFormat, &count,
-                           &remaining, &data) != Success) {
+    if (XGetWindowProperty(d, w, name, 0, 1 << 20, False, type, &actualType, &actualFormat, &count, &remaining,
+                           &data) != Success) {
         return items;
     }
     if (data != nullptr && actualType == type && actualFormat == format) {

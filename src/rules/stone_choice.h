@@ -13,18 +13,18 @@ using Draw = std::function<int(int)>;
 // What decides whether a special stone may come: the kind of draw, the game so far, the switches
 // of the settings and what is already in play.
 struct SpecialChances {
-    bool rk = true;          // false for a swap, which never brings a special stone
-    int gleich = 0;          // accepted clicks of this game, up to 10: the first ten stones are regular
-    int rrr = keinMuster;    // pattern of the stone drawn before; keinMuster after a special stone
-    bool wanderer = false;   // the switches of the settings
+    bool rk = true;         // false for a swap, which never brings a special stone
+    int gleich = 0;         // accepted clicks of this game, up to 10: the first ten stones are regular
+    int rrr = keinMuster;   // pattern of the stone drawn before; keinMuster after a special stone
+    bool wanderer = false;  // the switches of the settings
     bool blitz = false;
     bool lampe = false;
-    bool joker = false;      // the Zeitjoker
-    bool rad = false;        // the Joker
-    bool wada = false;       // the Wanderstein has been set in this game
-    int anz = 0;             // Warnlampen set in this game
-    bool a90 = false;        // a Zeitjoker counts down on the board
-    int welches = 0;         // Jokers in play
+    bool joker = false;  // the Zeitjoker
+    bool rad = false;    // the Joker
+    bool wada = false;   // the Wanderstein has been set in this game
+    int anz = 0;         // Warnlampen set in this game
+    bool a90 = false;    // a Zeitjoker counts down on the board
+    int welches = 0;     // Jokers in play
 };
 
 // Each special stone in turn gets its chance, in this order and only when every condition of its

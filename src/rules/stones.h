@@ -5,9 +5,9 @@
 namespace rules {
 
 namespace stone {
-constexpr int leer = 0;          // empty cell
-constexpr int Joker = 3;         // the wheel: every stone fits beside it until its line is cleared
-constexpr int rot = 4;           // the six regular colours, 4..9
+constexpr int leer = 0;   // empty cell
+constexpr int Joker = 3;  // the wheel: every stone fits beside it until its line is cleared
+constexpr int rot = 4;    // the six regular colours, 4..9
 constexpr int blau = 5;
 constexpr int hellblau = 6;
 constexpr int gruen = 7;
@@ -26,8 +26,8 @@ constexpr bool isRegular(int code) { return code >= stone::rot && code <= stone:
 
 // Special stones are never swapped, never taken back and never follow each other.
 constexpr bool isSpecial(int code) {
-    return code == stone::Joker || code == stone::Zeitjoker || code == stone::Warnlampe ||
-           code == stone::Blitz || code == stone::Wanderstein;
+    return code == stone::Joker || code == stone::Zeitjoker || code == stone::Warnlampe || code == stone::Blitz ||
+           code == stone::Wanderstein;
 }
 
 // Special stones that lie in the board; such a cell is never the target of a click.

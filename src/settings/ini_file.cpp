@@ -251,8 +251,7 @@ std::string_view IniFile::newLineEnd(std::size_t before) const {
             break;
         }
     }
-    const bool nextStartsWithLf =
-        before < lines_.size() && lines_[before].text.empty() && lines_[before].end == "\n";
+    const bool nextStartsWithLf = before < lines_.size() && lines_[before].text.empty() && lines_[before].end == "\n";
     return end == "\r" && nextStartsWithLf ? "\r\n" : end;
 }
 

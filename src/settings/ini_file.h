@@ -58,7 +58,7 @@ private:
         std::string_view end;  // "\n", "\r\n", "\r", or empty for a last line without one
     };
     struct Place {
-        std::size_t sectionEnd;             // index after the section's last key line, npos if none
+        std::size_t sectionEnd;              // index after the section's last key line, npos if none
         std::optional<std::size_t> keyLine;  // the key's line
     };
     // Sections and keys by their names in lower case.

@@ -4,8 +4,7 @@
 
 namespace {
 
-void plate(ui::Image& image, ui::Panel& menu, const char* name, const char* picture,
-           void (*pressed)(int x, int y)) {
+void plate(ui::Image& image, ui::Panel& menu, const char* name, const char* picture, void (*pressed)(int x, int y)) {
     image.setParent(&menu);
     image.name = name;
     image.picture().loadFromResource(picture);

@@ -10,9 +10,9 @@
 namespace settings {
 
 struct Settings {
-    int grsse = 10;  // board edge length in cells: 8, 9 or 10
-    int zeit = 15;   // game duration in minutes: 10, 15 or 20
-    int gm = 3;      // mouse speed step, index into mgeschw; never stored
+    int grsse = 10;         // board edge length in cells: 8, 9 or 10
+    int zeit = 15;          // game duration in minutes: 10, 15 or 20
+    int gm = 3;             // mouse speed step, index into mgeschw; never stored
     bool blitz = true;      // Blitz may be drawn
     bool joker = true;      // Zeitjoker (the stone marked "90") may be drawn
     bool rad = false;       // Joker (the wheel) may be drawn
@@ -21,8 +21,8 @@ struct Settings {
     bool uhrda = false;     // the wall clock is shown
     bool ton = true;        // sound effects are played
     bool musik = false;     // background music is played
-    int schw = 3;   // special-stone share of the grade
-    int keit = 3;   // difficulty grade 1..15
+    int schw = 3;           // special-stone share of the grade
+    int keit = 3;           // difficulty grade 1..15
     // The system pointer's own values found at start, given back exactly at the end; none without X.
     std::optional<platform::PointerControl> mmerk;
     // The data file of this run, chosen once by window construction: the settings and the best

@@ -17,9 +17,7 @@ std::optional<int> readInteger(const IniFile& file, const char* key) {
     return text ? integerFrom(*text) : std::nullopt;
 }
 
-int readInteger(const IniFile& file, const char* key, int absent) {
-    return readInteger(file, key).value_or(absent);
-}
+int readInteger(const IniFile& file, const char* key, int absent) { return readInteger(file, key).value_or(absent); }
 
 bool readBool(const IniFile& file, const char* key, bool absent) {
     std::optional<int> value = readInteger(file, key);

@@ -11,7 +11,7 @@ namespace settings {
 // and the main window's operation that moves the knob to a left edge and applies the volume that
 // this place stands for.
 struct VolumeKnob {
-    int sliderLeft = 0;   // left edge of the slider `schieber`
+    int sliderLeft = 0;  // left edge of the slider `schieber`
     int sliderWidth = 0;
     int knobWidth = 0;
     std::function<void(int left)> placeAndApply;

@@ -8,8 +8,8 @@
 namespace shell {
 
 struct FailureState {
-    bool falsch = false;      // a failure has been handled
-    std::string merkfehler;   // its text, for the notice's info button
+    bool falsch = false;     // a failure has been handled
+    std::string merkfehler;  // its text, for the notice's info button
 };
 
 FailureState& failure();

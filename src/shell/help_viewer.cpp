@@ -12,10 +12,10 @@ namespace {
 
 constexpr int clientWidth = 940;
 constexpr int clientHeight = 600;
-constexpr int border = 6;     // the frame's two bevels of 3 pixels
-constexpr int brt = 19;       // width of the scroll bar
-constexpr int schritt = 2;    // thumb travel per step of the automatic scrolling
-constexpr int gesch = 10;     // its period in milliseconds
+constexpr int border = 6;   // the frame's two bevels of 3 pixels
+constexpr int brt = 19;     // width of the scroll bar
+constexpr int schritt = 2;  // thumb travel per step of the automatic scrolling
+constexpr int gesch = 10;   // its period in milliseconds
 constexpr int titleHeight = 41;
 
 ui::Font textFont() { return ui::Font::pixels("Courier New", 19, true, ui::rgb(0, 0, 100)); }

@@ -15,18 +15,18 @@ struct TForm5 : ui::Form {
     // Thumb travel per text line.
     static constexpr int pixelsPerLine = 9;
 
-    ui::Panel Panel1;   // the frame, filling the window
-    ui::Panel Panel2;   // the title bar, by which the window is dragged
-    ui::Image Image1;   // close button on the title bar
-    ui::Image Image2;   // scroll track
-    ui::Memo Memo1;     // the help text
-    ui::Panel oben;     // up button
+    ui::Panel Panel1;  // the frame, filling the window
+    ui::Panel Panel2;  // the title bar, by which the window is dragged
+    ui::Image Image1;  // close button on the title bar
+    ui::Image Image2;  // scroll track
+    ui::Memo Memo1;    // the help text
+    ui::Panel oben;    // up button
     ui::Image Image4;
-    ui::Panel unten;    // down button
+    ui::Panel unten;  // down button
     ui::Image Image5;
-    ui::Panel lfr;      // thumb
+    ui::Panel lfr;  // thumb
     ui::Image Image3;
-    ui::Timer Timer1;   // automatic scrolling while an arrow button is held
+    ui::Timer Timer1;  // automatic scrolling while an arrow button is held
 
     // Thumb to `t` within its limits, and the text with it.
     void ziel(int t);

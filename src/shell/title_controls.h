@@ -9,10 +9,10 @@ struct TitleControls {
     // The black band of the window that the title's letters are drawn on: the window around it is
     // black already, so the band needs to hold no more than the letters' line.
     ui::Image titleSurface;
-    ui::Image Image1;        // the maker's logo, growing from nothing
-    ui::Image Image2;        // version plate
-    ui::Image Image3;        // four stones
-    ui::Label Label3;        // "Bitte eine Maustaste drücken !"
-    ui::Image ring;          // minimise button on the play panel
-    ui::Image frage;         // help button on the menu
+    ui::Image Image1;  // the maker's logo, growing from nothing
+    ui::Image Image2;  // version plate
+    ui::Image Image3;  // four stones
+    ui::Label Label3;  // "Bitte eine Maustaste drücken !"
+    ui::Image ring;    // minimise button on the play panel
+    ui::Image frage;   // help button on the menu
 };

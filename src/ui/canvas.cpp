@@ -23,7 +23,8 @@ void scaledCopy(SDL_Surface* target, Rect clip, Rect dest, SDL_Surface* from, Re
     if (isEmpty(dest) || isEmpty(source)) return;
     const Rect area = intersect(dest, clip);
     for (int y = area.top; y < area.bottom; ++y) {
-        const int sy = source.top + static_cast<int>(static_cast<long long>(y - dest.top) * source.height() / dest.height());
+        const int sy =
+            source.top + static_cast<int>(static_cast<long long>(y - dest.top) * source.height() / dest.height());
         if (sy < 0 || sy >= from->h) continue;
         for (int x = area.left; x < area.right; ++x) {
             const int sx =
@@ -67,9 +68,7 @@ Rect Canvas::clipRect() const {
     return clip_ ? intersect(*clip_, all) : all;
 }
 
-void Canvas::setClipRect(Rect r) {
-    clip_ = r;
-}
+void Canvas::setClipRect(Rect r) { clip_ = r; }
 
 Color Canvas::pixel(int x, int y) const {
     if (!picture_.bounds().contains(x, y)) return colors::black;
@@ -89,9 +88,7 @@ void Canvas::fillRect(Rect r) {
     picture_.changed(area);
 }
 
-void Canvas::draw(int x, int y, const Picture& picture) {
-    draw(x, y, picture, picture.transparent);
-}
+void Canvas::draw(int x, int y, const Picture& picture) { draw(x, y, picture, picture.transparent); }
 
 void Canvas::draw(int x, int y, const Picture& picture, bool transparent) {
     if (picture.empty() || picture_.empty()) return;
@@ -106,15 +103,12 @@ void Canvas::draw(int x, int y, const Picture& picture, bool transparent) {
     picture_.changed(intersect(Rect{x, y, x + picture.width(), y + picture.height()}, clipRect()));
 }
 
-void Canvas::stretchDraw(Rect dest, const Picture& picture) {
-    stretchDraw(dest, picture, picture.transparent);
-}
+void Canvas::stretchDraw(Rect dest, const Picture& picture) { stretchDraw(dest, picture, picture.transparent); }
 
 void Canvas::stretchDraw(Rect dest, const Picture& picture, bool transparent) {
     if (picture.empty() || picture_.empty()) return;
     const Color key = picture.transparentColor();
-    scaledCopy(picture_.surface(), clipRect(), dest, picture.surface(), picture.bounds(),
-               transparent ? &key : nullptr);
+    scaledCopy(picture_.surface(), clipRect(), dest, picture.surface(), picture.bounds(), transparent ? &key : nullptr);
     picture_.changed(intersect(dest, clipRect()));
 }
 
@@ -152,8 +146,6 @@ int Canvas::textWidth(std::string_view text) const {
     return w;
 }
 
-int Canvas::textHeight(std::string_view) const {
-    return TTF_FontHeight(ttfFont(font));
-}
+int Canvas::textHeight(std::string_view) const { return TTF_FontHeight(ttfFont(font)); }
 
 }  // namespace ui

@@ -113,9 +113,7 @@ Rect penArea(Rect box, int penWidth) {
 
 }  // namespace
 
-void Canvas::moveTo(int x, int y) {
-    penPos_ = Point{x, y};
-}
+void Canvas::moveTo(int x, int y) { penPos_ = Point{x, y}; }
 
 void Canvas::lineTo(int x, int y) {
     if (!picture_.empty()) {
@@ -151,7 +149,8 @@ void Canvas::ellipse(int left, int top, int right, int bottom) {
     const Plotter outline{picture_.surface(), clipRect(), pen.color, 1};
     const std::vector<Span> rows = ellipseRows(box);
     if (!brush.clear) {
-        for (std::size_t i = 0; i < rows.size(); ++i) fill.span(box.top + static_cast<int>(i), rows[i].first, rows[i].last);
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            fill.span(box.top + static_cast<int>(i), rows[i].first, rows[i].last);
     }
     if (pen.width <= 1) {
         // The outline is every inside pixel with a side neighbour outside.

@@ -6,9 +6,7 @@
 namespace ui {
 namespace {
 
-bool continuationByte(char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-}
+bool continuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
 int characterCount(std::string_view utf8) {
     return static_cast<int>(std::ranges::count_if(utf8, [](char c) { return !continuationByte(c); }));
@@ -97,27 +95,27 @@ void EditBox::handleKeyDown(int& key, ShiftState shift) {
         return;
     }
     switch (key) {
-        case key::back:
-            if (caret_ > 0) {
-                std::string edited = text_;
-                const std::size_t from = byteOffset(edited, caret_ - 1);
-                edited.erase(from, byteOffset(edited, caret_) - from);
-                edit(std::move(edited), caret_ - 1);
-            }
-            break;
-        case key::del:
-            if (caret_ < length) {
-                std::string edited = text_;
-                const std::size_t from = byteOffset(edited, caret_);
-                edited.erase(from, byteOffset(edited, caret_ + 1) - from);
-                edit(std::move(edited), caret_);
-            }
-            break;
-        case key::left: setCaret(caret_ - 1); break;
-        case key::right: setCaret(caret_ + 1); break;
-        case key::home: setCaret(0); break;
-        case key::end: setCaret(length); break;
-        default: break;
+    case key::back:
+        if (caret_ > 0) {
+            std::string edited = text_;
+            const std::size_t from = byteOffset(edited, caret_ - 1);
+            edited.erase(from, byteOffset(edited, caret_) - from);
+            edit(std::move(edited), caret_ - 1);
+        }
+        break;
+    case key::del:
+        if (caret_ < length) {
+            std::string edited = text_;
+            const std::size_t from = byteOffset(edited, caret_);
+            edited.erase(from, byteOffset(edited, caret_ + 1) - from);
+            edit(std::move(edited), caret_);
+        }
+        break;
+    case key::left: setCaret(caret_ - 1); break;
+    case key::right: setCaret(caret_ + 1); break;
+    case key::home: setCaret(0); break;
+    case key::end: setCaret(length); break;
+    default: break;
     }
 }
 

@@ -22,9 +22,8 @@ std::string lowerCase(std::string_view s) {
 // metrics; anything else is shown in the sans-serif face, as Windows falls back to its own.
 std::string familyFile(const Font& font) {
     static const std::map<std::string, std::string> families = {
-        {"arial", "LiberationSans"},       {"ms sans serif", "LiberationSans"},
-        {"tahoma", "LiberationSans"},      {"verdana", "LiberationSans"},
-        {"times new roman", "LiberationSerif"}, {"courier new", "LiberationMono"},
+        {"arial", "LiberationSans"},   {"ms sans serif", "LiberationSans"},    {"tahoma", "LiberationSans"},
+        {"verdana", "LiberationSans"}, {"times new roman", "LiberationSerif"}, {"courier new", "LiberationMono"},
     };
     const auto found = families.find(lowerCase(font.name));
     const std::string family = found == families.end() ? "LiberationSans" : found->second;

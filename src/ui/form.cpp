@@ -30,7 +30,8 @@ Control* hitIn(Control& c, int x, int y) {
 }
 
 Rect unite(Rect a, Rect b) {
-    return Rect{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
+    return Rect{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+                std::max(a.bottom, b.bottom)};
 }
 
 bool within(const Control* c, const Control* branch) {
@@ -118,7 +119,8 @@ void Form::mouseMove(ShiftState s, int x, int y) {
     lastPointer_ = Point{x, y};
     if (dragging_) {
         // On a display the window moves under the pointer, so its screen position is the truth.
-        const Point pointer = native_->window ? Point{screen().cursorX(), screen().cursorY()} : Point{left() + x, top() + y};
+        const Point pointer =
+            native_->window ? Point{screen().cursorX(), screen().cursorY()} : Point{left() + x, top() + y};
         setPosition(pointer.x - dragGrip_.x, pointer.y - dragGrip_.y);
         return;
     }
@@ -140,8 +142,8 @@ void Form::mouseUp(MouseButton b, ShiftState s, int x, int y) {
     Control* target = capture_ ? capture_ : controlAt(x, y);
     const bool endsCapture = capture_ && b == captureButton_;
     const Point p = target->fromForm(Point{x, y});
-    const bool click = endsCapture && clickArmed_ && b == MouseButton::left && p.x >= 0 && p.y >= 0 && p.x < target->width() &&
-                       p.y < target->height();
+    const bool click = endsCapture && clickArmed_ && b == MouseButton::left && p.x >= 0 && p.y >= 0 &&
+                       p.x < target->width() && p.y < target->height();
     if (endsCapture) capture_ = nullptr;
     // The click comes before the release, as the game's handlers were written for.
     if (click && target->onClick) target->onClick();

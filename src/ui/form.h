@@ -107,8 +107,8 @@ private:
     MouseButton captureButton_ = MouseButton::left;
     bool clickArmed_ = false;  // the press that took the capture may end in a click
     bool dragging_ = false;
-    Point dragGrip_;      // where the pointer holds the window while dragging, in form coordinates
-    Point lastPointer_;   // the pointer's last position in form coordinates
+    Point dragGrip_;          // where the pointer holds the window while dragging, in form coordinates
+    Point lastPointer_;       // the pointer's last position in form coordinates
     bool minimized_ = false;  // headless forms: no window manager keeps this for us
     std::string caption_;
     bool modal_ = false;

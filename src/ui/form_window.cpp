@@ -34,8 +34,9 @@ void openWindow(Form& form) {
     const int w = onDisplay(std::max(1, form.width())), h = onDisplay(std::max(1, form.height()));
     if (form.colorKey) {
         // Not every display can cut windows to a shape; then the window stays rectangular.
-        native.window = SDL_CreateShapedWindow(form.caption().c_str(), static_cast<unsigned>(x), static_cast<unsigned>(y),
-                                               static_cast<unsigned>(w), static_cast<unsigned>(h), flags);
+        native.window =
+            SDL_CreateShapedWindow(form.caption().c_str(), static_cast<unsigned>(x), static_cast<unsigned>(y),
+                                   static_cast<unsigned>(w), static_cast<unsigned>(h), flags);
         native.shaped = native.window != nullptr;
     }
     if (!native.window) native.window = SDL_CreateWindow(form.caption().c_str(), x, y, w, h, flags);
@@ -133,7 +134,8 @@ void Form::setVisible(bool on) {
 
 void Form::setSize(int width, int height) {
     Control::setSize(width, height);
-    if (SDL_Window* w = windowOf(*this)) SDL_SetWindowSize(w, onDisplay(std::max(1, width)), onDisplay(std::max(1, height)));
+    if (SDL_Window* w = windowOf(*this))
+        SDL_SetWindowSize(w, onDisplay(std::max(1, width)), onDisplay(std::max(1, height)));
 }
 
 void Form::positionChanged() {

@@ -39,8 +39,7 @@ constexpr bool isEmpty(Rect r) { return r.width() <= 0 || r.height() <= 0; }
 
 // The part two rectangles share; where they do not overlap, an empty rectangle at the nearest corner.
 constexpr Rect intersect(Rect a, Rect b) {
-    Rect r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-           std::min(a.bottom, b.bottom)};
+    Rect r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
     if (r.right < r.left) r.right = r.left;
     if (r.bottom < r.top) r.bottom = r.top;
     return r;

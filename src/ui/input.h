@@ -15,8 +15,8 @@ enum Shift : unsigned {
     shiftLeft = 8,
     shiftRight = 16,
     shiftMiddle = 32,
-    shiftDouble = 64,  // the press is the second of a double click; its release is no click
-    shiftKeypad = 128, // the key is one of the numeric keypad's (its Enter has the same code as the other)
+    shiftDouble = 64,   // the press is the second of a double click; its release is no click
+    shiftKeypad = 128,  // the key is one of the numeric keypad's (its Enter has the same code as the other)
 };
 using ShiftState = unsigned;
 
@@ -48,9 +48,9 @@ constexpr int numpad0 = 96;  // numpad0 + n is the keypad digit n
 
 // Cursor numbers: the game registers its own pointers at positive numbers (Screen::registerCursor).
 namespace cursor {
-constexpr int inherit = 0;     // use the parent's pointer (the form's: the system arrow)
-constexpr int none = -1;       // no pointer shown
-constexpr int hourglass = -11; // the system's busy pointer
+constexpr int inherit = 0;      // use the parent's pointer (the form's: the system arrow)
+constexpr int none = -1;        // no pointer shown
+constexpr int hourglass = -11;  // the system's busy pointer
 }  // namespace cursor
 
 }  // namespace ui

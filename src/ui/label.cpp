@@ -23,9 +23,7 @@ std::vector<std::string_view> splitLines(std::string_view text) {
 
 }  // namespace
 
-Label::Label(Control* parent) : Control(parent) {
-    fit();
-}
+Label::Label(Control* parent) : Control(parent) { fit(); }
 
 void Label::setCaption(std::string text) {
     if (text == caption_) return;
@@ -39,9 +37,7 @@ void Label::setFont(Font f) {
     fontChanged();
 }
 
-Font& Label::editFont() {
-    return font_;
-}
+Font& Label::editFont() { return font_; }
 
 void Label::fontChanged() {
     fit();

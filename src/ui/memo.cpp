@@ -18,9 +18,7 @@ void Memo::setTopLine(int line) {
     invalidate();
 }
 
-int Memo::lineHeight() const {
-    return measuringCanvas(font).textHeight("");
-}
+int Memo::lineHeight() const { return measuringCanvas(font).textHeight(""); }
 
 void Memo::paint(Canvas& target, int x, int y) {
     CanvasStateScope keep(target);

@@ -31,9 +31,7 @@ Picture::Picture() : canvas_(*this) {}
 
 Picture::Picture(int width, int height, Color fill) : surface_(newSurface(width, height, fill)), canvas_(*this) {}
 
-Picture::~Picture() {
-    SDL_FreeSurface(surface_);
-}
+Picture::~Picture() { SDL_FreeSurface(surface_); }
 
 Picture::Picture(const Picture& other)
     : transparent(other.transparent), surface_(copyOf(other.surface_)), canvas_(*this) {
@@ -58,17 +56,11 @@ Picture Picture::fromResource(std::string_view name) {
     return p;
 }
 
-Picture Picture::fromResource(int number) {
-    return fromResource(std::to_string(number));
-}
+Picture Picture::fromResource(int number) { return fromResource(std::to_string(number)); }
 
-void Picture::loadFromResource(std::string_view name) {
-    loadFromBmp(resources::find(resources::Kind::bitmap, name));
-}
+void Picture::loadFromResource(std::string_view name) { loadFromBmp(resources::find(resources::Kind::bitmap, name)); }
 
-void Picture::loadFromResource(int number) {
-    loadFromResource(std::to_string(number));
-}
+void Picture::loadFromResource(int number) { loadFromResource(std::to_string(number)); }
 
 void Picture::loadFromBmp(std::span<const std::uint8_t> bytes) {
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
@@ -84,13 +76,9 @@ void Picture::loadFromBmp(std::span<const std::uint8_t> bytes) {
     changed();
 }
 
-int Picture::width() const {
-    return surface_ == nullptr ? 0 : surface_->w;
-}
+int Picture::width() const { return surface_ == nullptr ? 0 : surface_->w; }
 
-int Picture::height() const {
-    return surface_ == nullptr ? 0 : surface_->h;
-}
+int Picture::height() const { return surface_ == nullptr ? 0 : surface_->h; }
 
 void Picture::setSize(int width, int height) {
     if (width == this->width() && height == this->height()) return;
@@ -104,17 +92,11 @@ void Picture::setSize(int width, int height) {
     changed();
 }
 
-Color Picture::transparentColor() const {
-    return empty() ? colors::white : readPixel(surface_, 0, height() - 1);
-}
+Color Picture::transparentColor() const { return empty() ? colors::white : readPixel(surface_, 0, height() - 1); }
 
-Color Picture::pixel(int x, int y) const {
-    return canvas_.pixel(x, y);
-}
+Color Picture::pixel(int x, int y) const { return canvas_.pixel(x, y); }
 
-void Picture::setPixel(int x, int y, Color c) {
-    canvas_.setPixel(x, y, c);
-}
+void Picture::setPixel(int x, int y, Color c) { canvas_.setPixel(x, y, c); }
 
 void Picture::changed() { changed(bounds()); }
 

@@ -24,12 +24,8 @@ inline void writePixel(SDL_Surface* s, int x, int y, Color c) {
     p[2] = c.b;
 }
 
-inline Uint32 mapColor(SDL_Surface* s, Color c) {
-    return SDL_MapRGB(s->format, c.r, c.g, c.b);
-}
+inline Uint32 mapColor(SDL_Surface* s, Color c) { return SDL_MapRGB(s->format, c.r, c.g, c.b); }
 
-inline SDL_Rect toSdl(Rect r) {
-    return SDL_Rect{r.left, r.top, r.width(), r.height()};
-}
+inline SDL_Rect toSdl(Rect r) { return SDL_Rect{r.left, r.top, r.width(), r.height()}; }
 
 }  // namespace ui

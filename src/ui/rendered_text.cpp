@@ -1,5 +1,5 @@
-#include "ui/rendered_text_internal.h"
 #include "ui/font.h"
+#include "ui/rendered_text_internal.h"
 
 #include <cstdint>
 #include <map>

@@ -97,8 +97,8 @@ int Screen::height() const { return (overrideH_ > 0 ? overrideH_ : displayBounds
 int Screen::scale() const {
     if (scale_ != 0) return scale_;
     const SDL_Rect display = displayBounds();
-    const int scale = displayScale(overrideW_ > 0 ? overrideW_ : display.w, overrideH_ > 0 ? overrideH_ : display.h,
-                                   chosenScale());
+    const int scale =
+        displayScale(overrideW_ > 0 ? overrideW_ : display.w, overrideH_ > 0 ? overrideH_ : display.h, chosenScale());
     // Once the windows are laid out at a factor, it stays for the run; a display that is not open
     // yet has told nothing.
     if (app().hasVideo() || overrideW_ > 0) scale_ = scale;

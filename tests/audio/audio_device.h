@@ -36,8 +36,7 @@ protected:
         ui::app().reset();
     }
     static std::filesystem::path recordingPath() {
-        return std::filesystem::temp_directory_path() /
-               ("zelmo-audio-test-" + std::to_string(getpid()) + ".raw");
+        return std::filesystem::temp_directory_path() / ("zelmo-audio-test-" + std::to_string(getpid()) + ".raw");
     }
 
     // Runs the UI loop for `ms` milliseconds of real time, or until `done` holds.

@@ -5,9 +5,9 @@
 #include "audio/mixer.h"
 #include "audio/music_player.h"
 #include "audio/track_files.h"
-#include "platform/paths.h"
 #include "audio_device.h"
 #include "media_files.h"
+#include "platform/paths.h"
 
 namespace {
 

@@ -33,8 +33,8 @@ inline Bytes wave(int ms, double hz = 440, double amplitude = 0.5, std::uint32_t
     putTag(b, "WAVE");
     putTag(b, "fmt ");
     putLE(b, 16, 4);
-    putLE(b, 1, 2);         // PCM
-    putLE(b, 1, 2);         // mono
+    putLE(b, 1, 2);  // PCM
+    putLE(b, 1, 2);  // mono
     putLE(b, rate, 4);
     putLE(b, rate * 2, 4);  // bytes per second
     putLE(b, 2, 2);         // block align

@@ -58,10 +58,10 @@ TEST_F(Mixer, EachChannelsVolumeMapsLinearlyOntoTheMixersScale) {
     const Case cases[] = {
         {0xFFFFFFFFu, 128},
         {0, 0},
-        {8092u + 8092u * 65536u, 16},    // 8092 / 65535 * 128 = 15.8
-        {54652u + 54652u * 65536u, 107}, // the knob at the right end
-        {260u + 260u * 65536u, 1},       // the knob at the left end: faint, not silent
-        {65535u, 128},                   // left only: the louder channel sets the level
+        {8092u + 8092u * 65536u, 16},     // 8092 / 65535 * 128 = 15.8
+        {54652u + 54652u * 65536u, 107},  // the knob at the right end
+        {260u + 260u * 65536u, 1},        // the knob at the left end: faint, not silent
+        {65535u, 128},                    // left only: the louder channel sets the level
     };
     mixer::open();
     for (const Case& c : cases) {

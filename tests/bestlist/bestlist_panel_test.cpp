@@ -19,9 +19,9 @@ struct StatusCase {
     std::string text;
     ui::Color colour;
     bool opaque;
-    int offset;      // right edge of the list to right edge of the line, before the blanks' share
-    int blanks;      // blanks among the first four characters, each moving the line half a blank
-    bool nameBox;    // the name box is shown afterwards (it starts shown)
+    int offset;    // right edge of the list to right edge of the line, before the blanks' share
+    int blanks;    // blanks among the first four characters, each moving the line half a blank
+    bool nameBox;  // the name box is shown afterwards (it starts shown)
 };
 
 const StatusCase statusCases[] = {
@@ -74,7 +74,8 @@ TEST_F(BestListPanel, ThePanelIsLaidOutAroundTheCentredList) {
     }
     EXPECT_EQ(form->Label4.left(), 102 + 45);
     EXPECT_EQ(form->Label4.top(), 657 - 43);
-    EXPECT_EQ(form->Edit1.bounds(), (ui::Rect{102 + 209, 179 + 36 * 11 + 12, 102 + 209 + 510, 179 + 36 * 11 + 12 + 28}));
+    EXPECT_EQ(form->Edit1.bounds(),
+              (ui::Rect{102 + 209, 179 + 36 * 11 + 12, 102 + 209 + 510, 179 + 36 * 11 + 12 + 28}));
     EXPECT_EQ(form->taste.bounds(), (ui::Rect{102 + 374, 657 - 40, 102 + 374 + 69, 657 - 40 + 23}));
     EXPECT_EQ(form->taste2.bounds(), form->taste.bounds());
     EXPECT_FALSE(form->taste.visible());

@@ -39,7 +39,8 @@ TEST(BestListCipher, WindowsCharactersHaveTheirByteCodesAndOtherCharactersTheirO
     };
     const Case cases[] = {
         {"€„“”‚‘’–—…", {0x80, 0x84, 0x93, 0x94, 0x82, 0x91, 0x92, 0x96, 0x97, 0x85}},
-        {"ŠšŽžŒœŸ™•†‡‰‹›ƒˆ˜", {0x8A, 0x9A, 0x8E, 0x9E, 0x8C, 0x9C, 0x9F, 0x99, 0x95, 0x86, 0x87, 0x89, 0x8B, 0x9B, 0x83, 0x88, 0x98}},
+        {"ŠšŽžŒœŸ™•†‡‰‹›ƒˆ˜",
+         {0x8A, 0x9A, 0x8E, 0x9E, 0x8C, 0x9C, 0x9F, 0x99, 0x95, 0x86, 0x87, 0x89, 0x8B, 0x9B, 0x83, 0x88, 0x98}},
         {"AÿĀŁřΣο", {'A', 0xFF, 0x100, 0x141, 0x159, 0x3A3, 0x3BF}},
     };
     for (const Case& c : cases) {
@@ -103,8 +104,8 @@ TEST(BestListCipher, CipherTextThatIsNoGroupsOfThreeDigitsDecipheresToNothing) {
 TEST(BestListChecksum, AlwaysHasFiveDigits) {
     std::string allBytes;
     for (int b = 0; b < 256; ++b) allBytes += static_cast<char>(b);
-    for (const std::string& text : {std::string(), std::string("0"), std::string(146, '9'), allBytes,
-                                    std::string(1 << 20, '5')}) {
+    for (const std::string& text :
+         {std::string(), std::string("0"), std::string(146, '9'), allBytes, std::string(1 << 20, '5')}) {
         SCOPED_TRACE(text.size());
         const std::string h = hash(text);
         EXPECT_EQ(h.size(), 5u);

@@ -96,8 +96,8 @@ TEST_F(NameEntry, NamesReadBackAsTypedAfterARestart) {
         std::string typed, kept;
     };
     const Entry entries[] = {
-        {"€uro", "€uro"}, {"Łukasz", "Łukasz"}, {"Dvořák", "Dvořák"}, {"Ελένη", "Ελένη"}, {"Σοφία", "Σο?ία"},
-        {omicrons, omicrons}, {"漢字", "??"},
+        {"€uro", "€uro"},   {"Łukasz", "Łukasz"}, {"Dvořák", "Dvořák"}, {"Ελένη", "Ελένη"},
+        {"Σοφία", "Σο?ία"}, {omicrons, omicrons}, {"漢字", "??"},
     };
     int punkte = 700;
     for (const Entry& e : entries) {
@@ -139,7 +139,9 @@ TEST_F(NameEntry, AEuroSignStoredAsItsWindowsCodeReadsAsTheEuroSign) {
     std::string cipher;
     for (std::size_t i = 0; i < record.size(); ++i) {
         char group[8];
-        std::snprintf(group, sizeof group, "%03u", static_cast<unsigned char>(record[i]) ^ static_cast<unsigned char>(placeKey[i % placeKey.size()]));
+        std::snprintf(
+            group, sizeof group, "%03u",
+            static_cast<unsigned char>(record[i]) ^ static_cast<unsigned char>(placeKey[i % placeKey.size()]));
         cipher += group;
     }
     char section[8];

@@ -70,7 +70,8 @@ TEST_F(Ranking, EachScoreTakesItsPlaceAndTheRowsBelowMoveDownByOne) {
             const int p = c.result + 1;
             for (int i = p + 1; i <= 10; ++i) {
                 const int old = c.list[i - 2];
-                expected[i - 1] = old > 0 ? filledRow(i, old, "P" + std::to_string(i - 1)) : bestlist::emptyPlaceText(i);
+                expected[i - 1] =
+                    old > 0 ? filledRow(i, old, "P" + std::to_string(i - 1)) : bestlist::emptyPlaceText(i);
                 scores[i - 1] = old;
             }
             expected[p - 1] = filledRow(p, c.punkte, "").substr(0, 8);

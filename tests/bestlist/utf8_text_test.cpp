@@ -12,10 +12,12 @@ TEST(Utf8Text, DecodesCharactersAndReplacesBytesThatAreNoUtf8) {
     const Case cases[] = {
         {"Zo\xC3\xAB", U"Zo\u00EB"},
         {"\xC2\xB7\xE4\xB8\xAD\xF0\x9F\x98\x80", U"\u00B7\u4E2D\U0001F600"},
-        {"a\xFF" "b", U"a\uFFFDb"},
-        {"\xC3", U"\uFFFD"},                  // cut short
-        {"\xC0\xAF", U"\uFFFD\uFFFD"},        // overlong '/'
-        {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},  // a surrogate
+        {"a\xFF"
+         "b",
+         U"a\uFFFDb"},
+        {"\xC3", U"\uFFFD"},                                // cut short
+        {"\xC0\xAF", U"\uFFFD\uFFFD"},                      // overlong '/'
+        {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},            // a surrogate
         {"\xF4\x90\x80\x80", U"\uFFFD\uFFFD\uFFFD\uFFFD"},  // beyond Unicode
         {std::string("\0x", 2), std::u32string(U"\0x", 2)},
     };
@@ -26,7 +28,8 @@ TEST(Utf8Text, DecodesCharactersAndReplacesBytesThatAreNoUtf8) {
 }
 
 TEST(Utf8Text, EveryCharacterReadsBackFromItsEncoding) {
-    for (char32_t c : {U'\u0000', U'\u007F', U'\u0080', U'\u07FF', U'\u0800', U'\uFFFD', U'\U00010000', U'\U0010FFFF'}) {
+    for (char32_t c :
+         {U'\u0000', U'\u007F', U'\u0080', U'\u07FF', U'\u0800', U'\uFFFD', U'\U00010000', U'\U0010FFFF'}) {
         std::u32string one(1, c);
         EXPECT_EQ(bestlist::fromUtf8(bestlist::toUtf8(one)), one) << static_cast<unsigned>(c);
     }

@@ -28,7 +28,8 @@ protected:
 TEST_P(LineTest, RowIsCompleteWithoutEmptyCellWarnlampeOrWanderstein) {
     const LineCase& c = GetParam();
     const int row = 3;
-    for (int X = 0; X < static_cast<int>(c.codes.size()); ++X) board::code(X, row) = static_cast<std::int8_t>(c.codes[X]);
+    for (int X = 0; X < static_cast<int>(c.codes.size()); ++X)
+        board::code(X, row) = static_cast<std::int8_t>(c.codes[X]);
     EXPECT_EQ(board::waagerecht(row), c.complete ? row : -1) << c.what;
     EXPECT_EQ(board::senkrecht(row), -1) << "a full row fills no column";
 }
@@ -36,7 +37,8 @@ TEST_P(LineTest, RowIsCompleteWithoutEmptyCellWarnlampeOrWanderstein) {
 TEST_P(LineTest, ColumnIsCompleteWithoutEmptyCellWarnlampeOrWanderstein) {
     const LineCase& c = GetParam();
     const int column = 6;
-    for (int Y = 0; Y < static_cast<int>(c.codes.size()); ++Y) board::code(column, Y) = static_cast<std::int8_t>(c.codes[Y]);
+    for (int Y = 0; Y < static_cast<int>(c.codes.size()); ++Y)
+        board::code(column, Y) = static_cast<std::int8_t>(c.codes[Y]);
     EXPECT_EQ(board::senkrecht(column), c.complete ? column : -1) << c.what;
     EXPECT_EQ(board::waagerecht(column), -1) << "a full column fills no row";
 }

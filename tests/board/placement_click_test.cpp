@@ -104,8 +104,8 @@ INSTANTIATE_TEST_SUITE_P(
                     centre(4, 4).x, centre(4, 4).y},
         RefusedCase{"a line sweep runs", stone::rot, 1, [](BoardScenario&) { board::lines().reihe = true; },
                     centre(4, 4).x, centre(4, 4).y},
-        RefusedCase{"another click is processed", stone::rot, 1,
-                    [](BoardScenario&) { board::placement().butt = true; }, centre(4, 4).x, centre(4, 4).y},
+        RefusedCase{"another click is processed", stone::rot, 1, [](BoardScenario&) { board::placement().butt = true; },
+                    centre(4, 4).x, centre(4, 4).y},
         RefusedCase{"last 3 pixels at the right", stone::rot, 1, [](BoardScenario&) {}, 530, 100},
         RefusedCase{"last pixel at the right", stone::rot, 1, [](BoardScenario&) {}, 532, 100},
         RefusedCase{"last 3 pixels at the bottom", stone::rot, 1, [](BoardScenario&) {}, 100, 531},
@@ -212,7 +212,8 @@ TEST_P(BlitzAwayTest, StoneBlitzedAwayCostsFivePointsButNeverBelowZero) {
     EXPECT_TRUE(cellBlack(2, 2));
 }
 
-INSTANTIATE_TEST_SUITE_P(Scores, BlitzAwayTest, ::testing::Values(BlitzScore{10, 5}, BlitzScore{5, 0}, BlitzScore{4, 0}));
+INSTANTIATE_TEST_SUITE_P(Scores, BlitzAwayTest,
+                         ::testing::Values(BlitzScore{10, 5}, BlitzScore{5, 0}, BlitzScore{4, 0}));
 
 TEST_F(ClickTest, BlitzAnimationShowsLightningAndSkullInTurnThenBlack) {
     startGame(10, 6);
@@ -275,39 +276,38 @@ TEST_P(SpecialSetTest, SpecialStoneGoesIntoAnyFreeCellWhateverItsNeighbours) {
 
 const ui::Point P44 = board::zellpunkt(4, 4);
 
-INSTANTIATE_TEST_SUITE_P(
-    Stones, SpecialSetTest,
-    ::testing::Values(
-        SpecialCase{"Joker", stone::Joker,
-                    [](const board::SpecialState& sp, const TForm1& f) {
-                        EXPECT_EQ(board::state().gitter[4][4][board::kJoker], 1);
-                        EXPECT_EQ(sp.welches3[1], 1);
-                        EXPECT_EQ(sp.radl[1].wxx, 1);
-                        EXPECT_EQ(sp.radl[1].platz, P44);
-                        EXPECT_EQ(sp.pora[1], (ui::Point{4, 4}));
-                        EXPECT_EQ(f.Timer4.interval(), 75);
-                    }},
-        SpecialCase{"Zeitjoker", stone::Zeitjoker,
-                    [](const board::SpecialState& sp, const TForm1& f) {
-                        EXPECT_TRUE(sp.a90);
-                        EXPECT_EQ(sp.p90, P44);
-                        EXPECT_EQ(sp.p900, (ui::Point{4, 4}));
-                        EXPECT_EQ(f.L90.left(), f.feld.left() + P44.x + 10);
-                        EXPECT_EQ(f.L90.top(), f.feld.top() + P44.y + 12);
-                    }},
-        SpecialCase{"Warnlampe", stone::Warnlampe,
-                    [](const board::SpecialState& sp, const TForm1& f) {
-                        EXPECT_EQ(sp.anz, 1);
-                        EXPECT_EQ(sp.pola[1], P44);
-                        EXPECT_EQ(f.Timer6.interval(), 750);
-                    }},
-        SpecialCase{"Wanderstein", stone::Wanderstein, [](const board::SpecialState& sp, const TForm1& f) {
-                        EXPECT_TRUE(sp.wada);
-                        EXPECT_EQ(sp.powa, P44);
-                        EXPECT_EQ(sp.alt, P44);
-                        EXPECT_EQ(sp.powag, (ui::Point{4, 4}));
-                        EXPECT_EQ(f.Timer8.interval(), 250);
-                    }}));
+INSTANTIATE_TEST_SUITE_P(Stones, SpecialSetTest,
+                         ::testing::Values(SpecialCase{"Joker", stone::Joker,
+                                                       [](const board::SpecialState& sp, const TForm1& f) {
+                                                           EXPECT_EQ(board::state().gitter[4][4][board::kJoker], 1);
+                                                           EXPECT_EQ(sp.welches3[1], 1);
+                                                           EXPECT_EQ(sp.radl[1].wxx, 1);
+                                                           EXPECT_EQ(sp.radl[1].platz, P44);
+                                                           EXPECT_EQ(sp.pora[1], (ui::Point{4, 4}));
+                                                           EXPECT_EQ(f.Timer4.interval(), 75);
+                                                       }},
+                                           SpecialCase{"Zeitjoker", stone::Zeitjoker,
+                                                       [](const board::SpecialState& sp, const TForm1& f) {
+                                                           EXPECT_TRUE(sp.a90);
+                                                           EXPECT_EQ(sp.p90, P44);
+                                                           EXPECT_EQ(sp.p900, (ui::Point{4, 4}));
+                                                           EXPECT_EQ(f.L90.left(), f.feld.left() + P44.x + 10);
+                                                           EXPECT_EQ(f.L90.top(), f.feld.top() + P44.y + 12);
+                                                       }},
+                                           SpecialCase{"Warnlampe", stone::Warnlampe,
+                                                       [](const board::SpecialState& sp, const TForm1& f) {
+                                                           EXPECT_EQ(sp.anz, 1);
+                                                           EXPECT_EQ(sp.pola[1], P44);
+                                                           EXPECT_EQ(f.Timer6.interval(), 750);
+                                                       }},
+                                           SpecialCase{"Wanderstein", stone::Wanderstein,
+                                                       [](const board::SpecialState& sp, const TForm1& f) {
+                                                           EXPECT_TRUE(sp.wada);
+                                                           EXPECT_EQ(sp.powa, P44);
+                                                           EXPECT_EQ(sp.alt, P44);
+                                                           EXPECT_EQ(sp.powag, (ui::Point{4, 4}));
+                                                           EXPECT_EQ(f.Timer8.interval(), 250);
+                                                       }}));
 
 TEST_F(ClickTest, FirstTenStonesOfAGameAreRegularWhateverTheSettings) {
     settings::Settings& s = settings::state();

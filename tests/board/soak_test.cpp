@@ -39,16 +39,19 @@ public:
         }
         if (zeitjoker > 1) return "two Zeitjoker";
         if (zeitjoker == 1 && !sp.a90 && form->Timer5.interval() == 0) return "a Zeitjoker that is not counting";
-        if (sp.a90 && board::code(sp.p900.x, sp.p900.y) != stone::Zeitjoker) return "the Zeitjoker is not where it is thought";
+        if (sp.a90 && board::code(sp.p900.x, sp.p900.y) != stone::Zeitjoker)
+            return "the Zeitjoker is not where it is thought";
         if (lampen != sp.anz || sp.anz > 2) return "Warnlampen not as counted";
         if (wanderer > 1 || wanderer != (sp.wada ? 1 : 0)) return "Wanderstein not as counted";
-        if (sp.wada && board::code(sp.powag.x, sp.powag.y) != stone::Wanderstein) return "the Wanderstein is not where it is thought";
+        if (sp.wada && board::code(sp.powag.x, sp.powag.y) != stone::Wanderstein)
+            return "the Wanderstein is not where it is thought";
         const int slots = sp.welches3[1] + sp.welches3[2] + sp.welches3[3];
         if (slots != joker) return "Joker wheel slots not as the Jokers on the board";
         const int inHand = b.wert[0] == stone::Joker ? 1 : 0;
         if (sp.welches != joker + inHand || sp.welches > 3) return "Jokers in play not as counted";
         if (!(board::isSpecial(b.wert[0]) || board::isRegular(b.wert[0]))) return "no stone in hand";
-        if (board::isRegular(b.wert[0]) && (b.wert[1] < 1 || b.wert[1] > 6)) return "a regular stone in hand without pattern";
+        if (board::isRegular(b.wert[0]) && (b.wert[1] < 1 || b.wert[1] > 6))
+            return "a regular stone in hand without pattern";
         if (board::placement().butt || game::state().aktion || board::lines().reihe) return "the click is not over";
         if (game::state().punkte < 0) return "negative score";
         return "";

@@ -134,13 +134,13 @@ TEST_P(SchrittTest, TakesTheFirstOpenOfItsThreeDirections) {
 
 INSTANTIATE_TEST_SUITE_P(
     Steps, SchrittTest,
-    ::testing::Values(StepCase{"r 0 goes up", 0, {5, 5}, {}, {5, 4}},
-                      StepCase{"r 1 goes down", 1, {5, 5}, {}, {5, 6}},
+    ::testing::Values(StepCase{"r 0 goes up", 0, {5, 5}, {}, {5, 4}}, StepCase{"r 1 goes down", 1, {5, 5}, {}, {5, 6}},
                       StepCase{"r 2 goes right", 2, {5, 5}, {}, {6, 5}},
                       StepCase{"r 3 goes left", 3, {5, 5}, {}, {4, 5}},
                       StepCase{"r 0, up blocked: left", 0, {5, 5}, {{5, 4}}, {4, 5}},
                       StepCase{"r 0, up and left blocked: down", 0, {5, 5}, {{5, 4}, {4, 5}}, {5, 6}},
-                      StepCase{"r 0, three blocked: the fourth is never tried", 0, {5, 5}, {{5, 4}, {4, 5}, {5, 6}}, {5, 5}},
+                      StepCase{
+                          "r 0, three blocked: the fourth is never tried", 0, {5, 5}, {{5, 4}, {4, 5}, {5, 6}}, {5, 5}},
                       StepCase{"r 0 in the top-left corner: up and left are outside, down", 0, {0, 0}, {}, {0, 1}},
                       StepCase{"r 3 in the top-left corner: right", 3, {0, 0}, {}, {1, 0}},
                       StepCase{"r 2 at the right edge: left", 2, {9, 4}, {}, {8, 4}},
@@ -265,7 +265,7 @@ TEST_F(SpecialStonesTest, WandersteinDestroyingTheStoneSetLastWithdrawsItsUndo) 
     put(4, 5, stone::Joker);
     put(5, 6, stone::Joker);
     hand(stone::rot, 1);
-    click(6, 5);  // the only way out
+    click(6, 5);                             // the only way out
     board::state().wert = {stone::blau, 2};  // a regular stone in hand: the undo is on offer
     form->rck.show();
     runUntil([] { return board::specials().powag == ui::Point{6, 5}; });

@@ -58,8 +58,8 @@ TEST_F(StoneDrawTest, OddsWithEveryLineEligibleMatchTheChain) {
     allSpecialStonesOn();
     std::map<int, double> got = shares(100000, everyLineEligible);
     const std::map<int, double> expected = {
-        {stone::Wanderstein, 1.0 / 10},       {stone::Blitz, 3.0 / 50},  {stone::Warnlampe, 21.0 / 500},
-        {stone::Zeitjoker, 133.0 / 2000},     {stone::Joker, 1463.0 / 26000}, {stone::rot, 4389.0 / 6500},
+        {stone::Wanderstein, 1.0 / 10},   {stone::Blitz, 3.0 / 50},       {stone::Warnlampe, 21.0 / 500},
+        {stone::Zeitjoker, 133.0 / 2000}, {stone::Joker, 1463.0 / 26000}, {stone::rot, 4389.0 / 6500},
     };
     for (auto [c, p] : expected) EXPECT_NEAR(got[c], p, 0.01) << "code " << c;
 }
@@ -132,12 +132,12 @@ TEST_P(RegularOnlyTest, OnlyRegularStonesAreDrawn) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RegularOnlyTest,
-    ::testing::Values(RegularOnlyCase{"fewer than ten clicks accepted", [] { board::generator().gleich = 9; }, true},
-                      RegularOnlyCase{"a special stone was drawn last",
-                                      [] { board::generator().rrr = board::keinMuster; }, true},
-                      RegularOnlyCase{"a swap", [] {}, false}));
+INSTANTIATE_TEST_SUITE_P(Cases, RegularOnlyTest,
+                         ::testing::Values(RegularOnlyCase{"fewer than ten clicks accepted",
+                                                           [] { board::generator().gleich = 9; }, true},
+                                           RegularOnlyCase{"a special stone was drawn last",
+                                                           [] { board::generator().rrr = board::keinMuster; }, true},
+                                           RegularOnlyCase{"a swap", [] {}, false}));
 
 TEST_F(StoneDrawTest, RegularStoneNeverRepeatsColourOrPatternOfTheStoneBefore) {
     for (int i = 0; i < 20000; ++i) {

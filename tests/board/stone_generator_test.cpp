@@ -24,7 +24,8 @@ TEST_F(MakesteinTest, StoneInHandShowsItsColourWithItsPatternAtItsPlace) {
     expected.canvas().pen.width = 4;
     board::paintPattern(expected.canvas(), w[1] - 1);
     for (int y = 0; y < 50; ++y)
-        for (int x = 0; x < 50; ++x) ASSERT_EQ(form->stein.picture().pixel(x, y), expected.pixel(x, y)) << x << "," << y;
+        for (int x = 0; x < 50; ++x)
+            ASSERT_EQ(form->stein.picture().pixel(x, y), expected.pixel(x, y)) << x << "," << y;
     EXPECT_TRUE(form->stein.visible());
     EXPECT_EQ(form->stein.left(), shell::layout().stelle.x);
     EXPECT_EQ(form->stein.top(), shell::layout().stelle.y);

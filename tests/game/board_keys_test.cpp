@@ -43,7 +43,9 @@ protected:
         settings::state().grsse = g;
         settings::mfeld(g);
     }
-    board::aos cell(int X, int Y) const { return board::aos{board::code(X, Y), board::state().gitter[X][Y][board::kMuster]}; }
+    board::aos cell(int X, int Y) const {
+        return board::aos{board::code(X, Y), board::state().gitter[X][Y][board::kMuster]};
+    }
     // A red ring on (4, 4), and in hand a blue cross, which fits beside it nowhere.
     void stoneThatDoesNotFitBesideItsNeighbour() {
         board::code(4, 4) = board::stone::rot;

@@ -20,21 +20,18 @@ namespace {
 struct PatternCase {
     std::string name;
     std::function<void(ui::Canvas&)> painter;
-    ui::Point white;     // a pixel of the figure
-    ui::Point shadow;    // a pixel of the shadow that the figure does not cover
-    ui::Point untouched; // a pixel that keeps the face colour
+    ui::Point white;      // a pixel of the figure
+    ui::Point shadow;     // a pixel of the shadow that the figure does not cover
+    ui::Point untouched;  // a pixel that keeps the face colour
 };
 
-const ui::Color faces[] = {ui::rgb(255, 0, 0),    ui::rgb(0, 102, 255),  ui::rgb(153, 204, 255),
-                           ui::rgb(0, 153, 102),  ui::rgb(255, 152, 50), ui::rgb(153, 51, 0)};
+const ui::Color faces[] = {ui::rgb(255, 0, 0),   ui::rgb(0, 102, 255),  ui::rgb(153, 204, 255),
+                           ui::rgb(0, 153, 102), ui::rgb(255, 152, 50), ui::rgb(153, 51, 0)};
 
 const PatternCase patterns[] = {
-    {"kreis", board::kreis, {25, 12}, {36, 36}, {25, 25}},
-    {"drei", board::drei, {13, 13}, {40, 40}, {40, 10}},
-    {"eck", board::eck, {25, 38}, {27, 41}, {5, 45}},
-    {"vier", board::vier, {25, 13}, {39, 25}, {25, 25}},
-    {"strich", board::strich, {13, 25}, {16, 30}, {5, 5}},
-    {"kreuz", board::kreuz, {25, 20}, {28, 35}, {40, 10}},
+    {"kreis", board::kreis, {25, 12}, {36, 36}, {25, 25}}, {"drei", board::drei, {13, 13}, {40, 40}, {40, 10}},
+    {"eck", board::eck, {25, 38}, {27, 41}, {5, 45}},      {"vier", board::vier, {25, 13}, {39, 25}, {25, 25}},
+    {"strich", board::strich, {13, 25}, {16, 30}, {5, 5}}, {"kreuz", board::kreuz, {25, 20}, {28, 35}, {40, 10}},
 };
 
 }  // namespace
@@ -60,7 +57,8 @@ TEST(StonePainters, PatternIndexSelectsThePainterInTheOrderOfThePatternNumbers) 
         board::paintPattern(byIndex.canvas(), index);
         patterns[index].painter(direct.canvas());
         for (int y = 0; y < 50; ++y)
-            for (int x = 0; x < 50; ++x) ASSERT_EQ(byIndex.pixel(x, y), direct.pixel(x, y)) << index << " at " << x << "," << y;
+            for (int x = 0; x < 50; ++x)
+                ASSERT_EQ(byIndex.pixel(x, y), direct.pixel(x, y)) << index << " at " << x << "," << y;
     }
 }
 
@@ -136,7 +134,8 @@ TEST_F(BoardDrawing, ClosingTheBestListAfterAGameCrossesOutTheEmptyCellsAndHides
     clickCell(4, 4);
     const ui::Picture setStone = [&] {
         ui::Picture p(board::mass, board::mass);
-        p.canvas().copyRect(p.bounds(), form->feld.picture(), ui::Rect{4 * 53 + 3, 4 * 53 + 3, 4 * 53 + 53, 4 * 53 + 53});
+        p.canvas().copyRect(p.bounds(), form->feld.picture(),
+                            ui::Rect{4 * 53 + 3, 4 * 53 + 3, 4 * 53 + 53, 4 * 53 + 53});
         return p;
     }();
     game::machen(false);
@@ -192,8 +191,7 @@ TEST_F(BoardDrawing, TheBoardPictureAndItsFrameFollowTheBoardSize) {
         EXPECT_EQ(form->re.bounds(), (ui::Rect{R, form->reo.bottom(), R + 6, form->reo.bottom() + c.width - 20}));
         // The edges are their tiles repeated from one end to the other.
         const ui::Picture un = ui::Picture::fromResource("UN");
-        for (int x : {0, 57, 58, c.width - 21})
-            EXPECT_EQ(form->un.picture().pixel(x, 3), un.pixel(x % 58, 3)) << x;
+        for (int x : {0, 57, 58, c.width - 21}) EXPECT_EQ(form->un.picture().pixel(x, 3), un.pixel(x % 58, 3)) << x;
         const ui::Picture re = ui::Picture::fromResource("RE");
         for (int y : {0, 58, c.width - 21}) EXPECT_EQ(form->re.picture().pixel(2, y), re.pixel(2, y % 58)) << y;
     }
@@ -214,7 +212,8 @@ TEST_F(BoardDrawing, ThePlayPanelBackgroundIsComposedOfItsPictures) {
     ASSERT_EQ(hig.width(), 1000);
     ASSERT_EQ(hig.height(), 720);
     const ui::Picture tile = ui::Picture::fromResource("HIG2");
-    for (ui::Point p : {ui::Point{300, 400}, ui::Point{700, 690}, ui::Point{990, 200}, ui::Point{64 * 15 + 5, 58 * 12 + 3}})
+    for (ui::Point p :
+         {ui::Point{300, 400}, ui::Point{700, 690}, ui::Point{990, 200}, ui::Point{64 * 15 + 5, 58 * 12 + 3}})
         EXPECT_EQ(hig.pixel(p.x, p.y), tile.pixel(p.x % 64, p.y % 58)) << p.x << "," << p.y;
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(hig.pixel(i, 300), ui::rgb(128, 80, 0));
@@ -228,13 +227,14 @@ TEST_F(BoardDrawing, ThePlayPanelBackgroundIsComposedOfItsPictures) {
     };
     for (Placed p : {Placed{"SCHILD", 758, 120}, Placed{"KASTEN", 780, 580}, Placed{"ZELBR", 50, 30}}) {
         const ui::Picture pic = ui::Picture::fromResource(p.name);
-        for (ui::Point q : {ui::Point{0, 0}, ui::Point{pic.width() - 1, pic.height() - 1}, ui::Point{pic.width() / 2, pic.height() / 3}})
+        for (ui::Point q : {ui::Point{0, 0}, ui::Point{pic.width() - 1, pic.height() - 1},
+                            ui::Point{pic.width() / 2, pic.height() / 3}})
             EXPECT_EQ(hig.pixel(p.x + q.x, p.y + q.y), pic.pixel(q.x, q.y)) << p.name;
     }
 }
 
 TEST_F(BoardDrawing, ASetStoneShowsItsFaceAndAfterTheGameEveryEmptyCellIsBlockedOnEveryBoardSize) {
-    const ui::Color face[] = {ui::rgb(255, 0, 0),   ui::rgb(0, 102, 255), ui::rgb(153, 204, 255),
+    const ui::Color face[] = {ui::rgb(255, 0, 0),   ui::rgb(0, 102, 255),  ui::rgb(153, 204, 255),
                               ui::rgb(0, 153, 102), ui::rgb(255, 152, 50), ui::rgb(153, 51, 0)};
     for (int g : {8, 9, 10}) {
         SCOPED_TRACE(g);

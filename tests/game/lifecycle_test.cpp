@@ -142,7 +142,8 @@ TEST_F(Lifecycle, EndingWithStartConfirmedShowsTheListAtOnceKeepingTheMinutes) {
     expectFlags(false, true, false, false);
     EXPECT_EQ(shownTime(), "02 00");
     // The list of the grade was read into the rows; no game has been stored here.
-    for (int place = 1; place <= 10; ++place) EXPECT_EQ(form->rowLabel(place).caption(), bestlist::emptyPlaceText(place));
+    for (int place = 1; place <= 10; ++place)
+        EXPECT_EQ(form->rowLabel(place).caption(), bestlist::emptyPlaceText(place));
 }
 
 TEST_F(Lifecycle, AGameAfterAnotherStartsFromZeroWithThreeSwapsAgain) {

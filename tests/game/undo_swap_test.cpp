@@ -2,11 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "board/board.h"
+#include "board/lines.h"
 #include "board/stone_generator.h"
 #include "game/game_lifecycle.h"
 #include "game/game_state.h"
 #include "game/play_fixture.h"
-#include "board/lines.h"
 #include "game/swap_buttons.h"
 #include "game/undo_swap.h"
 

@@ -37,9 +37,9 @@ struct HandsCase {
 
 // Worked out by hand from the clock's geometry: centre (655, 40), hands of 17, 22 and 23 pixels.
 const HandsCase hands[] = {
-    {12, 0, 0, {655, 23}, {655, 18}, {655, 17}},  // all three straight up
-    {3, 0, 0, {672, 40}, {655, 18}, {655, 17}},   // the hour hand to the right
-    {10, 30, 0, {643, 28}, {655, 61}, {655, 17}},  // hour hand between 10 and 11, minute hand down
+    {12, 0, 0, {655, 23}, {655, 18}, {655, 17}},    // all three straight up
+    {3, 0, 0, {672, 40}, {655, 18}, {655, 17}},     // the hour hand to the right
+    {10, 30, 0, {643, 28}, {655, 61}, {655, 17}},   // hour hand between 10 and 11, minute hand down
     {18, 45, 30, {649, 56}, {633, 38}, {655, 63}},  // evening counts like morning
 };
 

@@ -37,8 +37,8 @@ TEST_F(MouseParametersTest, SpeedStepsReachTheServerAndWhatWasFoundAtStartComesB
         PointerControl server;
     };
     const Case cases[] = {
-        {{0, 0, 0}, {1, 1, 0}},  {{10, 0, 1}, {2, 1, 10}}, {{7, 0, 1}, {2, 1, 7}},   {{4, 0, 1}, {2, 1, 4}},
-        {{4, 10, 2}, {4, 1, 10}}, {{4, 7, 2}, {4, 1, 7}},  {{4, 4, 2}, {4, 1, 4}},
+        {{0, 0, 0}, {1, 1, 0}},   {{10, 0, 1}, {2, 1, 10}}, {{7, 0, 1}, {2, 1, 7}}, {{4, 0, 1}, {2, 1, 4}},
+        {{4, 10, 2}, {4, 1, 10}}, {{4, 7, 2}, {4, 1, 7}},   {{4, 4, 2}, {4, 1, 4}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.step.threshold1 * 100 + c.step.threshold2 * 10 + c.step.acceleration);
@@ -48,7 +48,7 @@ TEST_F(MouseParametersTest, SpeedStepsReachTheServerAndWhatWasFoundAtStartComesB
     }
 
     // Accelerations no speed step of the menu gives, and thresholds at both ends of the steps'.
-    const PointerControl accelerations[] = {{1, 1, 0}, {2, 1, 0}, {3, 1, 0}, {4, 1, 0},
+    const PointerControl accelerations[] = {{1, 1, 0}, {2, 1, 0},  {3, 1, 0}, {4, 1, 0},
                                             {5, 1, 0}, {10, 3, 0}, {7, 2, 0}, {1, 2, 0}};
     for (PointerControl start : accelerations) {
         for (int threshold : {0, 2, 4, 10}) {

@@ -33,8 +33,8 @@ protected:
 };
 
 TEST_F(PathsTest, ProgramFolderHoldsTheRunningProgram) {
-    EXPECT_TRUE(fs::equivalent(platform::programFolder() / fs::read_symlink("/proc/self/exe").filename(),
-                               "/proc/self/exe"));
+    EXPECT_TRUE(
+        fs::equivalent(platform::programFolder() / fs::read_symlink("/proc/self/exe").filename(), "/proc/self/exe"));
 }
 
 TEST_F(PathsTest, DataFileLiesBesideTheProgramOnlyForAPortableCopy) {
@@ -46,10 +46,9 @@ TEST_F(PathsTest, DataFileLiesBesideTheProgramOnlyForAPortableCopy) {
     };
     fs::create_directories(scratch / "usr" / "bin");
     std::vector<Case> cases{
-        {scratch, true},
-        {scratch / "usr" / "bin", true},  // named like a system folder, but the player's own
-        {"/usr/bin", false},  {"/usr/games", false}, {"/usr/local/games", false},
-        {"/opt", false},      {"/bin", false},       {"/proc/self", false},  // no one may write there, not even root
+        {scratch, true},     {scratch / "usr" / "bin", true},  // named like a system folder, but the player's own
+        {"/usr/bin", false}, {"/usr/games", false},           {"/usr/local/games", false}, {"/opt", false},
+        {"/bin", false},     {"/proc/self", false},  // no one may write there, not even root
     };
     if (getuid() == 0) {
         // Writable for everyone, but another user's: an installed program run by a player.
@@ -124,8 +123,8 @@ TEST_F(PathsTest, TrackFoldersOfEndedRunsAreRemovedWhenTheFolderIsMadeAndNothing
     const std::string dead = std::to_string(pidOfAnEndedProcess());
     const std::vector<std::string> ended{"zelmo-" + dead + "-a1B2c3", "zelmo-" + dead + "-zzzzzz"};
     std::vector<std::string> kept{"zelmo-1-a1B2c3",  // a copy that still plays
-                                  "zelmo-run-abcdef", "zelmo-lock-0", "zelmo-" + dead, "zelmo-" + dead + "-",
-                                  "zelmo-test-" + dead, "other-" + dead + "-a1B2c3"};
+                                  "zelmo-run-abcdef",    "zelmo-lock-0",       "zelmo-" + dead,
+                                  "zelmo-" + dead + "-", "zelmo-test-" + dead, "other-" + dead + "-a1B2c3"};
     for (const std::string& name : ended) {
         fs::create_directory(scratch / name);
         std::ofstream(scratch / name / "m1.mid") << "MThd";

@@ -82,7 +82,8 @@ private:
         DBusError error;
         dbus_error_init(&error);
         DBusConnection* bus = dbus_connection_open_private(address.c_str(), &error);
-        if (bus && dbus_bus_register(bus, &error)) dbus_bus_request_name(bus, service, DBUS_NAME_FLAG_DO_NOT_QUEUE, &error);
+        if (bus && dbus_bus_register(bus, &error))
+            dbus_bus_request_name(bus, service, DBUS_NAME_FLAG_DO_NOT_QUEUE, &error);
         dbus_error_free(&error);
         ready = true;
         while (bus && !stop_) {
@@ -161,8 +162,9 @@ TEST_F(ScreenSaverBlockTest, AHoldInhibitsOnceAndTheReleaseGivesBackTheGrantedCo
         block.holdOff();  // and held again when the game comes back in front
     }
     // A block that goes away while it holds gives the inhibit back too.
-    EXPECT_EQ(desktop.calls(), (std::vector<std::string>{"Inhibit zelmo (/org/freedesktop/ScreenSaver)", "UnInhibit 77",
-                                                         "Inhibit zelmo (/org/freedesktop/ScreenSaver)", "UnInhibit 77"}));
+    EXPECT_EQ(desktop.calls(),
+              (std::vector<std::string>{"Inhibit zelmo (/org/freedesktop/ScreenSaver)", "UnInhibit 77",
+                                        "Inhibit zelmo (/org/freedesktop/ScreenSaver)", "UnInhibit 77"}));
 }
 
 TEST_F(ScreenSaverBlockTest, WithoutABusOrWithoutTheServiceNothingFailsOrWaits) {

@@ -40,7 +40,7 @@ protected:
         return s;
     }
     struct StampSection {
-        std::size_t index = 0;       // in the section header table
+        std::size_t index = 0;  // in the section header table
         Elf64_Shdr header{};
         std::size_t nameOffset = 0;  // file offset of the section's name
     };
@@ -82,18 +82,42 @@ TEST_F(VersionTest, FileWithoutAReadableStampGivesXx) {
     auto setHeader = [](Bytes& b, const Elf64_Ehdr& changed) { std::memcpy(b.data(), &changed, sizeof changed); };
     std::vector<Case> cases{
         {"empty file", [](Bytes& b) { b.clear(); }},
-        {"text file", [](Bytes& b) { b.assign({'h', 'e', 'l', 'l', 'o', '\n'}); }},
+        {"text file",
+         [](Bytes& b) {
+             b.assign({'h', 'e', 'l', 'l', 'o', '\n'});
+         }},
         {"cut after the ELF header", [](Bytes& b) { b.resize(sizeof(Elf64_Ehdr)); }},
         {"cut in the section headers", [&](Bytes& b) { b.resize(h.e_shoff + 10); }},
-        {"section headers beyond the end", [&](Bytes& b) { auto c = h; c.e_shoff = b.size() + 1; setHeader(b, c); }},
-        {"section header offset overflowing", [&](Bytes& b) { auto c = h; c.e_shoff = ~0ull - 8; setHeader(b, c); }},
-        {"wrong section header size", [&](Bytes& b) { auto c = h; c.e_shentsize = 12; setHeader(b, c); }},
-        {"name table index out of range", [&](Bytes& b) { auto c = h; c.e_shstrndx = 60000; setHeader(b, c); }},
+        {"section headers beyond the end",
+         [&](Bytes& b) {
+             auto c = h;
+             c.e_shoff = b.size() + 1;
+             setHeader(b, c);
+         }},
+        {"section header offset overflowing",
+         [&](Bytes& b) {
+             auto c = h;
+             c.e_shoff = ~0ull - 8;
+             setHeader(b, c);
+         }},
+        {"wrong section header size",
+         [&](Bytes& b) {
+             auto c = h;
+             c.e_shentsize = 12;
+             setHeader(b, c);
+         }},
+        {"name table index out of range",
+         [&](Bytes& b) {
+             auto c = h;
+             c.e_shstrndx = 60000;
+             setHeader(b, c);
+         }},
         {"foreign byte order", [](Bytes& b) { b[EI_DATA] = ELFDATA2MSB; }},
         {"unknown word size", [](Bytes& b) { b[EI_CLASS] = 7; }},
         {"stamp renamed", [&](Bytes& b) { b[stamp.nameOffset + 1] = 'Z'; }},
         {"stamp contents changed", [&](Bytes& b) { b[stamp.header.sh_offset] = 'X'; }},
-        {"stamp section cut short", [&](Bytes& b) {
+        {"stamp section cut short",
+         [&](Bytes& b) {
              Elf64_Shdr shorter = stamp.header;
              shorter.sh_size = 4;
              std::memcpy(b.data() + h.e_shoff + stamp.index * sizeof shorter, &shorter, sizeof shorter);

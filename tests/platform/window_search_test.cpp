@@ -76,7 +76,8 @@ protected:
             XUnmapWindow(display, w);
             Atom wmState = XInternAtom(display, "WM_STATE", False);
             long iconic[2] = {IconicState, 0};
-            XChangeProperty(display, w, wmState, wmState, 32, PropModeReplace, reinterpret_cast<unsigned char*>(iconic), 2);
+            XChangeProperty(display, w, wmState, wmState, 32, PropModeReplace, reinterpret_cast<unsigned char*>(iconic),
+                            2);
         }
         XSync(display, False);
     }
@@ -173,9 +174,9 @@ TEST(DisplayNames, NamesOfOneDisplayAreTheSameDisplay) {
         bool same;
     };
     const Case cases[] = {
-        {":0", ":0", true},           {":0", ":0.0", true},      {":0.1", ":0", true},
-        {"unix:0", ":0", true},       {"localhost:0.0", ":0", true}, {":0", ":1", false},
-        {":1", ":10", false},         {"otherhost:0", ":0", false},  {"", ":0", false},
+        {":0", ":0", true},     {":0", ":0.0", true},          {":0.1", ":0", true},
+        {"unix:0", ":0", true}, {"localhost:0.0", ":0", true}, {":0", ":1", false},
+        {":1", ":10", false},   {"otherhost:0", ":0", false},  {"", ":0", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.a) + " / " + c.b);

@@ -16,10 +16,10 @@ struct Survey {
     int format = -1, trackCount = -1, division = -1;
     int chunks = 0;
     int notes = 0;
-    int hanging = 0;               // note-ons never ended
-    std::set<int> channels;        // channels that play notes
-    std::set<int> programs;        // programs chosen
-    double seconds = 0;            // length under the tempo map
+    int hanging = 0;         // note-ons never ended
+    std::set<int> channels;  // channels that play notes
+    std::set<int> programs;  // programs chosen
+    double seconds = 0;      // length under the tempo map
 };
 
 class Reader {
@@ -43,7 +43,10 @@ public:
         }
         throw std::runtime_error("variable-length number longer than four bytes");
     }
-    std::string tag() { return {static_cast<char>(byte()), static_cast<char>(byte()), static_cast<char>(byte()), static_cast<char>(byte())}; }
+    std::string tag() {
+        return {static_cast<char>(byte()), static_cast<char>(byte()), static_cast<char>(byte()),
+                static_cast<char>(byte())};
+    }
     void skip(std::size_t n) {
         if (at_ + n > b_.size()) throw std::out_of_range("skip past the end");
         at_ += n;

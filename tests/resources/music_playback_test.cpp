@@ -29,7 +29,7 @@ struct Recording {
     bool ended = false;
     double firstAudible = -1;  // seconds from the start of the recording
     double lastAudible = -1;
-    double rms = 0;            // over the audible stretch, both channels
+    double rms = 0;  // over the audible stretch, both channels
 };
 
 SDL_sem* finished = nullptr;

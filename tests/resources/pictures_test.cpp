@@ -21,7 +21,9 @@ struct Rgb {
     bool operator==(const Rgb&) const = default;
 };
 
-std::ostream& operator<<(std::ostream& os, const Rgb& c) { return os << "(" << c.r << ", " << c.g << ", " << c.b << ")"; }
+std::ostream& operator<<(std::ostream& os, const Rgb& c) {
+    return os << "(" << c.r << ", " << c.g << ", " << c.b << ")";
+}
 
 // A BMP as stored: reads its header and pixels straight from the embedded bytes.
 class Bmp {
@@ -59,42 +61,137 @@ struct Entry {
 
 // Every picture the game loads, with its size and colour depth.
 const Entry kCatalogue[] = {
-    {"1", 50, 50, 24}, {"2", 50, 50, 24}, {"3", 50, 50, 24}, {"4", 50, 50, 24}, {"5", 50, 50, 24},
-    {"6", 50, 50, 24}, {"7", 50, 50, 24}, {"8", 50, 50, 24}, {"9", 50, 50, 24}, {"10", 50, 50, 24},
-    {"11", 50, 50, 24}, {"12", 50, 50, 24}, {"13", 50, 50, 24}, {"14", 50, 50, 24}, {"15", 50, 50, 24},
-    {"16", 50, 50, 24}, {"20", 50, 50, 24}, {"21", 50, 50, 24}, {"30", 50, 50, 24}, {"31", 50, 50, 24},
-    {"40", 50, 50, 24}, {"41", 50, 50, 24}, {"42", 50, 50, 24}, {"43", 50, 50, 24}, {"44", 50, 50, 24},
-    {"101", 50, 50, 24}, {"102", 50, 50, 24}, {"103", 50, 50, 24}, {"104", 50, 50, 24}, {"105", 50, 50, 24},
-    {"106", 50, 50, 24}, {"107", 50, 50, 24}, {"108", 50, 50, 24}, {"109", 50, 50, 24}, {"110", 50, 50, 24},
-    {"119", 40, 40, 24}, {"RAD1", 50, 50, 24}, {"RAD2", 50, 50, 24}, {"RAD3", 50, 50, 24},
-    {"SCHILD", 197, 453, 24}, {"KASTEN", 159, 103, 24}, {"UHR", 55, 55, 24}, {"HIG2", 64, 58, 8},
-    {"ROLLBY", 18, 250, 24}, {"ROLLRY", 18, 250, 24},
-    {"EO", 69, 23, 24}, {"EU", 69, 23, 24}, {"RU", 69, 23, 24}, {"GRO", 69, 23, 24},
-    {"GGN", 30, 30, 24}, {"GGR", 30, 30, 24}, {"GRT", 30, 30, 24},
-    {"OB", 59, 10, 24}, {"UN", 58, 7, 24}, {"LI", 10, 60, 24}, {"RE", 6, 58, 24},
-    {"TFORM1.lio", 24, 22, 24}, {"TFORM1.reo", 19, 17, 24}, {"TFORM1.liu", 22, 18, 24}, {"TFORM1.reu", 25, 24, 24},
-    {"TFORM1.eu", 69, 23, 24}, {"TFORM1.ru", 69, 23, 24}, {"TFORM1.rck", 69, 23, 24},
-    {"TFORM1.nouhr", 64, 58, 8}, {"TFORM1.nobild", 50, 50, 24},
-    {"TFORM1.gross", 145, 151, 24}, {"TFORM1.zeitb", 146, 151, 24}, {"TFORM1.stille", 308, 145, 24},
-    {"TFORM1.maus", 217, 110, 24}, {"TFORM1.schwier", 215, 110, 24}, {"TFORM1.fuhr", 106, 110, 24},
-    {"TFORM1.schwierig", 310, 148, 24}, {"TFORM1.punkt", 13, 12, 24}, {"TFORM1.punkt2", 13, 12, 24},
-    {"TFORM1.punkt3", 13, 12, 24}, {"TFORM1.punkt4", 13, 12, 24}, {"TFORM1.haken", 25, 24, 24},
-    {"TFORM1.nein", 25, 24, 24}, {"L8", 17, 20, 24}, {"L9", 11, 20, 24}, {"L10", 18, 20, 24},
-    {"TONGO", 19, 20, 24}, {"TONO", 21, 14, 24}, {"TONU", 21, 15, 24}, {"TONGU", 17, 20, 24},
-    {"HELL", 12, 12, 24}, {"DUNKEL", 12, 12, 24}, {"PINK", 13, 13, 24},
-    {"X8", 135, 41, 24}, {"X9", 135, 41, 24}, {"X10", 135, 41, 24},
-    {"MI10", 135, 48, 24}, {"MI15", 135, 48, 24}, {"MI20", 135, 48, 24},
-    {"TFORM1.neu", 133, 62, 24}, {"TFORM1.neu2", 107, 39, 24}, {"TFORM1.ende", 133, 62, 24}, {"TFORM1.ende2", 110, 40, 24},
-    {"TFORM1.frage", 55, 55, 24}, {"FRGZ", 55, 55, 24}, {"FRGH", 55, 55, 24}, {"FRGU", 55, 55, 24},
-    {"TFORM1.ring", 41, 41, 24}, {"TFORM1.schieber", 150, 17, 24}, {"TFORM1.kopf", 25, 25, 24},
-    {"TFORM1.klicker", 58, 102, 24}, {"TFORM1.note", 40, 65, 24},
-    {"TFORM1.Image1", 220, 120, 24}, {"TFORM1.Image2", 68, 41, 8}, {"TFORM1.Image3", 314, 120, 24},
-    {"FASE1", 80, 80, 24}, {"FASE2", 80, 80, 24}, {"FASE3", 80, 80, 24}, {"FASE4", 80, 80, 24}, {"FASE5", 80, 80, 24},
-    {"TFORMSTART.Image1", 407, 149, 8}, {"ZELBR", 227, 61, 24}, {"ZELR", 193, 75, 24},
-    {"TFORM5.Image1", 25, 25, 24}, {"TFORM5.Image3", 19, 20, 24}, {"TFORM5.Image4", 19, 20, 24}, {"TFORM5.Image5", 19, 20, 24},
-    {"TFORME.Image1", 351, 225, 24}, {"TFORME.Image2", 69, 23, 24}, {"TFORME.Image3", 69, 23, 24},
-    {"TFORMY.schild", 422, 231, 24}, {"TFORMY.fehler", 40, 40, 24}, {"TFORMY.info", 40, 40, 24},
-    {"TFORM1.Liste", 819, 478, 8}, {"TFORM1.Image4", 416, 68, 24}, {"TFORM1.Image5", 416, 68, 24},
+    {"1", 50, 50, 24},
+    {"2", 50, 50, 24},
+    {"3", 50, 50, 24},
+    {"4", 50, 50, 24},
+    {"5", 50, 50, 24},
+    {"6", 50, 50, 24},
+    {"7", 50, 50, 24},
+    {"8", 50, 50, 24},
+    {"9", 50, 50, 24},
+    {"10", 50, 50, 24},
+    {"11", 50, 50, 24},
+    {"12", 50, 50, 24},
+    {"13", 50, 50, 24},
+    {"14", 50, 50, 24},
+    {"15", 50, 50, 24},
+    {"16", 50, 50, 24},
+    {"20", 50, 50, 24},
+    {"21", 50, 50, 24},
+    {"30", 50, 50, 24},
+    {"31", 50, 50, 24},
+    {"40", 50, 50, 24},
+    {"41", 50, 50, 24},
+    {"42", 50, 50, 24},
+    {"43", 50, 50, 24},
+    {"44", 50, 50, 24},
+    {"101", 50, 50, 24},
+    {"102", 50, 50, 24},
+    {"103", 50, 50, 24},
+    {"104", 50, 50, 24},
+    {"105", 50, 50, 24},
+    {"106", 50, 50, 24},
+    {"107", 50, 50, 24},
+    {"108", 50, 50, 24},
+    {"109", 50, 50, 24},
+    {"110", 50, 50, 24},
+    {"119", 40, 40, 24},
+    {"RAD1", 50, 50, 24},
+    {"RAD2", 50, 50, 24},
+    {"RAD3", 50, 50, 24},
+    {"SCHILD", 197, 453, 24},
+    {"KASTEN", 159, 103, 24},
+    {"UHR", 55, 55, 24},
+    {"HIG2", 64, 58, 8},
+    {"ROLLBY", 18, 250, 24},
+    {"ROLLRY", 18, 250, 24},
+    {"EO", 69, 23, 24},
+    {"EU", 69, 23, 24},
+    {"RU", 69, 23, 24},
+    {"GRO", 69, 23, 24},
+    {"GGN", 30, 30, 24},
+    {"GGR", 30, 30, 24},
+    {"GRT", 30, 30, 24},
+    {"OB", 59, 10, 24},
+    {"UN", 58, 7, 24},
+    {"LI", 10, 60, 24},
+    {"RE", 6, 58, 24},
+    {"TFORM1.lio", 24, 22, 24},
+    {"TFORM1.reo", 19, 17, 24},
+    {"TFORM1.liu", 22, 18, 24},
+    {"TFORM1.reu", 25, 24, 24},
+    {"TFORM1.eu", 69, 23, 24},
+    {"TFORM1.ru", 69, 23, 24},
+    {"TFORM1.rck", 69, 23, 24},
+    {"TFORM1.nouhr", 64, 58, 8},
+    {"TFORM1.nobild", 50, 50, 24},
+    {"TFORM1.gross", 145, 151, 24},
+    {"TFORM1.zeitb", 146, 151, 24},
+    {"TFORM1.stille", 308, 145, 24},
+    {"TFORM1.maus", 217, 110, 24},
+    {"TFORM1.schwier", 215, 110, 24},
+    {"TFORM1.fuhr", 106, 110, 24},
+    {"TFORM1.schwierig", 310, 148, 24},
+    {"TFORM1.punkt", 13, 12, 24},
+    {"TFORM1.punkt2", 13, 12, 24},
+    {"TFORM1.punkt3", 13, 12, 24},
+    {"TFORM1.punkt4", 13, 12, 24},
+    {"TFORM1.haken", 25, 24, 24},
+    {"TFORM1.nein", 25, 24, 24},
+    {"L8", 17, 20, 24},
+    {"L9", 11, 20, 24},
+    {"L10", 18, 20, 24},
+    {"TONGO", 19, 20, 24},
+    {"TONO", 21, 14, 24},
+    {"TONU", 21, 15, 24},
+    {"TONGU", 17, 20, 24},
+    {"HELL", 12, 12, 24},
+    {"DUNKEL", 12, 12, 24},
+    {"PINK", 13, 13, 24},
+    {"X8", 135, 41, 24},
+    {"X9", 135, 41, 24},
+    {"X10", 135, 41, 24},
+    {"MI10", 135, 48, 24},
+    {"MI15", 135, 48, 24},
+    {"MI20", 135, 48, 24},
+    {"TFORM1.neu", 133, 62, 24},
+    {"TFORM1.neu2", 107, 39, 24},
+    {"TFORM1.ende", 133, 62, 24},
+    {"TFORM1.ende2", 110, 40, 24},
+    {"TFORM1.frage", 55, 55, 24},
+    {"FRGZ", 55, 55, 24},
+    {"FRGH", 55, 55, 24},
+    {"FRGU", 55, 55, 24},
+    {"TFORM1.ring", 41, 41, 24},
+    {"TFORM1.schieber", 150, 17, 24},
+    {"TFORM1.kopf", 25, 25, 24},
+    {"TFORM1.klicker", 58, 102, 24},
+    {"TFORM1.note", 40, 65, 24},
+    {"TFORM1.Image1", 220, 120, 24},
+    {"TFORM1.Image2", 68, 41, 8},
+    {"TFORM1.Image3", 314, 120, 24},
+    {"FASE1", 80, 80, 24},
+    {"FASE2", 80, 80, 24},
+    {"FASE3", 80, 80, 24},
+    {"FASE4", 80, 80, 24},
+    {"FASE5", 80, 80, 24},
+    {"TFORMSTART.Image1", 407, 149, 8},
+    {"ZELBR", 227, 61, 24},
+    {"ZELR", 193, 75, 24},
+    {"TFORM5.Image1", 25, 25, 24},
+    {"TFORM5.Image3", 19, 20, 24},
+    {"TFORM5.Image4", 19, 20, 24},
+    {"TFORM5.Image5", 19, 20, 24},
+    {"TFORME.Image1", 351, 225, 24},
+    {"TFORME.Image2", 69, 23, 24},
+    {"TFORME.Image3", 69, 23, 24},
+    {"TFORMY.schild", 422, 231, 24},
+    {"TFORMY.fehler", 40, 40, 24},
+    {"TFORMY.info", 40, 40, 24},
+    {"TFORM1.Liste", 819, 478, 8},
+    {"TFORM1.Image4", 416, 68, 24},
+    {"TFORM1.Image5", 416, 68, 24},
 };
 
 TEST(Pictures, EveryCataloguePictureHasItsSizeAndDepth) {
@@ -138,8 +235,8 @@ TEST(Pictures, StoneFacesAreExactlyTheirColour) {
     const struct {
         const char* name;
         Rgb face;
-    } faces[] = {{"4", {255, 0, 0}},     {"5", {0, 102, 255}}, {"6", {153, 204, 255}},
-                 {"7", {0, 153, 102}},   {"8", {255, 152, 50}}, {"9", {153, 51, 0}}};
+    } faces[] = {{"4", {255, 0, 0}},   {"5", {0, 102, 255}},  {"6", {153, 204, 255}},
+                 {"7", {0, 153, 102}}, {"8", {255, 152, 50}}, {"9", {153, 51, 0}}};
     for (const auto& f : faces) {
         SCOPED_TRACE(f.name);
         const Bmp bmp(f.name);
@@ -192,7 +289,8 @@ TEST(Pictures, MenuKnobsAreTheOnlyAreasOfTheirColour) {
         const char* name;
         int knobX, knobY, radius;
         bool blue;
-    } plates[] = {{"TFORM1.gross", 72, 90, 23, false}, {"TFORM1.zeitb", 72, 90, 23, false}, {"TFORM1.stille", 74, 77, 30, true}};
+    } plates[] = {
+        {"TFORM1.gross", 72, 90, 23, false}, {"TFORM1.zeitb", 72, 90, 23, false}, {"TFORM1.stille", 74, 77, 30, true}};
     for (const auto& p : plates) {
         SCOPED_TRACE(p.name);
         const Bmp bmp(p.name);
@@ -252,8 +350,10 @@ TEST(Pictures, TransparentPicturesHaveTheirKeyColourAtTheBottomLeft) {
         const char* name;
         Rgb key;
         int insideX, insideY;  // a point of the drawing itself
-    } keyed[] = {{"ZELR", {255, 255, 255}, 96, 37},   {"TFORM1.Image1", {0, 0, 0}, 110, 60},
-                 {"TFORM1.Image3", {0, 0, 0}, 41, 58}, {"TFORM5.Image1", {128, 128, 255}, 12, 12},
+    } keyed[] = {{"ZELR", {255, 255, 255}, 96, 37},
+                 {"TFORM1.Image1", {0, 0, 0}, 110, 60},
+                 {"TFORM1.Image3", {0, 0, 0}, 41, 58},
+                 {"TFORM5.Image1", {128, 128, 255}, 12, 12},
                  {"TFORMY.schild", {255, 255, 0}, 211, 115}};
     for (const auto& k : keyed) {
         SCOPED_TRACE(k.name);
@@ -308,7 +408,8 @@ TEST(Pictures, LastGlintPhaseIsTheLogosOwnCorner) {
 TEST(Pictures, ClockCoverIsThePanelTextureAtItsPlace) {
     const Bmp cover("TFORM1.nouhr"), tile("HIG2");
     for (int y = 0; y < cover.height(); ++y)
-        for (int x = 0; x < cover.width(); ++x) ASSERT_EQ(cover.at(x, y), tile.at((x + 626) % 64, (y + 11) % 58)) << x << ", " << y;
+        for (int x = 0; x < cover.width(); ++x)
+            ASSERT_EQ(cover.at(x, y), tile.at((x + 626) % 64, (y + 11) % 58)) << x << ", " << y;
 }
 
 // The board's numbers, pale brown RGB(181, 145, 121), stand on the tiled HIG2 wherever a board size
@@ -326,7 +427,8 @@ TEST(Pictures, BoardNumbersStandOutFromEveryPixelOfThePanelTexture) {
     const Bmp tile("HIG2");
     for (int y = 0; y < tile.height(); ++y)
         for (int x = 0; x < tile.width(); ++x)
-            ASSERT_GE((text + 0.05) / (luminance(tile.at(x, y)) + 0.05), 4.5) << "at " << x << ", " << y << ": " << tile.at(x, y);
+            ASSERT_GE((text + 0.05) / (luminance(tile.at(x, y)) + 0.05), 4.5)
+                << "at " << x << ", " << y << ": " << tile.at(x, y);
 }
 
 // The best list's close button is a face in the list picture, under the rectangle of its pressed
@@ -344,7 +446,9 @@ TEST(Pictures, PointersAreArrowsWithTheirTipAtTheOrigin) {
     for (const char* name : {"CU1", "CU2", "CU3"}) {
         SCOPED_TRACE(name);
         const auto bytes = resources::find(Kind::cursor, name);
-        auto u32 = [&](std::size_t o) { return bytes[o] | bytes[o + 1] << 8 | bytes[o + 2] << 16 | static_cast<std::uint32_t>(bytes[o + 3]) << 24; };
+        auto u32 = [&](std::size_t o) {
+            return bytes[o] | bytes[o + 1] << 8 | bytes[o + 2] << 16 | static_cast<std::uint32_t>(bytes[o + 3]) << 24;
+        };
         ASSERT_EQ(u32(18), 32u);
         ASSERT_EQ(u32(22), 32u);
         ASSERT_EQ(bytes[28], 32);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -14,7 +15,6 @@
 #include <memory>
 #include <span>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -29,7 +29,7 @@ struct Expected {
 };
 
 constexpr Expected sounds[] = {
-    {"BLITZ", 11025, 8, 4202},  {"BLUB", 48000, 16, 8822}, {"BRRD", 11025, 16, 14504}, {"CIM", 11025, 16, 35118},
+    {"BLITZ", 11025, 8, 4202},  {"BLUB", 48000, 16, 8822},  {"BRRD", 11025, 16, 14504}, {"CIM", 11025, 16, 35118},
     {"ENDE", 48000, 16, 38178}, {"KLICK", 11025, 16, 1560}, {"START", 11025, 16, 7684}, {"TIP", 44100, 16, 3522},
     {"ZEIT", 48000, 16, 99740}, {"ZUR", 11025, 16, 1896},
 };
@@ -112,7 +112,8 @@ TEST_P(Sound, SoxReadsTheStatedFormat) {
     const auto b = resources::find(Kind::wave, e.name);
     const auto file = std::filesystem::temp_directory_path() /
                       ("zelmo-" + std::string(e.name) + "-" + std::to_string(getpid()) + ".wav");
-    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
     EXPECT_EQ(soxi("-t", file), "wav");
     EXPECT_EQ(soxi("-r", file), std::to_string(e.rate));
     EXPECT_EQ(soxi("-b", file), std::to_string(e.bits));
@@ -167,7 +168,8 @@ TEST(SoundLevels, EveryEffectSoundsWithin2DbOfTheOthersAndPeaksUnderTheCommonCei
         loudest = std::max(loudest, level);
         const auto b = resources::find(Kind::wave, e.name);
         double peak = 0;
-        for (std::size_t i = 0; i < (b.size() - 44) / (e.bits / 8u); ++i) peak = std::max(peak, std::abs(sample(b, e.bits, i)));
+        for (std::size_t i = 0; i < (b.size() - 44) / (e.bits / 8u); ++i)
+            peak = std::max(peak, std::abs(sample(b, e.bits, i)));
         EXPECT_LT(peak, 0.75);
     }
     EXPECT_LE(loudest - quietest, 2.0);

@@ -33,9 +33,9 @@ TEST(Wanderstein, RegularStonesAreEatenAndSpecialStonesBarTheWay) {
         int code;
         bool open;
     };
-    for (const Case c : {Case{stone::leer, true}, Case{stone::rot, true}, Case{stone::braun, true},
-                         Case{stone::Joker, false}, Case{stone::Zeitjoker, false}, Case{stone::Warnlampe, false},
-                         Case{stone::Blitz, false}}) {
+    for (const Case c :
+         {Case{stone::leer, true}, Case{stone::rot, true}, Case{stone::braun, true}, Case{stone::Joker, false},
+          Case{stone::Zeitjoker, false}, Case{stone::Warnlampe, false}, Case{stone::Blitz, false}}) {
         Gitter g{};
         put(g, 5, 4, c.code);
         EXPECT_EQ(offenFuerWanderstein(g, 10, Cell{5, 4}), c.open) << c.code;

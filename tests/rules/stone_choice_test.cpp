@@ -26,8 +26,8 @@ struct Script {
 };
 
 SpecialChances allOn() {
-    return SpecialChances{.rk = true, .gleich = 10, .rrr = 0, .wanderer = true, .blitz = true, .lampe = true,
-                          .joker = true, .rad = true};
+    return SpecialChances{
+        .rk = true, .gleich = 10, .rrr = 0, .wanderer = true, .blitz = true, .lampe = true, .joker = true, .rad = true};
 }
 
 TEST(StoneChoice, EachSpecialStoneTakesItsTurnInOrder) {

@@ -77,10 +77,10 @@ TEST_P(FormelTest, DotHeight) {
 
 INSTANTIATE_TEST_SUITE_P(Dots, FormelTest,
                          ::testing::Values(DotCase{1, 0, 65}, DotCase{1, 9, 65}, DotCase{3, 0, 65}, DotCase{3, 9, 57},
-                                           DotCase{3, 5, 63},  // 0.047 * 50 = 2.35
+                                           DotCase{3, 5, 63},                       // 0.047 * 50 = 2.35
                                            DotCase{15, 9, 12}, DotCase{15, 1, 64},  // 0.66 rounds up
-                                           DotCase{8, 7, 49},   // 0.047 * 343 = 16.121
-                                           DotCase{10, 4, 58}));  // 0.047 * 144 = 6.768
+                                           DotCase{8, 7, 49},                       // 0.047 * 343 = 16.121
+                                           DotCase{10, 4, 58}));                    // 0.047 * 144 = 6.768
 
 TEST(FormelTest, DotsNeverRiseAboveTheChartNorFallBelowTheFlatLine) {
     settings::resetState();

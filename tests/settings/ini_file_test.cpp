@@ -64,7 +64,8 @@ TEST(IniFileRead, BadInputGivesTheUsableValuesAndNothingElse) {
 
 TEST(IniFileSet, ChangesOnlyTheLineOfTheKey) {
     const std::string before =
-        "; made by hand\r\n[einst]\r\n grsse = 8 \r\nzeit=10\r\n\r\n[K01]\r\nX01=123\r\n\x01junk\xff\r\n[einst]\r\ngrsse=9";
+        "; made by hand\r\n[einst]\r\n grsse = 8 "
+        "\r\nzeit=10\r\n\r\n[K01]\r\nX01=123\r\n\x01junk\xff\r\n[einst]\r\ngrsse=9";
     IniFile ini(before);
     ini.set("einst", "grsse", "10");
     std::string expected = before;
@@ -215,10 +216,11 @@ TEST_F(IniFileOnDisk, PythonConfigparserReadsOurFileAndWeReadItsFile) {
     ours.set("K01", "X01", "12345678");
     ours.write(file);
     fs::path out = folder / "out";
-    std::string script = "python3 -c \"import configparser,sys; c=configparser.ConfigParser(); c.read(sys.argv[1]);"
-                         " open(sys.argv[2],'w').write(c['einst']['grsse']+','+c['K01']['X01']);"
-                         " c['K01']['X02']='7'; c.write(open(sys.argv[1],'w'))\" " +
-                         file.string() + " " + out.string();
+    std::string script =
+        "python3 -c \"import configparser,sys; c=configparser.ConfigParser(); c.read(sys.argv[1]);"
+        " open(sys.argv[2],'w').write(c['einst']['grsse']+','+c['K01']['X01']);"
+        " c['K01']['X02']='7'; c.write(open(sys.argv[1],'w'))\" " +
+        file.string() + " " + out.string();
     ASSERT_EQ(std::system(script.c_str()), 0);
     EXPECT_EQ(contentsOf(out), "9,12345678");
     IniFile theirs = IniFile::read(file);
@@ -237,10 +239,25 @@ TEST(IniFileValues, IntegersAreASignAndDigitsWithinRange) {
         std::optional<int> value;
     };
     const Case cases[] = {
-        {"0", 0},       {"10", 10},           {"-5", -5},          {"+7", 7},           {"007", 7},
-        {"", {}},       {"+", {}},            {"-", {}},           {"+-5", {}},         {"--5", {}},
-        {"5x", {}},     {"x5", {}},           {" 5", {}},          {"1.0", {}},         {"0x10", {}},
-        {"2147483647", 2147483647}, {"2147483648", {}}, {"-2147483648", -2147483647 - 1}, {"99999999999", {}},
+        {"0", 0},
+        {"10", 10},
+        {"-5", -5},
+        {"+7", 7},
+        {"007", 7},
+        {"", {}},
+        {"+", {}},
+        {"-", {}},
+        {"+-5", {}},
+        {"--5", {}},
+        {"5x", {}},
+        {"x5", {}},
+        {" 5", {}},
+        {"1.0", {}},
+        {"0x10", {}},
+        {"2147483647", 2147483647},
+        {"2147483648", {}},
+        {"-2147483648", -2147483647 - 1},
+        {"99999999999", {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

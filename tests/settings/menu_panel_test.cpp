@@ -169,9 +169,8 @@ TEST_F(MenuPanelTest, SpecialStonesToggleByColumnDownToTheirLamps) {
         bool settings::Settings::*stone;
     };
     using S = settings::Settings;
-    const Case cases[] = {{0, &S::blitz},  {67, &S::blitz},  {68, &S::joker},   {125, &S::joker},
-                          {126, &S::rad},  {184, &S::rad},   {185, &S::lampe},  {242, &S::lampe},
-                          {243, &S::wanderer}, {309, &S::wanderer}};
+    const Case cases[] = {{0, &S::blitz}, {67, &S::blitz},  {68, &S::joker},  {125, &S::joker},    {126, &S::rad},
+                          {184, &S::rad}, {185, &S::lampe}, {242, &S::lampe}, {243, &S::wanderer}, {309, &S::wanderer}};
     const ui::Picture hell = ui::Picture::fromResource("HELL");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.x);
@@ -208,7 +207,7 @@ TEST_F(MenuPanelTest, MouseSpeedLampsChooseTheirStep) {
         int x, y, g;
     };
     const Case cases[] = {
-        {20, 24, 0}, {45, 53, 0}, {46, 40, 1}, {70, 40, 1}, {71, 40, 2},
+        {20, 24, 0},  {45, 53, 0},  {46, 40, 1},  {70, 40, 1},  {71, 40, 2},
         {120, 40, 3}, {121, 40, 4}, {170, 40, 5}, {171, 40, 6}, {195, 40, 6},
     };
     for (const Case& c : cases) {
@@ -259,16 +258,16 @@ TEST_F(MenuPanelTest, APressOutsideEveryRegionSetsTheCurrentStepsParameters) {
 }
 
 TEST_F(MenuPanelTest, ThePointersAndLampsTakeThePressThemselves) {
-    press(form->gross, 0, aboveTheKnob);      // 8 cells: the pointer lies on the knob's rim
-    press(form->stille, 250, 20);             // STILLE
+    press(form->gross, 0, aboveTheKnob);  // 8 cells: the pointer lies on the knob's rim
+    press(form->stille, 250, 20);         // STILLE
     state().gm = 3;
     settings::setmaus();
     const settings::Settings before = state();
     sent.clear();
     openHelpViewer();
     ASSERT_TRUE(help->visible());
-    for (ui::Image* over : {&form->teil2, &form->punkt2, &form->teil3, &form->punkt3, &form->teil, &form->punkt,
-                            &form->punkt4}) {
+    for (ui::Image* over :
+         {&form->teil2, &form->punkt2, &form->teil3, &form->punkt3, &form->teil, &form->punkt, &form->punkt4}) {
         SCOPED_TRACE(over->name);
         ASSERT_TRUE(over->visible());
         const ui::Point middle = over->toForm({over->width() / 2, over->height() / 2});
@@ -291,10 +290,10 @@ TEST_F(MenuPanelTest, EveryPressOnAnOptionClosesTheHelpViewerEvenWhenItChangesNo
         ui::Point at;
     };
     const Case cases[] = {
-        {form->gross, {120, 20}},     {form->gross, {120, 20}},  // the same size again
+        {form->gross, {120, 20}},        {form->gross, {120, 20}},  // the same size again
         {form->zeitb, {knob.x, knob.y}}, {form->stille, {250, 20}},
-        {form->schwierig, {40, 50}},  {form->schwierig, {40, 116}},  // below the lamps: no change
-        {form->maus, {100, 40}},      {form->maus, {2, 2}},          // outside every region
+        {form->schwierig, {40, 50}},     {form->schwierig, {40, 116}},  // below the lamps: no change
+        {form->maus, {100, 40}},         {form->maus, {2, 2}},          // outside every region
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.plate.name + " " + std::to_string(c.at.x) + "," + std::to_string(c.at.y));
@@ -310,9 +309,9 @@ TEST_F(MenuPanelTest, PlatesSitWhereTheMenuIsLaidOut) {
         const ui::Image& plate;
         ui::Rect at;
     } plates[] = {
-        {form->maus, {463, 0, 680, 110}},
-        {form->gross, {0, 200, 145, 351}},       {form->zeitb, {534, 200, 680, 351}},
-        {form->stille, {0, 440, 308, 585}},      {form->schwierig, {370, 440, 680, 588}},
+        {form->maus, {463, 0, 680, 110}},        {form->gross, {0, 200, 145, 351}},
+        {form->zeitb, {534, 200, 680, 351}},     {form->stille, {0, 440, 308, 585}},
+        {form->schwierig, {370, 440, 680, 588}},
     };
     for (const auto& p : plates) {
         EXPECT_EQ(p.plate.bounds(), p.at) << p.plate.name;

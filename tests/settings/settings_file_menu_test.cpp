@@ -20,8 +20,8 @@ bool havePython() { return std::system("python3 -c 'import configparser' 2>/dev/
 
 // Runs a Python snippet with the data file as sys.argv[1]; its output goes to `out`.
 int python(const std::string& code, const std::filesystem::path& datei, const std::filesystem::path& out) {
-    const std::string command = "python3 -c \"import configparser,sys\n" + code + "\" '" + datei.string() + "' > '" +
-                                out.string() + "'";
+    const std::string command =
+        "python3 -c \"import configparser,sys\n" + code + "\" '" + datei.string() + "' > '" + out.string() + "'";
     return std::system(command.c_str());
 }
 
@@ -29,7 +29,9 @@ class SettingsFileAndTools : public ::testing::Test {
 protected:
     void SetUp() override { settings::resetState(); }
     void TearDown() override { settings::resetState(); }
-    settings::VolumeKnob knob() { return {585, 150, 25, [this](int left) { knobLeft = left; }}; }
+    settings::VolumeKnob knob() {
+        return {585, 150, 25, [this](int left) { knobLeft = left; }};
+    }
 
     ScratchFolder folder;
     std::filesystem::path datei = folder / "zelmrk";
@@ -104,8 +106,9 @@ protected:
 };
 
 TEST_F(MenuAfterReading, EveryDisplayShowsTheSettingsRead) {
-    buildOver("[K01]\nX01=12345abc\n[einst]\ntrack=650\ngrsse=9\nzeit=20\nblitz=0\njoker=1\nlampe=1\n"
-              "rad=1\nwanderer=0\nuhr=1\nton=0\nmusik=1\n");
+    buildOver(
+        "[K01]\nX01=12345abc\n[einst]\ntrack=650\ngrsse=9\nzeit=20\nblitz=0\njoker=1\nlampe=1\n"
+        "rad=1\nwanderer=0\nuhr=1\nton=0\nmusik=1\n");
     TForm1& f = *form;
     EXPECT_EQ(f.kopf.left(), 650);
     EXPECT_TRUE(shows(f.teil2, "L9"));

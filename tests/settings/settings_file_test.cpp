@@ -57,9 +57,10 @@ TEST_F(SettingsFileTest, StoredSizesAndDurationsOutsideTheirValuesTakeTheDefault
         int grsse, zeit;
     };
     const Case cases[] = {
-        {"grsse=8\nzeit=10\n", 8, 10},     {"grsse=9\nzeit=20\n", 9, 20},   {"grsse=7\nzeit=12\n", 10, 15},
-        {"grsse=acht\nzeit=1O\n", 10, 15}, {"grsse=11\nzeit=0\n", 10, 15}, {"grsse= 9 \nzeit=+10\n", 9, 10},
-        {"grsse=9x\nzeit=\n", 10, 15},     {"grsse=99999999999\nzeit=-15\n", 10, 15},
+        {"grsse=8\nzeit=10\n", 8, 10},  {"grsse=9\nzeit=20\n", 9, 20},
+        {"grsse=7\nzeit=12\n", 10, 15}, {"grsse=acht\nzeit=1O\n", 10, 15},
+        {"grsse=11\nzeit=0\n", 10, 15}, {"grsse= 9 \nzeit=+10\n", 9, 10},
+        {"grsse=9x\nzeit=\n", 10, 15},  {"grsse=99999999999\nzeit=-15\n", 10, 15},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
@@ -75,7 +76,7 @@ TEST_F(SettingsFileTest, StoredVolumePositionIsClampedToTheSlider) {
         int knob;
     };
     const Case cases[] = {
-        {"track=250", 250}, {"track=-5", 200}, {"track=199", 200}, {"track=330", 330},
+        {"track=250", 250}, {"track=-5", 200},   {"track=199", 200},  {"track=330", 330},
         {"track=331", 330}, {"track=5000", 330}, {"track=laut", 306}, {"", 306},
     };
     for (const Case& c : cases) {
@@ -110,7 +111,8 @@ TEST_F(SettingsFileTest, BooleansAreTrueForAnyNonZeroIntegerAndTheirDefaultOther
 
 TEST_F(SettingsFileTest, DamagedFileStillGivesEveryUsableValue) {
     std::string damaged = std::string("\x00\xff\x7f junk\r\n[einst\r\ngrsse=8\r\n", 27) +
-                          "[einst]\rzeit=20\r  ton = 0  \r[K01]\nX01=" + std::string(100000, '9') + "\n[einst]\nzeit=10";
+                          "[einst]\rzeit=20\r  ton = 0  \r[K01]\nX01=" + std::string(100000, '9') +
+                          "\n[einst]\nzeit=10";
     writeFile(datei, damaged);
     settings::einstlad(datei, knob());
     EXPECT_EQ(state().grsse, 10) << "grsse lies under the broken header";

@@ -160,7 +160,8 @@ TEST_F(ExitConfirmation, WhileItAsksUndoAndSwapDoNothing) {
     game::stopp();
     forme->show();
     clickPanel(ui::Point{form->rck.left() + 30, form->rck.top() + 10});
-    for (ui::Image* field : {&form->gg1, &form->gg2, &form->gg3}) clickPanel(ui::Point{field->left() + 15, field->top() + 15});
+    for (ui::Image* field : {&form->gg1, &form->gg2, &form->gg3})
+        clickPanel(ui::Point{field->left() + 15, field->top() + 15});
     EXPECT_EQ(game::state().punkte, score);
     EXPECT_EQ(board::generator().rcksetzer, before.rcksetzer);
     EXPECT_EQ(game::state().zur, (std::array<bool, 3>{true, true, true}));

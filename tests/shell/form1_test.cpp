@@ -96,9 +96,9 @@ TEST_F(MainWindow, TheClockFaceFixesTheClockGeometryAndCarriesTheDial) {
     const ui::Picture& hig = form->hig.picture();
     const ui::Color dot = ui::rgb(255, 153, 153);
     // Hour dots at 3, 6, 9 and 12 o'clock and one between, and the quarter dots just inside them.
-    for (ui::Point p : {ui::Point{679, 40}, ui::Point{655, 64}, ui::Point{631, 40}, ui::Point{655, 16},
-                        ui::Point{676, 28}, ui::Point{678, 40}, ui::Point{655, 63}, ui::Point{632, 40},
-                        ui::Point{655, 17}})
+    for (ui::Point p :
+         {ui::Point{679, 40}, ui::Point{655, 64}, ui::Point{631, 40}, ui::Point{655, 16}, ui::Point{676, 28},
+          ui::Point{678, 40}, ui::Point{655, 63}, ui::Point{632, 40}, ui::Point{655, 17}})
         EXPECT_EQ(hig.pixel(p.x, p.y), dot) << p.x << "," << p.y;
 }
 

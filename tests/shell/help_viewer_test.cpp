@@ -56,7 +56,7 @@ TEST(HelpText, HasItsSectionsColumnsAndTable) {
     for (int at : {19, 22, 25, 27}) EXPECT_EQ(t[static_cast<std::size_t>(at)], "");
     // The points table: 50 columns, the points right-aligned at the end.
     const std::pair<const char*, const char*> rows[] = {
-        {"Stein gesetzt", "+1"},     {"Reihe komplett", "+50"},     {"Blitz in ein leeres Feld gesetzt", "0"},
+        {"Stein gesetzt", "+1"},         {"Reihe komplett", "+50"},    {"Blitz in ein leeres Feld gesetzt", "0"},
         {"Stein \"weggeblitzt\"", "-5"}, {"Zug zurückgenommen", "-5"}, {"Stein getauscht", "-3"}};
     for (std::size_t i = 0; i < 6; ++i) {
         const std::string& line = t[63 + i];

@@ -10,13 +10,13 @@
 #include "audio/mixer.h"
 #include "audio/music.h"
 #include "audio/track_files.h"
+#include "bestlist/utf8_text.h"
 #include "board/board.h"
 #include "game/game_lifecycle.h"
 #include "game/game_state.h"
+#include "platform/env_guard.h"
 #include "platform/paths.h"
 #include "settings/settings.h"
-#include "bestlist/utf8_text.h"
-#include "platform/env_guard.h"
 #include "shell/splash.h"
 #include "shell/startup.h"
 #include "shell_scenario.h"
@@ -98,7 +98,8 @@ protected:
     }
     void TearDown() override {
         audio::mixer::close();
-        audio::mixer::setSystemSoundFonts({"/usr/share/sounds/sf2/default-GM.sf2", "/usr/share/sounds/sf2/TimGM6mb.sf2"});
+        audio::mixer::setSystemSoundFonts(
+            {"/usr/share/sounds/sf2/default-GM.sf2", "/usr/share/sounds/sf2/TimGM6mb.sf2"});
         audio::deleteTrackFiles();
         ShellScenario::TearDown();
     }

@@ -119,7 +119,7 @@ TEST_F(Title, LettersStandInTheirPlacesWithTheirThreeDimensionalEdge) {
         const auto edges = boxOf(surface(), edge, x, x + 40);
         const auto face = boxOf(surface(), front, x + 10, x + 50);
         ASSERT_TRUE(edges && face) << k;
-        EXPECT_EQ(face->left - edges->left, 10) << k;      // the front copy 10 pixels on
+        EXPECT_EQ(face->left - edges->left, 10) << k;  // the front copy 10 pixels on
         EXPECT_EQ(face->top - edges->top, 10) << k;
         EXPECT_GE(edges->top, (720 - 150) / 2 + 20) << k;  // 305: the letters' top
         EXPECT_LT(edges->top, 305 + 40) << k;
@@ -145,9 +145,10 @@ TEST_F(Title, ClicksAndKeysDoNothingUntilTheHintShowsThenOpenTheMenu) {
     EXPECT_TRUE(menuShown());
     EXPECT_EQ(shell::title().danach, 2);
     EXPECT_EQ(form->cursor, pointer::panel);
-    for (const ui::Control* c : {static_cast<const ui::Control*>(&form->Image1), static_cast<const ui::Control*>(&form->Image2),
-                                 static_cast<const ui::Control*>(&form->Image3), static_cast<const ui::Control*>(&form->Label3),
-                                 static_cast<const ui::Control*>(&form->titleSurface)})
+    for (const ui::Control* c :
+         {static_cast<const ui::Control*>(&form->Image1), static_cast<const ui::Control*>(&form->Image2),
+          static_cast<const ui::Control*>(&form->Image3), static_cast<const ui::Control*>(&form->Label3),
+          static_cast<const ui::Control*>(&form->titleSurface)})
         EXPECT_FALSE(c->visible()) << c->name;
     // From now on a release over the window is no business of the title.
     form->Panel1.hide();

@@ -99,7 +99,8 @@ TEST(Canvas, FillRectFillsTheBoxWithoutItsRightAndBottomEdge) {
 }
 
 TEST(Canvas, EllipseStaysInsideItsBoxAndTouchesEverySide) {
-    const Rect boxes[] = {{11, 11, 39, 39}, {2, 3, 20, 14}, {10, 10, 17, 17}, {4, 4, 5, 5}, {4, 4, 6, 6}, {1, 20, 45, 22}};
+    const Rect boxes[] = {{11, 11, 39, 39}, {2, 3, 20, 14}, {10, 10, 17, 17},
+                          {4, 4, 5, 5},     {4, 4, 6, 6},   {1, 20, 45, 22}};
     for (const Rect box : boxes) {
         for (const bool filled : {false, true}) {
             Picture p(50, 50, kPaper);
@@ -158,7 +159,8 @@ TEST(Canvas, TransparentDrawLeavesOutExactlyTheBottomLeftColour) {
             for (int x = 0; x < 6; ++x) {
                 const bool inside = x >= 2 && x < 5 && y >= 1 && y < 3;
                 Color expected = ui::colors::yellow;
-                if (inside && (!transparent || s.pixel(x - 2, y - 1) != ui::colors::red)) expected = s.pixel(x - 2, y - 1);
+                if (inside && (!transparent || s.pixel(x - 2, y - 1) != ui::colors::red))
+                    expected = s.pixel(x - 2, y - 1);
                 EXPECT_EQ(target.pixel(x, y), expected) << transparent << " " << x << "," << y;
             }
         }

@@ -94,8 +94,8 @@ struct TypedEdit {
 
 TEST(EditBox, MaxLengthCountsCharactersNotBytes) {
     TypedEdit e(3);
-    e.box.handleKeyPress("\xc3\xa4");  // ä
-    e.box.handleKeyPress("\xc3\xb6");  // ö
+    e.box.handleKeyPress("\xc3\xa4");      // ä
+    e.box.handleKeyPress("\xc3\xb6");      // ö
     e.box.handleKeyPress("\xe2\x82\xac");  // €
     e.box.handleKeyPress("x");
     EXPECT_EQ(e.box.text(), "\xc3\xa4\xc3\xb6\xe2\x82\xac");
@@ -103,7 +103,9 @@ TEST(EditBox, MaxLengthCountsCharactersNotBytes) {
     EXPECT_EQ(e.changes, 3);
 
     TypedEdit pasted(4);
-    pasted.box.handleKeyPress("ab\xc3\xbc\xc3\x9f" "cd");  // "abüßcd" arriving at once
+    pasted.box.handleKeyPress(
+        "ab\xc3\xbc\xc3\x9f"
+        "cd");  // "abüßcd" arriving at once
     EXPECT_EQ(pasted.box.text(), "ab\xc3\xbc\xc3\x9f");
 }
 
@@ -237,7 +239,8 @@ TEST(Gauge, FillsInProportionToProgress) {
     struct Case {
         int min, max, progress, width, filled;
     };
-    const Case cases[] = {{0, 100, 25, 100, 25}, {0, 60, 7, 120, 14}, {0, 60, 99, 120, 120}, {10, 20, 5, 50, 0}, {0, 0, 0, 30, 0}};
+    const Case cases[] = {
+        {0, 100, 25, 100, 25}, {0, 60, 7, 120, 14}, {0, 60, 99, 120, 120}, {10, 20, 5, 50, 0}, {0, 0, 0, 30, 0}};
     for (const Case& c : cases) {
         ui::Gauge gauge;
         gauge.minValue = c.min;

@@ -26,22 +26,40 @@ struct ScaleCase {
 };
 
 const ScaleCase scaleCases[] = {
-    {1000, 720, "", 1},   {999, 720, "", 1},    {1920, 1080, "", 1}, {1999, 1439, "", 1}, {2000, 1439, "", 1},
-    {1999, 1440, "", 1},  {2000, 1440, "", 2},  {2560, 1440, "", 2}, {2560, 1600, "", 2}, {2999, 2159, "", 2},
-    {3000, 2160, "", 3},  {3840, 2160, "", 3},  {7680, 4320, "", 6}, {3840, 1080, "", 1},
+    {1000, 720, "", 1},
+    {999, 720, "", 1},
+    {1920, 1080, "", 1},
+    {1999, 1439, "", 1},
+    {2000, 1439, "", 1},
+    {1999, 1440, "", 1},
+    {2000, 1440, "", 2},
+    {2560, 1440, "", 2},
+    {2560, 1600, "", 2},
+    {2999, 2159, "", 2},
+    {3000, 2160, "", 3},
+    {3840, 2160, "", 3},
+    {7680, 4320, "", 6},
+    {3840, 1080, "", 1},
     // The player's choice goes first, whatever the display; anything else is not a choice.
-    {2560, 1600, "1", 1}, {1920, 1080, "2", 2}, {3840, 2160, "2", 2}, {2560, 1600, "3", 3},
-    {2560, 1600, "0", 2}, {2560, 1600, "4", 2}, {2560, 1600, "2x", 2}, {2560, 1600, " 1", 2},
+    {2560, 1600, "1", 1},
+    {1920, 1080, "2", 2},
+    {3840, 2160, "2", 2},
+    {2560, 1600, "3", 3},
+    {2560, 1600, "0", 2},
+    {2560, 1600, "4", 2},
+    {2560, 1600, "2x", 2},
+    {2560, 1600, " 1", 2},
 };
 
 TEST(DisplayScale, IsTheLargestWholeFactorThatLeavesTheGameItsSizeUnlessThePlayerChoseOne) {
     for (const ScaleCase& c : scaleCases)
-        EXPECT_EQ(ui::displayScale(c.width, c.height, c.chosen), c.scale) << c.width << "x" << c.height << " '" << c.chosen << "'";
+        EXPECT_EQ(ui::displayScale(c.width, c.height, c.chosen), c.scale)
+            << c.width << "x" << c.height << " '" << c.chosen << "'";
 }
 
 TEST(DisplayScale, PositionsAreRoundedDownAlsoLeftOfTheWindow) {
-    const int cases[][3] = {{0, 2, 0}, {1, 2, 0}, {2, 2, 1}, {2559, 2, 1279}, {-1, 2, -1}, {-2, 2, -1},
-                            {-3, 2, -2}, {5, 3, 1}, {-4, 3, -2}, {7, 1, 7}, {-7, 1, -7}};
+    const int cases[][3] = {{0, 2, 0},   {1, 2, 0}, {2, 2, 1},   {2559, 2, 1279}, {-1, 2, -1}, {-2, 2, -1},
+                            {-3, 2, -2}, {5, 3, 1}, {-4, 3, -2}, {7, 1, 7},       {-7, 1, -7}};
     for (const auto& c : cases) EXPECT_EQ(ui::toGamePixels(c[0], c[1]), c[2]) << c[0] << " / " << c[1];
 }
 
@@ -106,7 +124,8 @@ TEST(ScaledPixels, EveryPixelBecomesABlockInTheWindowsFormatCutAtItsEdge) {
     for (int scale : {2, 3}) {
         SCOPED_TRACE(scale);
         // One row and one column short of the whole enlargement, and in the window's own format.
-        SDL_Surface* window = SDL_CreateRGBSurfaceWithFormat(0, 3 * scale - 1, 2 * scale - 1, 32, SDL_PIXELFORMAT_XRGB8888);
+        SDL_Surface* window =
+            SDL_CreateRGBSurfaceWithFormat(0, 3 * scale - 1, 2 * scale - 1, 32, SDL_PIXELFORMAT_XRGB8888);
         SDL_FillRect(window, nullptr, 0);
         ui::copyEnlarged(picture, ui::Rect{1, 0, 3, 2}, window, scale);  // the right two columns only
         for (int y = 0; y < window->h; ++y)

@@ -18,9 +18,7 @@ TEST(Font, PointsAreConvertedAtNinetySixPixelsPerInch) {
     EXPECT_EQ(Font::pixels("Courier New", 19, true).height, 19);
 }
 
-bool dark(ui::Color c) {
-    return c.r + c.g + c.b < 3 * 128;
-}
+bool dark(ui::Color c) { return c.r + c.g + c.b < 3 * 128; }
 
 TEST(Font, TextOutCoversExactlyTheMeasuredBoxInEveryFamily) {
     for (const char* family : {"Arial", "Times New Roman", "Courier New", "MS Sans Serif"}) {

@@ -12,9 +12,9 @@
 #include "ui/application.h"
 #include "ui/form.h"
 #include "ui/picture.h"
+#include "ui/program_icon_internal.h"
 #include "ui/screen.h"
 #include "ui/timer.h"
-#include "ui/program_icon_internal.h"
 #include "ui/window_internal.h"
 
 namespace {
@@ -74,7 +74,11 @@ TEST_F(FormTest, KeyPreviewGivesTheFormEveryKeyBeforeTheFocusedControl) {
         std::vector<std::string> expected;
     };
     const std::vector<Case> cases = {
-        {"preview", true, false, true, {"form down 69", "box down 69", "form press e", "box press e", "form up 69", "box up 69"}},
+        {"preview",
+         true,
+         false,
+         true,
+         {"form down 69", "box down 69", "form press e", "box press e", "form up 69", "box up 69"}},
         {"preview swallows", true, true, true, {"form down 69", "form press e", "form up 69", "box up 69"}},
         {"no preview", false, false, true, {"box down 69", "box press e", "box up 69"}},
         {"no preview, nothing focused", false, false, false, {"form down 69", "form press e", "form up 69"}},
@@ -503,11 +507,10 @@ TEST_F(FormWindowTest, ColourKeyedFormsStillOpenWhereShapesAreUnsupported) {
 
 TEST(VirtualKeys, SdlKeysBecomeTheClassicKeyNumbers) {
     const std::pair<SDL_Keycode, int> cases[] = {
-        {SDLK_a, 'A'},           {SDLK_e, 69},          {SDLK_n, 78},          {SDLK_0, '0'},
-        {SDLK_9, '9'},           {SDLK_RETURN, 13},     {SDLK_KP_ENTER, 13},   {SDLK_ESCAPE, 27},
-        {SDLK_F1, ui::key::f1},  {SDLK_F4, 115},        {SDLK_F12, 123},       {SDLK_KP_0, 96},
-        {SDLK_KP_7, 103},        {SDLK_LEFT, 37},       {SDLK_DOWN, 40},       {SDLK_BACKSPACE, 8},
-        {SDLK_DELETE, 46},       {SDLK_LSHIFT, 16},     {SDLK_RCTRL, 17},      {SDLK_CAPSLOCK, 0},
+        {SDLK_a, 'A'},       {SDLK_e, 69},        {SDLK_n, 78},      {SDLK_0, '0'},          {SDLK_9, '9'},
+        {SDLK_RETURN, 13},   {SDLK_KP_ENTER, 13}, {SDLK_ESCAPE, 27}, {SDLK_F1, ui::key::f1}, {SDLK_F4, 115},
+        {SDLK_F12, 123},     {SDLK_KP_0, 96},     {SDLK_KP_7, 103},  {SDLK_LEFT, 37},        {SDLK_DOWN, 40},
+        {SDLK_BACKSPACE, 8}, {SDLK_DELETE, 46},   {SDLK_LSHIFT, 16}, {SDLK_RCTRL, 17},       {SDLK_CAPSLOCK, 0},
     };
     for (const auto& [sdl, expected] : cases) EXPECT_EQ(ui::virtualKey(sdl), expected) << SDL_GetKeyName(sdl);
 }

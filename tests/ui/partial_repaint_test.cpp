@@ -39,11 +39,23 @@ TEST_F(PartialRepaint, DrawingIntoAPictureComposesOnlyWhatTheDrawingTouched) {
         ui::Point inside, outside;  // in image coordinates
     };
     const Case cases[] = {
-        {"fillRect", [](ui::Canvas& c) { c.brush.color = ui::colors::black; c.fillRect(ui::Rect{10, 10, 20, 20}); },
-         {15, 15}, {60, 60}},
+        {"fillRect",
+         [](ui::Canvas& c) {
+             c.brush.color = ui::colors::black;
+             c.fillRect(ui::Rect{10, 10, 20, 20});
+         },
+         {15, 15},
+         {60, 60}},
         {"draw", [](ui::Canvas& c) { c.draw(70, 5, ui::Picture(10, 10, ui::colors::black)); }, {75, 9}, {40, 40}},
         {"setPixel", [](ui::Canvas& c) { c.setPixel(3, 90, ui::colors::black); }, {3, 90}, {30, 90}},
-        {"lineTo", [](ui::Canvas& c) { c.pen.color = ui::colors::black; c.moveTo(40, 80); c.lineTo(50, 80); }, {45, 80}, {45, 20}},
+        {"lineTo",
+         [](ui::Canvas& c) {
+             c.pen.color = ui::colors::black;
+             c.moveTo(40, 80);
+             c.lineTo(50, 80);
+         },
+         {45, 80},
+         {45, 20}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -9,11 +9,10 @@ namespace {
 using ui::Color;
 using ui::Picture;
 
-const std::vector<Color> kPalette = {ui::rgb(0, 0, 0), ui::rgb(255, 0, 128), ui::rgb(12, 200, 34), ui::rgb(255, 255, 255)};
+const std::vector<Color> kPalette = {ui::rgb(0, 0, 0), ui::rgb(255, 0, 128), ui::rgb(12, 200, 34),
+                                     ui::rgb(255, 255, 255)};
 
-std::uint8_t paletteIndexAt(int x, int y) {
-    return static_cast<std::uint8_t>((x * 3 + y) % 4);
-}
+std::uint8_t paletteIndexAt(int x, int y) { return static_cast<std::uint8_t>((x * 3 + y) % 4); }
 
 TEST(Picture, PaletteBitmapLoadsToTheSamePixelsAsTrueColour) {
     // An odd width makes the rows padded differently in the two files.

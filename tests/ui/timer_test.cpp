@@ -86,7 +86,12 @@ TEST_F(TimerTest, ChangesRestartThePeriodFromThatMoment) {
     const std::vector<Case> cases = {
         {"new interval", [](ui::Timer& t, const Record&) { t.setInterval(80); }, 1050 + 80},
         {"new tick handler", [](ui::Timer& t, const Record& r) { t.setOnTimer(r); }, 1050 + 100},
-        {"disabled and enabled", [](ui::Timer& t, const Record&) { t.setEnabled(false); t.setEnabled(true); }, 1050 + 100},
+        {"disabled and enabled",
+         [](ui::Timer& t, const Record&) {
+             t.setEnabled(false);
+             t.setEnabled(true);
+         },
+         1050 + 100},
         {"same interval again", [](ui::Timer& t, const Record&) { t.setInterval(100); }, 1100},
         {"enabled while enabled", [](ui::Timer& t, const Record&) { t.setEnabled(true); }, 1100},
     };

@@ -20,7 +20,8 @@ constexpr int kButtonX = 374, kButtonY = 438;
 const Rgb kPaper = rgb(232, 236, 242);
 
 void mosaic(cairo_t* cr) {
-    const Rgb colours[] = {rgb(255, 0, 0), rgb(0, 102, 255), rgb(153, 204, 255), rgb(0, 153, 102), rgb(255, 152, 50), rgb(153, 51, 0)};
+    const Rgb colours[] = {rgb(255, 0, 0),   rgb(0, 102, 255),  rgb(153, 204, 255),
+                           rgb(0, 153, 102), rgb(255, 152, 50), rgb(153, 51, 0)};
     const Noise n(819);
     setSource(cr, rgb(40, 36, 34));
     cairo_rectangle(cr, 10, 10, kW - 20, kH - 20);

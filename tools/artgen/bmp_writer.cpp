@@ -14,10 +14,18 @@ namespace {
 class Bytes {
 public:
     void u8(unsigned v) { data.push_back(static_cast<char>(v & 255)); }
-    void u16(unsigned v) { u8(v); u8(v >> 8); }
-    void u32(std::uint32_t v) { u16(v & 0xFFFF); u16(v >> 16); }
+    void u16(unsigned v) {
+        u8(v);
+        u8(v >> 8);
+    }
+    void u32(std::uint32_t v) {
+        u16(v & 0xFFFF);
+        u16(v >> 16);
+    }
     void startRow() { rowStart = data.size(); }
-    void endRow() { while ((data.size() - rowStart) % 4) u8(0); }
+    void endRow() {
+        while ((data.size() - rowStart) % 4) u8(0);
+    }
     std::size_t rowStart = 0;
     std::vector<char> data;
 };
@@ -31,13 +39,15 @@ void save(const Bytes& b, const std::string& path) {
 int rowBytes(int width, int bits) { return ((width * bits + 31) / 32) * 4; }
 
 void fileHeader(Bytes& b, std::uint32_t fileSize, std::uint32_t pixelOffset) {
-    b.u8('B'); b.u8('M');
+    b.u8('B');
+    b.u8('M');
     b.u32(fileSize);
     b.u32(0);
     b.u32(pixelOffset);
 }
 
-void infoHeader(Bytes& b, const Image& img, int bits, std::uint32_t compression, std::uint32_t colours, std::uint32_t size) {
+void infoHeader(Bytes& b, const Image& img, int bits, std::uint32_t compression, std::uint32_t colours,
+                std::uint32_t size) {
     b.u32(size);
     b.u32(static_cast<std::uint32_t>(img.width()));
     b.u32(static_cast<std::uint32_t>(img.height()));  // positive: rows stored bottom-up
@@ -75,8 +85,14 @@ std::vector<Colour> palette(const std::vector<Counted>& colours, std::size_t cou
         int best = -1;
         for (int k = 0; k < 3; ++k) {
             int lo = 255, hi = 0;
-            for (const auto& e : box) { lo = std::min(lo, e.c[k]); hi = std::max(hi, e.c[k]); }
-            if (hi - lo > best) { best = hi - lo; axis = k; }
+            for (const auto& e : box) {
+                lo = std::min(lo, e.c[k]);
+                hi = std::max(hi, e.c[k]);
+            }
+            if (hi - lo > best) {
+                best = hi - lo;
+                axis = k;
+            }
         }
         return best;
     };
@@ -85,7 +101,11 @@ std::vector<Colour> palette(const std::vector<Counted>& colours, std::size_t cou
         for (std::size_t i = 0; i < boxes.size(); ++i) {
             int a = 0;
             const int s = boxes[i].size() > 1 ? spread(boxes[i], a) : 0;
-            if (s > widest) { widest = s; pick = static_cast<int>(i); axis = a; }
+            if (s > widest) {
+                widest = s;
+                pick = static_cast<int>(i);
+                axis = a;
+            }
         }
         if (pick < 0) break;
         auto box = std::move(boxes[static_cast<std::size_t>(pick)]);
@@ -106,8 +126,12 @@ std::vector<Colour> palette(const std::vector<Counted>& colours, std::size_t cou
     for (const auto& box : boxes) {
         double s[3] = {0, 0, 0};
         long n = 0;
-        for (const auto& e : box) { for (int k = 0; k < 3; ++k) s[k] += e.c[k] * static_cast<double>(e.n); n += e.n; }
-        out.push_back({static_cast<int>(s[0] / n + 0.5), static_cast<int>(s[1] / n + 0.5), static_cast<int>(s[2] / n + 0.5)});
+        for (const auto& e : box) {
+            for (int k = 0; k < 3; ++k) s[k] += e.c[k] * static_cast<double>(e.n);
+            n += e.n;
+        }
+        out.push_back(
+            {static_cast<int>(s[0] / n + 0.5), static_cast<int>(s[1] / n + 0.5), static_cast<int>(s[2] / n + 0.5)});
     }
     return out;
 }
@@ -138,8 +162,12 @@ Indexed indexed(const Image& img, std::size_t count = 256) {
         long bestDistance = -1;
         for (std::size_t i = 0; i < out.colours.size(); ++i) {
             const auto& q = out.colours[i];
-            const long d = 3L * (c[0] - q[0]) * (c[0] - q[0]) + 4L * (c[1] - q[1]) * (c[1] - q[1]) + 2L * (c[2] - q[2]) * (c[2] - q[2]);
-            if (bestDistance < 0 || d < bestDistance) { bestDistance = d; best = static_cast<int>(i); }
+            const long d = 3L * (c[0] - q[0]) * (c[0] - q[0]) + 4L * (c[1] - q[1]) * (c[1] - q[1]) +
+                           2L * (c[2] - q[2]) * (c[2] - q[2]);
+            if (bestDistance < 0 || d < bestDistance) {
+                bestDistance = d;
+                best = static_cast<int>(i);
+            }
         }
         nearest[c] = static_cast<std::uint8_t>(best);
     }
@@ -163,7 +191,9 @@ void writeBmp24(const Image& img, const std::string& path) {
         b.startRow();
         for (int x = 0; x < img.width(); ++x) {
             const Pixel p = opaque(img, x, y);
-            b.u8(p.b); b.u8(p.g); b.u8(p.r);
+            b.u8(p.b);
+            b.u8(p.g);
+            b.u8(p.r);
         }
         b.endRow();
     }
@@ -179,7 +209,10 @@ void writeBmp8(const Image& img, const std::string& path) {
     infoHeader(b, img, 8, 0, 256, 40);
     for (std::size_t i = 0; i < 256; ++i) {
         const Colour c = i < ix.colours.size() ? ix.colours[i] : Colour{0, 0, 0};
-        b.u8(static_cast<unsigned>(c[2])); b.u8(static_cast<unsigned>(c[1])); b.u8(static_cast<unsigned>(c[0])); b.u8(0);
+        b.u8(static_cast<unsigned>(c[2]));
+        b.u8(static_cast<unsigned>(c[1]));
+        b.u8(static_cast<unsigned>(c[0]));
+        b.u8(0);
     }
     for (int y = img.height() - 1; y >= 0; --y) {
         b.startRow();
@@ -204,7 +237,9 @@ Image reducedColours(const Image& img, int colours) {
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x) {
             const Colour& c = ix.colours[ix.index[static_cast<std::size_t>(y * img.width() + x)]];
-            out.set(x, y, {static_cast<std::uint8_t>(c[0]), static_cast<std::uint8_t>(c[1]), static_cast<std::uint8_t>(c[2]), img.get(x, y).a});
+            out.set(x, y,
+                    {static_cast<std::uint8_t>(c[0]), static_cast<std::uint8_t>(c[1]), static_cast<std::uint8_t>(c[2]),
+                     img.get(x, y).a});
         }
     return out;
 }
@@ -216,17 +251,27 @@ void writeBmp32(const Image& img, const std::string& path) {
     Bytes b;
     fileHeader(b, offset + pixels, offset);
     infoHeader(b, img, 32, 3, 0, header);
-    b.u32(0x00FF0000); b.u32(0x0000FF00); b.u32(0x000000FF); b.u32(0xFF000000);
-    b.u32(0x73524742);  // 'sRGB'
+    b.u32(0x00FF0000);
+    b.u32(0x0000FF00);
+    b.u32(0x000000FF);
+    b.u32(0xFF000000);
+    b.u32(0x73524742);                     // 'sRGB'
     for (int i = 0; i < 9; ++i) b.u32(0);  // end points, unused with sRGB
-    b.u32(0); b.u32(0); b.u32(0);          // gamma
-    b.u32(4);                              // intent: perceptual
-    b.u32(0); b.u32(0); b.u32(0);          // profile, reserved
+    b.u32(0);
+    b.u32(0);
+    b.u32(0);  // gamma
+    b.u32(4);  // intent: perceptual
+    b.u32(0);
+    b.u32(0);
+    b.u32(0);  // profile, reserved
     for (int y = img.height() - 1; y >= 0; --y)
         for (int x = 0; x < img.width(); ++x) {
             Pixel p = img.get(x, y);
             if (p.a == 0) p = {255, 0, 255, 0};  // magenta under the clear parts, for loaders that key a colour
-            b.u8(p.b); b.u8(p.g); b.u8(p.r); b.u8(p.a);
+            b.u8(p.b);
+            b.u8(p.g);
+            b.u8(p.r);
+            b.u8(p.a);
         }
     save(b, path);
 }

@@ -34,9 +34,10 @@ Image moulding(int w, int h, bool horizontal, bool boardAtStart, double light, s
             const double bead = std::exp(-(dx * dx + dy * dy) / 5.0);
             b += 0.45 * bead;
             const Rgb c = shade(kBronze, std::max(0.05, b));
-            img.set(x, y, {static_cast<std::uint8_t>(std::lround(std::min(1.0, c.r) * 255)),
-                           static_cast<std::uint8_t>(std::lround(std::min(1.0, c.g) * 255)),
-                           static_cast<std::uint8_t>(std::lround(std::min(1.0, c.b) * 255)), 255});
+            img.set(x, y,
+                    {static_cast<std::uint8_t>(std::lround(std::min(1.0, c.r) * 255)),
+                     static_cast<std::uint8_t>(std::lround(std::min(1.0, c.g) * 255)),
+                     static_cast<std::uint8_t>(std::lround(std::min(1.0, c.b) * 255)), 255});
         }
     return img;
 }

@@ -31,7 +31,8 @@ Image icon(int size) {
 }  // namespace
 
 void makeIcons(Output& out) {
-    for (int size : {16, 24, 32, 48, 64, 128, 256, 512}) out.icon(size == 32 ? reducedColours(icon(32), 16) : icon(size));
+    for (int size : {16, 24, 32, 48, 64, 128, 256, 512})
+        out.icon(size == 32 ? reducedColours(icon(32), 16) : icon(size));
     out.scalableIcon(256, drawIcon);
 }
 

@@ -9,9 +9,7 @@ namespace art {
 
 Rgb rgb(int r, int g, int b) { return {r / 255.0, g / 255.0, b / 255.0}; }
 
-Rgb mix(Rgb a, Rgb b, double t) {
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
-}
+Rgb mix(Rgb a, Rgb b, double t) { return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t}; }
 
 Rgb shade(Rgb c, double factor) {
     if (factor <= 1.0) return {c.r * factor, c.g * factor, c.b * factor};
@@ -30,7 +28,8 @@ Image::Image(int width, int height)
       surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)),
       cr_(cairo_create(surface_)) {
     if (cairo_surface_status(surface_) != CAIRO_STATUS_SUCCESS)
-        throw std::runtime_error("cannot create a picture of " + std::to_string(width) + " x " + std::to_string(height));
+        throw std::runtime_error("cannot create a picture of " + std::to_string(width) + " x " +
+                                 std::to_string(height));
 }
 
 Image::Image(Image&& other) noexcept
@@ -55,7 +54,8 @@ Image::~Image() {
 std::uint32_t* Image::row(int y) const {
     cairo_surface_flush(surface_);
     auto* data = cairo_image_surface_get_data(surface_);
-    return reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * cairo_image_surface_get_stride(surface_));
+    return reinterpret_cast<std::uint32_t*>(data +
+                                            static_cast<std::ptrdiff_t>(y) * cairo_image_surface_get_stride(surface_));
 }
 
 Pixel Image::get(int x, int y) const {
@@ -97,7 +97,8 @@ Image Image::crop(int x, int y, int width, int height) const {
 }
 
 void keyOut(Image& img, Rgb behind, Rgb key) {
-    const Pixel k{static_cast<std::uint8_t>(std::lround(key.r * 255)), static_cast<std::uint8_t>(std::lround(key.g * 255)),
+    const Pixel k{static_cast<std::uint8_t>(std::lround(key.r * 255)),
+                  static_cast<std::uint8_t>(std::lround(key.g * 255)),
                   static_cast<std::uint8_t>(std::lround(key.b * 255)), 255};
     for (int y = 0; y < img.height(); ++y) {
         for (int x = 0; x < img.width(); ++x) {

@@ -14,8 +14,8 @@ struct Rgb {
 };
 
 Rgb rgb(int r, int g, int b);
-Rgb mix(Rgb a, Rgb b, double t);        // t = 0 gives a, t = 1 gives b
-Rgb shade(Rgb c, double factor);        // factor < 1 darker, > 1 towards white
+Rgb mix(Rgb a, Rgb b, double t);  // t = 0 gives a, t = 1 gives b
+Rgb shade(Rgb c, double factor);  // factor < 1 darker, > 1 towards white
 void setSource(cairo_t* cr, Rgb c, double alpha = 1.0);
 void addStop(cairo_pattern_t* p, double offset, Rgb c, double alpha = 1.0);
 

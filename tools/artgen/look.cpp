@@ -85,7 +85,8 @@ Image woodTexture(int w, int h, std::uint32_t seed, Rgb light, Rgb dark, bool ti
         v = std::pow((v + 1) / 2, 2.5);
         const double fibre = n.smooth(x * 0.05, y * 1.0, 1.5);
         const double pore = n.grain(x / 3, y);
-        const double t = 0.3 + 0.32 * v + 0.22 * (fibre - 0.5) + 0.06 * (pore - 0.5) + 0.25 * (n.fbm(x * 0.3, y, 30, 2) - 0.5);
+        const double t =
+            0.3 + 0.32 * v + 0.22 * (fibre - 0.5) + 0.06 * (pore - 0.5) + 0.25 * (n.fbm(x * 0.3, y, 30, 2) - 0.5);
         return mix(light, dark, std::clamp(t, 0.0, 1.0));
     });
 }
@@ -124,8 +125,8 @@ void setTexture(cairo_t* cr, const Image& tex, double ox, double oy) {
 // ---- bevels and plates ---------------------------------------------------------------------------
 
 void bevelFrame(cairo_t* cr, double x, double y, double w, double h, double d, Rgb light, Rgb dark) {
-    auto side = [&](double x0, double y0, double x1, double y1, double x2, double y2, double x3, double y3, Rgb c, double gx0,
-                    double gy0, double gx1, double gy1) {
+    auto side = [&](double x0, double y0, double x1, double y1, double x2, double y2, double x3, double y3, Rgb c,
+                    double gx0, double gy0, double gx1, double gy1) {
         cairo_pattern_t* g = cairo_pattern_create_linear(gx0, gy0, gx1, gy1);
         addStop(g, 0, c);
         addStop(g, 1, mix(c, mix(light, dark, 0.5), 0.35));
@@ -271,7 +272,8 @@ void engraveText(cairo_t* cr, const Font& f, const std::string& text, double cx,
     letters(cr, f, text, cx, cy, face, 1);
 }
 
-void glowText(cairo_t* cr, const Font& f, const std::string& text, double cx, double cy, Rgb face, Rgb glow, double radius) {
+void glowText(cairo_t* cr, const Font& f, const std::string& text, double cx, double cy, Rgb face, Rgb glow,
+              double radius) {
     cairo_surface_t* target = cairo_get_target(cr);
     const int w = cairo_image_surface_get_width(target), h = cairo_image_surface_get_height(target);
     Image halo(w, h);
@@ -363,7 +365,8 @@ void blurAlpha(Image& img, int radius) {
     std::vector<double> buf(static_cast<std::size_t>(w * h * 4)), tmp(buf.size());
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            for (int k = 0; k < 4; ++k) buf[static_cast<std::size_t>((y * w + x) * 4 + k)] = data[y * stride + x * 4 + k];
+            for (int k = 0; k < 4; ++k)
+                buf[static_cast<std::size_t>((y * w + x) * 4 + k)] = data[y * stride + x * 4 + k];
     auto pass = [&](bool horizontal) {
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x)
@@ -386,7 +389,8 @@ void blurAlpha(Image& img, int radius) {
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
             for (int k = 0; k < 4; ++k)
-                data[y * stride + x * 4 + k] = static_cast<unsigned char>(std::lround(buf[static_cast<std::size_t>((y * w + x) * 4 + k)]));
+                data[y * stride + x * 4 + k] =
+                    static_cast<unsigned char>(std::lround(buf[static_cast<std::size_t>((y * w + x) * 4 + k)]));
     cairo_surface_mark_dirty(img.surface());
 }
 

@@ -61,11 +61,14 @@ void textPath(cairo_t* cr, const Font& f, const std::string& text, double cx, do
 // their spacing whatever letters they hold.
 double inkCentreY(cairo_t* cr, const Font& f, const std::string& text, double baseline);
 // Letters raised out of the surface: light edge up left, shadow down right.
-void embossText(cairo_t* cr, const Font& f, const std::string& text, double cx, double cy, Rgb face, double depth = 1.0);
+void embossText(cairo_t* cr, const Font& f, const std::string& text, double cx, double cy, Rgb face,
+                double depth = 1.0);
 // Letters cut into the surface: shadow up left, light edge down right.
-void engraveText(cairo_t* cr, const Font& f, const std::string& text, double cx, double cy, Rgb face, double depth = 1.0);
+void engraveText(cairo_t* cr, const Font& f, const std::string& text, double cx, double cy, Rgb face,
+                 double depth = 1.0);
 // Letters with a soft glow of `glow` around them.
-void glowText(cairo_t* cr, const Font& f, const std::string& text, double cx, double cy, Rgb face, Rgb glow, double radius);
+void glowText(cairo_t* cr, const Font& f, const std::string& text, double cx, double cy, Rgb face, Rgb glow,
+              double radius);
 
 // ---- buttons, balls and glints ------------------------------------------------------------------------
 // A button face filling the rectangle: vertical gradient, bevel, dark edge. Pressed: sunk in,

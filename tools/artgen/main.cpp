@@ -11,8 +11,9 @@ int main(int argc, char** argv) {
     }
     try {
         art::Output out(argv[1]);
-        for (auto* make : {art::makeStones, art::makeSweep, art::makePlayPanel, art::makeFunctionBar, art::makeBoardFrame,
-                           art::makePointers, art::makeMenu, art::makeMenuButtons, art::makeTitle, art::makeWindows, art::makeBestList, art::makeIcons})
+        for (auto* make : {art::makeStones, art::makeSweep, art::makePlayPanel, art::makeFunctionBar,
+                           art::makeBoardFrame, art::makePointers, art::makeMenu, art::makeMenuButtons, art::makeTitle,
+                           art::makeWindows, art::makeBestList, art::makeIcons})
             make(out);
         std::printf("artgen: %zu files written to %s\n", out.written().size(), argv[1]);
     } catch (const std::exception& e) {

@@ -30,7 +30,9 @@ Image framedButton(const std::string& text, Rgb colour, Face f, bool glowing) {
     roundedRect(cr, f.x - 2, f.y - 2, f.w + 4, f.h + 4, 8);
     cairo_fill(cr);
     if (glowing) {
-        gradientButton(cr, f.x, f.y, f.w, f.h, 7, {std::min(1.0, colour.r * 1.8), std::min(1.0, colour.g * 1.8), std::min(1.0, colour.b * 1.8)}, false);
+        gradientButton(cr, f.x, f.y, f.w, f.h, 7,
+                       {std::min(1.0, colour.r * 1.8), std::min(1.0, colour.g * 1.8), std::min(1.0, colour.b * 1.8)},
+                       false);
         glowText(cr, sansBold(25), text, f.x + f.w / 2.0, f.y + f.h / 2.0, rgb(255, 250, 200), rgb(255, 210, 60), 4);
     } else {
         gradientButton(cr, f.x, f.y, f.w, f.h, 7, colour, false);

@@ -42,8 +42,8 @@ struct Selector {
         cairo_arc(cr, knob.x + 2, knob.y + 2.5, knobRadius + 1, 0, 2 * M_PI);
         cairo_fill(cr);
         // A neutral collar, then the coloured cap with a ribbed edge.
-        cairo_pattern_t* collar = cairo_pattern_create_linear(knob.x - knobRadius, knob.y - knobRadius, knob.x + knobRadius,
-                                                              knob.y + knobRadius);
+        cairo_pattern_t* collar = cairo_pattern_create_linear(knob.x - knobRadius, knob.y - knobRadius,
+                                                              knob.x + knobRadius, knob.y + knobRadius);
         addStop(collar, 0, rgb(200, 200, 200));
         addStop(collar, 1, rgb(30, 30, 30));
         cairo_arc(cr, knob.x, knob.y, knobRadius + 1.5, 0, 2 * M_PI);
@@ -98,7 +98,11 @@ void writeSelector(Output& out, const std::string& plateName, DrawPlate plate, c
 // ---- the dials ------------------------------------------------------------------------------------
 
 Selector dialSelector() {
-    return {{72, 90}, 20.5, rgb(205, 28, 24), rgb(232, 40, 30), {"L8", "L9", "L10"},
+    return {{72, 90},
+            20.5,
+            rgb(205, 28, 24),
+            rgb(232, 40, 30),
+            {"L8", "L9", "L10"},
             {{43, 57, 17, 20}, {66, 50, 11, 20}, {84, 56, 18, 20}},
             {{35, 47, 13, 12}, {65, 38, 13, 12}, {96, 47, 13, 12}}};
 }
@@ -138,7 +142,11 @@ Image dialPlate(int width, const char* caption, const char* const labels[3]) {
 // ---- the sound selector ------------------------------------------------------------------------------
 
 Selector soundSelector() {
-    return {{74, 77}, 28.5, rgb(40, 96, 236), rgb(236, 236, 236), {"TONGO", "TONO", "TONU", "TONGU"},
+    return {{74, 77},
+            28.5,
+            rgb(40, 96, 236),
+            rgb(236, 236, 236),
+            {"TONGO", "TONO", "TONU", "TONGU"},
             {{87, 37, 19, 20}, {100, 56, 21, 14}, {100, 80, 21, 15}, {88, 98, 17, 20}},
             {{102, 28, 13, 12}, {119, 53, 13, 12}, {120, 86, 13, 12}, {103, 116, 13, 12}}};
 }
@@ -327,7 +335,8 @@ Image pinkDot() {
 void makeMenu(Output& out) {
     static const char* const sizes[3] = {"8", "9", "10"};
     static const char* const minutes[3] = {"10", "15", "20"};
-    writeSelector(out, "TFORM1.gross", [] { return dialPlate(145, "GRÖSSE", sizes); }, dialSelector());
+    writeSelector(
+        out, "TFORM1.gross", [] { return dialPlate(145, "GRÖSSE", sizes); }, dialSelector());
     // Both dials share the needle pictures; the duration dial's own are the same cut-outs.
     out.bitmap("TFORM1.zeitb", dialPlate(146, "ZEIT", minutes));
     writeSelector(out, "TFORM1.stille", soundPlate, soundSelector());
@@ -335,7 +344,8 @@ void makeMenu(Output& out) {
     out.bitmap("TFORM1.schwier", chartPlate());
     out.bitmap("TFORM1.fuhr", clockSwitchPlate());
     out.bitmap("TFORM1.schwierig", specialStonesPlate());
-    for (const char* lamp : {"TFORM1.punkt", "TFORM1.punkt2", "TFORM1.punkt3", "TFORM1.punkt4"}) out.bitmap(lamp, litLamp());
+    for (const char* lamp : {"TFORM1.punkt", "TFORM1.punkt2", "TFORM1.punkt3", "TFORM1.punkt4"})
+        out.bitmap(lamp, litLamp());
     out.bitmap("TFORM1.haken", tick());
     out.bitmap("TFORM1.nein", cross());
     out.bitmap("HELL", switchLamp(true));

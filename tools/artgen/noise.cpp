@@ -60,8 +60,6 @@ double Noise::fbm(double x, double y, double cell, int octaves, double gain) con
     return sum / total;
 }
 
-double Noise::grain(int x, int y) const {
-    return lattice(wrap(x, periodX_), wrap(y, periodY_), 9999);
-}
+double Noise::grain(int x, int y) const { return lattice(wrap(x, periodX_), wrap(y, periodY_), 9999); }
 
 }  // namespace art

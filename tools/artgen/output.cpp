@@ -45,7 +45,8 @@ void Output::scalableIcon(double size, const std::function<void(cairo_t*, double
     cairo_surface_finish(surface);
     const cairo_status_t status = cairo_surface_status(surface);
     cairo_surface_destroy(surface);
-    if (status != CAIRO_STATUS_SUCCESS) throw std::runtime_error("cannot write " + file + ": " + cairo_status_to_string(status));
+    if (status != CAIRO_STATUS_SUCCESS)
+        throw std::runtime_error("cannot write " + file + ": " + cairo_status_to_string(status));
     written_.push_back(file);
 }
 

@@ -14,7 +14,7 @@ public:
     void bitmap(const std::string& name, const Image& img);     // 24-bit BMP
     void bitmap256(const std::string& name, const Image& img);  // 256-colour BMP
     void cursor(const std::string& name, const Image& img);     // 32-bit BMP with alpha
-    void icon(const Image& img);                                 // zelmo-<size>.png
+    void icon(const Image& img);                                // zelmo-<size>.png
     // zelmo.svg, drawn by `draw` into a square of `size` units.
     void scalableIcon(double size, const std::function<void(cairo_t*, double)>& draw);
     const std::vector<std::string>& written() const { return written_; }

@@ -239,8 +239,10 @@ void makePlayPanel(Output& out) {
     out.bitmap("TFORM1.kopf", sliderKnob());
     out.bitmap("TFORM1.klicker", noteArea());
     out.bitmap("TFORM1.note", musicNote());
-    for (const char* n : {"8", "9", "10"}) out.bitmap(std::string("X") + n, caption(std::string(n) + " x " + n, 65, 41));
-    for (const char* n : {"10", "15", "20"}) out.bitmap(std::string("MI") + n, caption(std::string(n) + " min", 20, 48));
+    for (const char* n : {"8", "9", "10"})
+        out.bitmap(std::string("X") + n, caption(std::string(n) + " x " + n, 65, 41));
+    for (const char* n : {"10", "15", "20"})
+        out.bitmap(std::string("MI") + n, caption(std::string(n) + " min", 20, 48));
     out.bitmap256("HIG2", panelTile());
     out.bitmap256("TFORM1.nouhr", panelPatch(kCoverX, kCoverY, 64, 58));
     out.bitmap("KASTEN", kasten());

@@ -304,23 +304,35 @@ void arrows(Image& img, double turnDeg, double reach, bool atRest) {
 }  // namespace
 
 Rgb stoneFace(int colourCode) {
-    static const Rgb faces[] = {rgb(255, 0, 0), rgb(0, 102, 255), rgb(153, 204, 255), rgb(0, 153, 102), rgb(255, 152, 50), rgb(153, 51, 0)};
+    static const Rgb faces[] = {rgb(255, 0, 0),   rgb(0, 102, 255),  rgb(153, 204, 255),
+                                rgb(0, 153, 102), rgb(255, 152, 50), rgb(153, 51, 0)};
     return faces[colourCode - 4];
 }
 
 Image stonePicture(int number) {
     Image img(50, 50);
-    if (number >= 1 && number <= 3) wheel(img, (number - 1) * 20.0);
-    else if (number >= 4 && number <= 9) stoneTile(img, stoneFace(number));
-    else if (number == 10) zeitjokerFrame(img);
-    else if (number >= 11 && number <= 15) zeitjokerDecay(img, number - 11);
-    else if (number == 16) img.fill({0, 0, 0});
-    else if (number == 20 || number == 21) lamp(img, number == 21);
-    else if (number == 30) blitz(img);
-    else if (number == 31) skull(img);
-    else if (number == 40) arrows(img, 0, 19, true);
-    else if (number >= 41 && number <= 44) arrows(img, (number - 41) * 22.5, 21, false);
-    else throw std::runtime_error("no stone picture " + std::to_string(number));
+    if (number >= 1 && number <= 3)
+        wheel(img, (number - 1) * 20.0);
+    else if (number >= 4 && number <= 9)
+        stoneTile(img, stoneFace(number));
+    else if (number == 10)
+        zeitjokerFrame(img);
+    else if (number >= 11 && number <= 15)
+        zeitjokerDecay(img, number - 11);
+    else if (number == 16)
+        img.fill({0, 0, 0});
+    else if (number == 20 || number == 21)
+        lamp(img, number == 21);
+    else if (number == 30)
+        blitz(img);
+    else if (number == 31)
+        skull(img);
+    else if (number == 40)
+        arrows(img, 0, 19, true);
+    else if (number >= 41 && number <= 44)
+        arrows(img, (number - 41) * 22.5, 21, false);
+    else
+        throw std::runtime_error("no stone picture " + std::to_string(number));
     return img;
 }
 
@@ -334,32 +346,38 @@ void stoneFigure(cairo_t* cr, int pattern) {
         setSource(cr, pass ? Rgb{1, 1, 1} : rgb(40, 40, 40));
         cairo_new_path(cr);
         switch (pattern) {
-            case 1: ellipsePath(cr, 25 + o, 25 + o, 14, 14); cairo_stroke(cr); break;
-            case 2:
-                for (int i = 0; i < 3; ++i) cairo_arc(cr, 13.5 + 11 * i + o, 13.5 + 11 * i + o, 3.5, 0, 2 * M_PI);
-                cairo_fill(cr);
-                break;
-            case 3:
-                cairo_move_to(cr, 25 + o, 10 + o);
-                cairo_line_to(cr, 12 + o, 38 + o);
-                cairo_line_to(cr, 39 + o, 38 + o);
-                cairo_close_path(cr);
-                cairo_stroke(cr);
-                break;
-            case 4: cairo_rectangle(cr, 13 + o, 13 + o, 24, 24); cairo_stroke(cr); break;
-            case 5:
-                for (int i = 0; i < 3; ++i) {
-                    cairo_move_to(cr, 13 + 11 * i + o, 13 + o);
-                    cairo_line_to(cr, 13 + 11 * i + o, 38 + o);
-                }
-                cairo_stroke(cr);
-                break;
-            default:
-                cairo_move_to(cr, 25 + o, 13 + o);
-                cairo_line_to(cr, 25 + o, 36 + o);
-                cairo_move_to(cr, 13 + o, 25 + o);
-                cairo_line_to(cr, 37 + o, 25 + o);
-                cairo_stroke(cr);
+        case 1:
+            ellipsePath(cr, 25 + o, 25 + o, 14, 14);
+            cairo_stroke(cr);
+            break;
+        case 2:
+            for (int i = 0; i < 3; ++i) cairo_arc(cr, 13.5 + 11 * i + o, 13.5 + 11 * i + o, 3.5, 0, 2 * M_PI);
+            cairo_fill(cr);
+            break;
+        case 3:
+            cairo_move_to(cr, 25 + o, 10 + o);
+            cairo_line_to(cr, 12 + o, 38 + o);
+            cairo_line_to(cr, 39 + o, 38 + o);
+            cairo_close_path(cr);
+            cairo_stroke(cr);
+            break;
+        case 4:
+            cairo_rectangle(cr, 13 + o, 13 + o, 24, 24);
+            cairo_stroke(cr);
+            break;
+        case 5:
+            for (int i = 0; i < 3; ++i) {
+                cairo_move_to(cr, 13 + 11 * i + o, 13 + o);
+                cairo_line_to(cr, 13 + 11 * i + o, 38 + o);
+            }
+            cairo_stroke(cr);
+            break;
+        default:
+            cairo_move_to(cr, 25 + o, 13 + o);
+            cairo_line_to(cr, 25 + o, 36 + o);
+            cairo_move_to(cr, 13 + o, 25 + o);
+            cairo_line_to(cr, 37 + o, 25 + o);
+            cairo_stroke(cr);
         }
     }
     cairo_restore(cr);

@@ -115,7 +115,8 @@ Image titleStones() {
     img.fill({0, 0, 0});
     cairo_t* cr = img.cr();
     const int stones[4][2] = {{9, 4}, {4, 1}, {5, 5}, {7, 3}};
-    for (int i = 0; i < 4; ++i) stoneAt(cr, patternedStone(stones[i][0], stones[i][1]), 5 + 77 * i, 22 + (i % 2) * 6, 72);
+    for (int i = 0; i < 4; ++i)
+        stoneAt(cr, patternedStone(stones[i][0], stones[i][1]), 5 + 77 * i, 22 + (i % 2) * 6, 72);
     return img;
 }
 
@@ -143,7 +144,8 @@ Image splash() {
     setSource(cr, rgb(248, 244, 190));
     cairo_rectangle(cr, 203, 80, 161, 8);
     cairo_fill(cr);
-    glowText(cr, {"Liberation Sans", true, 17, true}, "Bitte etwas Geduld!", 283, 114, rgb(255, 200, 120), rgb(255, 128, 0), 3);
+    glowText(cr, {"Liberation Sans", true, 17, true}, "Bitte etwas Geduld!", 283, 114, rgb(255, 200, 120),
+             rgb(255, 128, 0), 3);
     return img;
 }
 

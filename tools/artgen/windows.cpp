@@ -96,7 +96,8 @@ Image exitPlate(bool yesPressed, bool noPressed) {
         const char* key;
         Rgb colour;
         bool pressed;
-    } buttons[2] = {{kYesX, "JA", "Enter", rgb(40, 150, 70), yesPressed}, {kNoX, "NEIN", "Esc", rgb(190, 40, 40), noPressed}};
+    } buttons[2] = {{kYesX, "JA", "Enter", rgb(40, 150, 70), yesPressed},
+                    {kNoX, "NEIN", "Esc", rgb(190, 40, 40), noPressed}};
     for (const auto& b : buttons) {
         setSource(cr, {0, 0, 0}, 0.45);
         roundedRect(cr, b.x - 1, kButtonY - 1, 71, 25, 5);

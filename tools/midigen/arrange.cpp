@@ -36,7 +36,8 @@ std::uint32_t sounding(const Note& note) {
 void play(Instrument in, const std::vector<Note>& notes, int base, Dice& dice, std::uint32_t barTicks, int transpose) {
     for (const Note& note : notes) {
         if (note.key < 0) continue;
-        in.track->note(note.tick, sounding(note), in.channel, note.key + transpose, velocityOf(note, base, dice, barTicks));
+        in.track->note(note.tick, sounding(note), in.channel, note.key + transpose,
+                       velocityOf(note, base, dice, barTicks));
     }
 }
 

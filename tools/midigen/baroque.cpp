@@ -51,7 +51,8 @@ void figures(Instrument in, const std::vector<ChordSpan>& chart, bool broken, in
         const int rockingKeys[] = {t[0], t[2], t[1], t[2], t[0], t[2], t[1], t[2]};
         const int* keys = broken ? brokenKeys : rockingKeys;
         for (std::uint32_t i = 0; i * sixteenth < span.length; ++i) {
-            in.track->note(span.tick + i * sixteenth, sixteenth, in.channel, keys[i % 8], loud - (i % 4 == 0 ? 0 : 10) + dice.between(-4, 4));
+            in.track->note(span.tick + i * sixteenth, sixteenth, in.channel, keys[i % 8],
+                           loud - (i % 4 == 0 ? 0 : 10) + dice.between(-4, 4));
         }
     }
 }
@@ -67,7 +68,8 @@ void continuo(Instrument in, const std::vector<ChordSpan>& chart, int loud, Dice
         const std::uint32_t count = span.length / quaver;
         for (std::uint32_t i = 0; i < count; ++i) {
             const int key = i + 1 == count ? approach : (i % 2 == 0 ? root : root + 12);
-            in.track->note(span.tick + i * quaver, quaver - 16, in.channel, key, loud - (i % 2 == 0 ? 0 : 8) + dice.between(-3, 3));
+            in.track->note(span.tick + i * quaver, quaver - 16, in.channel, key,
+                           loud - (i % 2 == 0 ? 0 : 8) + dice.between(-3, 3));
         }
     }
 }

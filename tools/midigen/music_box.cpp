@@ -28,21 +28,25 @@ void rock(Instrument in, const std::vector<ChordSpan>& chart, int centre, int lo
         const auto t = voicing(span.chord, centre, 3);
         const int keys[] = {bassNote(span.chord, centre - 14), t[0], t[1], t[2], t[1], t[0]};
         for (int i = 0; i < 6; ++i) {
-            in.track->note(span.tick + i * eighth, 2 * eighth, in.channel, keys[i], loud - (i % 3 == 0 ? 0 : 8) + dice.between(-3, 3));
+            in.track->note(span.tick + i * eighth, 2 * eighth, in.channel, keys[i],
+                           loud - (i % 3 == 0 ? 0 : 8) + dice.between(-3, 3));
         }
     }
 }
 
 // One long bass note a bar.
 void cradle(Instrument in, const std::vector<ChordSpan>& chart, int loud, Dice& dice) {
-    for (const ChordSpan& span : chart) in.track->note(span.tick, span.length - 20, in.channel, bassNote(span.chord, 36), loud + dice.between(-3, 3));
+    for (const ChordSpan& span : chart)
+        in.track->note(span.tick, span.length - 20, in.channel, bassNote(span.chord, 36), loud + dice.between(-3, 3));
 }
 
 // A glint of the glockenspiel at the end of every four bars.
 void glints(Instrument in, const std::vector<ChordSpan>& chart, int loud) {
     for (std::size_t i = 3; i < chart.size(); i += 4) {
         const auto t = voicing(chart[i].chord, 84, 3);
-        for (int k = 0; k < 3; ++k) in.track->note(chart[i].tick + 3 * eighth + k * eighth, 3 * eighth, in.channel, t[static_cast<std::size_t>(2 - k)], loud - 6 * k);
+        for (int k = 0; k < 3; ++k)
+            in.track->note(chart[i].tick + 3 * eighth + k * eighth, 3 * eighth, in.channel,
+                           t[static_cast<std::size_t>(2 - k)], loud - 6 * k);
     }
 }
 
@@ -50,8 +54,9 @@ void glints(Instrument in, const std::vector<ChordSpan>& chart, int loud) {
 
 Piece musicBox() {
     Track conductor("Wiegenlied");
-    Track box("Spieluhr, Melodie"), celesta("Celesta"), harp("Harfe"), flute("Floete"), oboe("Oboe"), clarinet("Klarinette"),
-        horn("Horn"), strings("Streicher"), choir("Chor"), cello("Violoncello"), glock("Glockenspiel"), triangle("Triangel");
+    Track box("Spieluhr, Melodie"), celesta("Celesta"), harp("Harfe"), flute("Floete"), oboe("Oboe"),
+        clarinet("Klarinette"), horn("Horn"), strings("Streicher"), choir("Chor"), cello("Violoncello"),
+        glock("Glockenspiel"), triangle("Triangel");
     const Instrument mb{&box, 0}, ce{&celesta, 1}, hp{&harp, 2}, fl{&flute, 3}, ob{&oboe, 4}, cl{&clarinet, 5},
         hn{&horn, 6}, st{&strings, 7}, ch{&choir, 8}, vc{&cello, 10}, gl{&glock, 11}, tr{&triangle, 9};
     conductor.timeSignature(0, 6, 8);

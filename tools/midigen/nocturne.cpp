@@ -18,8 +18,10 @@ constexpr std::uint32_t curveStep = tpq / 12;
 constexpr const char* firstChords = "Dmaj9 | Bm9 | Gmaj7 | A6 | Dmaj9 | F#m7 | Gmaj7 | Asus4 A";
 constexpr const char* secondChords = "Bm9 | Gmaj7 | Em9 | A7 | F#m7 | Bm9 | Em9 | Asus4 A";
 constexpr const char* outroChords = "Gmaj7 | Dmaj9 | Dmaj9 | Dmaj9";
-constexpr const char* firstTune = "rh f#5q a5q | e6h. d6q | b5w | c#6h. a5q | rh f#5q a5q | e6h c#6q a5q | b5h. d6q | d6h c#6h";
-constexpr const char* secondTune = "d5q. c#5e d5h | f#5h. d5q | g5q. f#5e g5h | e5h. c#5q | c#5q. e5e a5h | f#5h d5q c#5q | b4q. d5e g5h | d5h c#5h";
+constexpr const char* firstTune =
+    "rh f#5q a5q | e6h. d6q | b5w | c#6h. a5q | rh f#5q a5q | e6h c#6q a5q | b5h. d6q | d6h c#6h";
+constexpr const char* secondTune =
+    "d5q. c#5e d5h | f#5h. d5q | g5q. f#5e g5h | e5h. c#5q | c#5q. e5e a5h | f#5h d5q c#5q | b4q. d5e g5h | d5h c#5h";
 
 // The pan position drifting slowly left and right around the middle.
 void drift(Instrument in, std::uint32_t begin, std::uint32_t end, double period, int width) {
@@ -77,7 +79,8 @@ void roll(Instrument in, const std::vector<ChordSpan>& chart, int loud, Dice& di
         const int keys[] = {bassNote(span.chord, 43), t[0], t[1], t[2], t[3], t[2], t[1], t[0]};
         const std::uint32_t step = tpq / 2;
         for (std::uint32_t i = 0; i * step < span.length; ++i) {
-            in.track->note(span.tick + i * step, 3 * step, in.channel, keys[i % 8], loud - (i % 4 == 0 ? 0 : 8) + dice.between(-4, 4));
+            in.track->note(span.tick + i * step, 3 * step, in.channel, keys[i % 8],
+                           loud - (i % 4 == 0 ? 0 : 8) + dice.between(-4, 4));
         }
     }
 }
@@ -104,7 +107,8 @@ void leftHand(Instrument in, const std::vector<ChordSpan>& chart, int loud, Dice
 // The vibraphone answering each note of the tune a dotted crotchet later, an octave higher.
 void echo(Instrument in, const std::vector<Note>& tune, int loud, Dice& dice) {
     for (const Note& n : tune) {
-        if (n.key >= 0) in.track->note(n.tick + 3 * tpq / 2, n.length, in.channel, n.key + 12, loud + dice.between(-4, 4));
+        if (n.key >= 0)
+            in.track->note(n.tick + 3 * tpq / 2, n.length, in.channel, n.key + 12, loud + dice.between(-4, 4));
     }
 }
 
@@ -133,7 +137,8 @@ Piece nocturne() {
     auto ground = [&](const std::vector<ChordSpan>& section, int loud) {
         sustain(pad, section, 57, 4, loud, dice);
         breathe(pad, section, 60, 100, curveStep);
-        for (const ChordSpan& span : section) all.note(span.tick, span.length - 10, 4, bassNote(span.chord, 38), loud + 4);
+        for (const ChordSpan& span : section)
+            all.note(span.tick, span.length - 10, 4, bassNote(span.chord, 38), loud + 4);
     };
 
     // Opening: only the pad, the harp and the choir, growing out of silence.

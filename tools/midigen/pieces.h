@@ -13,10 +13,10 @@ struct Piece {
     std::vector<std::string> notes;
 };
 
-Piece waltz();      // a gentle waltz in F for flute, clarinet, piano, strings and harp
-Piece musicBox();   // a lullaby in 6/8 whose melody passes through a small orchestra
-Piece baroque();    // a concerto movement in G with running harpsichord figures
-Piece ragtime();    // an easy-going rag for piano and a small band
-Piece nocturne();   // a slow, floating nocturne of pads, piano and bells
+Piece waltz();     // a gentle waltz in F for flute, clarinet, piano, strings and harp
+Piece musicBox();  // a lullaby in 6/8 whose melody passes through a small orchestra
+Piece baroque();   // a concerto movement in G with running harpsichord figures
+Piece ragtime();   // an easy-going rag for piano and a small band
+Piece nocturne();  // a slow, floating nocturne of pads, piano and bells
 
 }  // namespace midigen

@@ -14,7 +14,8 @@ constexpr std::uint32_t bar = 2 * tpq;
 constexpr std::uint32_t curve = 10;  // ticks  // ticks  // ticks  // ticks  // ticks  // ticks  // ticks
 
 constexpr const char* introChords = "Ab7 | G7 | C | G7";
-constexpr const char* introTune = "ab5s g5s f#5s g5s ab5s g5s f#5s g5s | g5s f5s e5s d5s c5s b4s a4s g4s | c5e e5e g5e c6e | b5q rq";
+constexpr const char* introTune =
+    "ab5s g5s f#5s g5s ab5s g5s f#5s g5s | g5s f5s e5s d5s c5s b4s a4s g4s | c5e e5e g5e c6e | b5q rq";
 constexpr const char* aChords = "C | C | G7 | C | C | C7 | F | Fm | C/G | A7 | D7 | G7 | C | A7 | D7 G7 | C";
 constexpr const char* aTune =
     "g5s e5e c5s e5s g5e c6s | e6e d6s c6e a5s g5e | f5s d5e b4s d5s f5e g5s | e5q rs g5s a5s b5s | "
@@ -39,7 +40,8 @@ constexpr const char* codaTune = "e6s c6e g5s e5s g5e c6s | c#6e a5s e5e g5s a5e
 enum Drum { kick = 36, snare = 38, hihat = 42, crash = 49, ride = 51, tambourine = 54, woodblock = 76 };
 
 // The right hand: the tune doubled an octave lower, a chord tone filling the longer notes.
-void rightHand(Instrument in, const std::vector<Note>& tune, const std::vector<ChordSpan>& chart, int loud, Dice& dice) {
+void rightHand(Instrument in, const std::vector<Note>& tune, const std::vector<ChordSpan>& chart, int loud,
+               Dice& dice) {
     for (const Note& n : tune) {
         if (n.key < 0) continue;
         const auto length = static_cast<std::uint32_t>(n.length * 0.85);
@@ -67,7 +69,8 @@ void stride(Instrument in, const std::vector<ChordSpan>& chart, int loud, Dice& 
             in.track->note(tick, eighth - 8, in.channel, bass, loud + dice.between(-3, 3));
             in.track->note(tick, eighth - 8, in.channel, bass + 12, loud - 6 + dice.between(-3, 3));
         } else {
-            for (int key : voicing(chord, 57, 3)) in.track->note(tick, eighth - 16, in.channel, key, loud - 14 + dice.between(-3, 3));
+            for (int key : voicing(chord, 57, 3))
+                in.track->note(tick, eighth - 16, in.channel, key, loud - 14 + dice.between(-3, 3));
         }
     }
 }
@@ -105,7 +108,8 @@ void tuba(Instrument in, const std::vector<ChordSpan>& chart, int loud, Dice& di
         const Chord& chord = chordAt(chart, tick);
         const int root = bassNote(chord, 31);
         const bool second = (tick - begin) % bar != 0 && &chordAt(chart, tick - tpq) == &chord;
-        in.track->note(tick, tpq - 30, in.channel, second ? root + 7 : root, loud + (second ? -6 : 0) + dice.between(-3, 3));
+        in.track->note(tick, tpq - 30, in.channel, second ? root + 7 : root,
+                       loud + (second ? -6 : 0) + dice.between(-3, 3));
     }
 }
 
@@ -133,10 +137,12 @@ void obbligato(Instrument in, const std::vector<ChordSpan>& chart, int loud, Dic
     int direction = 1;
     for (std::uint32_t tick = begin; tick < end; tick += eighth) {
         const Chord& chord = chordAt(chart, tick);
-        do key += direction; while (!chord.has(key));
+        do key += direction;
+        while (!chord.has(key));
         if (key > 86 || key < 70) {
             direction = -direction;
-            do key += direction; while (!chord.has(key) || key > 86 || key < 70);
+            do key += direction;
+            while (!chord.has(key) || key > 86 || key < 70);
         }
         in.track->note(tick, eighth - 10, in.channel, key, loud + (tick % tpq == 0 ? 0 : 6) + dice.between(-4, 4));
     }
@@ -169,7 +175,8 @@ void drums(Kit kit, std::uint32_t begin, int bars, int loud, Groove groove, Dice
         if (b + 1 == bars && bars > 4) {
             // A fill of swelling semiquavers leads into the next strain.
             for (std::uint32_t s = 0; s < 8; ++s) {
-                kit.snare->note(t + s * sixteenth, sixteenth, 9, snare, loud - 30 + 4 * static_cast<int>(s) + dice.between(-3, 3));
+                kit.snare->note(t + s * sixteenth, sixteenth, 9, snare,
+                                loud - 30 + 4 * static_cast<int>(s) + dice.between(-3, 3));
             }
         } else {
             kit.snare->note(t + tpq, eighth, 9, snare, loud - 4 + dice.between(-3, 3));
@@ -177,16 +184,21 @@ void drums(Kit kit, std::uint32_t begin, int bars, int loud, Groove groove, Dice
             kit.snare->note(t + 7 * sixteenth, sixteenth, 9, snare, loud - 30 + dice.between(-3, 3));
         }
         for (std::uint32_t s = 0; s < 8; s += groove.semiquaverHihat ? 1 : 2) {
-            kit.hihat->note(t + s * sixteenth, sixteenth, 9, hihat, loud - (s % 2 == 0 ? 14 : 26) + dice.between(-4, 4));
+            kit.hihat->note(t + s * sixteenth, sixteenth, 9, hihat,
+                            loud - (s % 2 == 0 ? 14 : 26) + dice.between(-4, 4));
         }
         if (groove.woodblock) {
-            for (std::uint32_t s : {0u, 3u, 6u}) kit.woodblock->note(t + s * sixteenth, sixteenth, 9, woodblock, loud - 16 + dice.between(-3, 3));
+            for (std::uint32_t s : {0u, 3u, 6u})
+                kit.woodblock->note(t + s * sixteenth, sixteenth, 9, woodblock, loud - 16 + dice.between(-3, 3));
         }
         if (groove.tambourine) {
-            for (std::uint32_t s : {2u, 6u}) kit.tambourine->note(t + s * sixteenth, sixteenth, 9, Drum::tambourine, loud - 22 + dice.between(-3, 3));
+            for (std::uint32_t s : {2u, 6u})
+                kit.tambourine->note(t + s * sixteenth, sixteenth, 9, Drum::tambourine,
+                                     loud - 22 + dice.between(-3, 3));
         }
         if (groove.ride) {
-            for (std::uint32_t s : {0u, 4u}) kit.crash->note(t + s * sixteenth, eighth, 9, ride, loud - 20 + dice.between(-3, 3));
+            for (std::uint32_t s : {0u, 4u})
+                kit.crash->note(t + s * sixteenth, eighth, 9, ride, loud - 20 + dice.between(-3, 3));
         }
     }
 }
@@ -195,10 +207,10 @@ void drums(Kit kit, std::uint32_t begin, int bars, int loud, Groove groove, Dice
 
 Piece ragtime() {
     Track conductor("Rag in C");
-    Track rh("Klavier, rechte Hand"), lh("Klavier, linke Hand"), banjo("Banjo"), tubaTrack("Tuba"), clarinet("Klarinette"),
-        trumpet("Trompete mit Daempfer"), tromboneTrack("Posaune"), xylophone("Xylophon"), pizzicato("Streicher pizzicato"),
-        sax("Altsaxophon"), kickTrack("Grosse Trommel"), snareTrack("Kleine Trommel"), hihatTrack("Hi-Hat"),
-        blockTrack("Holzblock"), crashTrack("Becken"), tambourineTrack("Tamburin");
+    Track rh("Klavier, rechte Hand"), lh("Klavier, linke Hand"), banjo("Banjo"), tubaTrack("Tuba"),
+        clarinet("Klarinette"), trumpet("Trompete mit Daempfer"), tromboneTrack("Posaune"), xylophone("Xylophon"),
+        pizzicato("Streicher pizzicato"), sax("Altsaxophon"), kickTrack("Grosse Trommel"), snareTrack("Kleine Trommel"),
+        hihatTrack("Hi-Hat"), blockTrack("Holzblock"), crashTrack("Becken"), tambourineTrack("Tamburin");
     const Instrument right{&rh, 0}, left{&lh, 0}, bj{&banjo, 1}, tb{&tubaTrack, 2}, cl{&clarinet, 3}, tp{&trumpet, 4},
         tn{&tromboneTrack, 5}, xy{&xylophone, 6}, pz{&pizzicato, 7}, as{&sax, 8};
     const Kit kit{&kickTrack, &snareTrack, &hihatTrack, &blockTrack, &crashTrack, &tambourineTrack};
@@ -354,9 +366,9 @@ Piece ragtime() {
     }
 
     Piece piece{{1, tpq, {}}, {}};
-    for (Track* track : {&conductor, &rh, &lh, &banjo, &tubaTrack, &clarinet, &trumpet, &tromboneTrack, &xylophone,
-                         &pizzicato, &sax, &kickTrack, &snareTrack, &hihatTrack, &blockTrack, &crashTrack,
-                         &tambourineTrack}) {
+    for (Track* track :
+         {&conductor, &rh, &lh, &banjo, &tubaTrack, &clarinet, &trumpet, &tromboneTrack, &xylophone, &pizzicato, &sax,
+          &kickTrack, &snareTrack, &hihatTrack, &blockTrack, &crashTrack, &tambourineTrack}) {
         piece.song.tracks.push_back(std::move(*track));
     }
     piece.notes = {

@@ -37,9 +37,7 @@ constexpr int metaOrder = 0, offOrder = 1, controlOrder = 2, onOrder = 3;
 
 }  // namespace
 
-Track::Track(std::string_view name) {
-    meta(0, 0x03, name);
-}
+Track::Track(std::string_view name) { meta(0, 0x03, name); }
 
 void Track::add(std::uint32_t tick, int order, std::vector<std::uint8_t> bytes) {
     events_.push_back({tick, order, events_.size(), std::move(bytes)});
@@ -52,9 +50,7 @@ void Track::meta(std::uint32_t tick, std::uint8_t type, std::string_view data) {
     add(tick, metaOrder, std::move(bytes));
 }
 
-void Track::text(std::uint32_t tick, std::string_view text) {
-    meta(tick, 0x01, text);
-}
+void Track::text(std::uint32_t tick, std::string_view text) { meta(tick, 0x01, text); }
 
 void Track::tempo(std::uint32_t tick, double beatsPerMinute) {
     const auto micros = static_cast<std::uint32_t>(std::lround(60'000'000.0 / beatsPerMinute));
@@ -162,7 +158,8 @@ std::vector<std::uint8_t> Song::encode() const {
 void fillWithNotes(Song& song, std::size_t bytes, const std::vector<std::string>& notes) {
     const std::size_t size = song.encode().size();
     if (size > bytes) {
-        throw std::length_error("the music takes " + std::to_string(size) + " bytes, more than " + std::to_string(bytes));
+        throw std::length_error("the music takes " + std::to_string(size) + " bytes, more than " +
+                                std::to_string(bytes));
     }
     // Each note costs a delta byte, FF 01, its length byte and its text. Find a selection that
     // costs exactly the missing bytes, preferring the notes listed first.
@@ -180,7 +177,8 @@ void fillWithNotes(Song& song, std::size_t bytes, const std::vector<std::string>
             }
         }
     }
-    if (!reachable[missing]) throw std::length_error("no selection of program notes fills " + std::to_string(missing) + " bytes");
+    if (!reachable[missing])
+        throw std::length_error("no selection of program notes fills " + std::to_string(missing) + " bytes");
     std::vector<int> chosen;
     for (std::size_t sum = missing; sum > 0; sum -= notes[static_cast<std::size_t>(chosenBy[sum])].size() + 4) {
         chosen.push_back(chosenBy[sum]);

@@ -49,11 +49,26 @@ struct Quality {
 // Longer names first, so that "m7b5" is not read as "m".
 const std::vector<Quality>& qualities() {
     static const std::vector<Quality> list = {
-        {"maj9", {0, 4, 7, 11, 14}}, {"maj7", {0, 4, 7, 11}}, {"m7b5", {0, 3, 6, 10}}, {"dim7", {0, 3, 6, 9}},
-        {"sus4", {0, 5, 7}},         {"sus2", {0, 2, 7}},     {"add9", {0, 4, 7, 14}}, {"7b9", {0, 4, 7, 10, 13}},
-        {"m11", {0, 3, 7, 10, 14, 17}}, {"m9", {0, 3, 7, 10, 14}}, {"m7", {0, 3, 7, 10}}, {"m6", {0, 3, 7, 9}},
-        {"dim", {0, 3, 6}},          {"aug", {0, 4, 8}},      {"13", {0, 4, 7, 10, 14, 21}}, {"9", {0, 4, 7, 10, 14}},
-        {"7", {0, 4, 7, 10}},        {"6", {0, 4, 7, 9}},     {"m", {0, 3, 7}},        {"", {0, 4, 7}},
+        {"maj9", {0, 4, 7, 11, 14}},
+        {"maj7", {0, 4, 7, 11}},
+        {"m7b5", {0, 3, 6, 10}},
+        {"dim7", {0, 3, 6, 9}},
+        {"sus4", {0, 5, 7}},
+        {"sus2", {0, 2, 7}},
+        {"add9", {0, 4, 7, 14}},
+        {"7b9", {0, 4, 7, 10, 13}},
+        {"m11", {0, 3, 7, 10, 14, 17}},
+        {"m9", {0, 3, 7, 10, 14}},
+        {"m7", {0, 3, 7, 10}},
+        {"m6", {0, 3, 7, 9}},
+        {"dim", {0, 3, 6}},
+        {"aug", {0, 4, 8}},
+        {"13", {0, 4, 7, 10, 14, 21}},
+        {"9", {0, 4, 7, 10, 14}},
+        {"7", {0, 4, 7, 10}},
+        {"6", {0, 4, 7, 9}},
+        {"m", {0, 3, 7}},
+        {"", {0, 4, 7}},
     };
     return list;
 }
@@ -64,8 +79,10 @@ int pitch(std::string_view name) {
     // The octave belongs to the letter, so "cb4" is B3 (59).
     std::size_t pos = 1;
     int accidental = 0;
-    if (name.size() > 1 && name[1] == '#') accidental = 1, pos = 2;
-    else if (name.size() > 1 && name[1] == 'b') accidental = -1, pos = 2;
+    if (name.size() > 1 && name[1] == '#')
+        accidental = 1, pos = 2;
+    else if (name.size() > 1 && name[1] == 'b')
+        accidental = -1, pos = 2;
     return 12 * (std::stoi(std::string(name.substr(pos))) + 1) + letterClass(name[0]) + accidental;
 }
 
@@ -99,13 +116,20 @@ namespace {
 // last, which the bass plays anyway.
 int importance(int interval) {
     switch (interval) {
-        case 3: case 4: return 0;
-        case 2: case 5: return 1;     // sus2, sus4
-        case 9: case 10: case 11: return 2;  // sixth or seventh
-        case 13: case 14: return 3;   // ninth
-        case 6: case 7: case 8: return 4;    // fifth
-        case 0: return 5;
-        default: return 6;            // eleventh, thirteenth
+    case 3:
+    case 4: return 0;
+    case 2:
+    case 5: return 1;  // sus2, sus4
+    case 9:
+    case 10:
+    case 11: return 2;  // sixth or seventh
+    case 13:
+    case 14: return 3;  // ninth
+    case 6:
+    case 7:
+    case 8: return 4;  // fifth
+    case 0: return 5;
+    default: return 6;  // eleventh, thirteenth
     }
 }
 
@@ -118,7 +142,8 @@ std::vector<int> voicing(const Chord& chord, int centre, int count) {
     std::vector<int> classes;
     for (int i : intervals) {
         const int pc = (chord.root + i) % 12;
-        if (static_cast<int>(classes.size()) < count && std::ranges::find(classes, pc) == classes.end()) classes.push_back(pc);
+        if (static_cast<int>(classes.size()) < count && std::ranges::find(classes, pc) == classes.end())
+            classes.push_back(pc);
     }
     // Close position, starting from the inversion whose average lies nearest the centre.
     std::vector<int> best;
@@ -185,7 +210,8 @@ std::vector<Note> melody(std::string_view text, std::uint32_t start, int divisio
             // A bar line must fall on a bar boundary; a note tied over one simply leaves it out.
             if (barTicks != 0 && (tick - start) % barTicks != 0) {
                 throw std::invalid_argument("bar line " + std::to_string((tick - start) / barTicks + 1) + " off by " +
-                                            std::to_string((tick - start) % barTicks) + " ticks in: " + std::string(text.substr(0, 40)));
+                                            std::to_string((tick - start) % barTicks) +
+                                            " ticks in: " + std::string(text.substr(0, 40)));
             }
             continue;
         }
@@ -204,16 +230,16 @@ std::vector<Note> melody(std::string_view text, std::uint32_t start, int divisio
             const char c = word[pos++];
             std::uint32_t d = 0;
             switch (c) {
-                case 'w': d = 4 * division; break;
-                case 'h': d = 2 * division; break;
-                case 'q': d = division; break;
-                case 'e': d = division / 2; break;
-                case 's': d = division / 4; break;
-                case '+': continue;
-                case '>': note.accent += 14; continue;
-                case '-': note.accent -= 14; continue;
-                case '!': note.legato = 0.5; continue;
-                default: throw std::invalid_argument("bad melody word: " + std::string(word));
+            case 'w': d = 4 * division; break;
+            case 'h': d = 2 * division; break;
+            case 'q': d = division; break;
+            case 'e': d = division / 2; break;
+            case 's': d = division / 4; break;
+            case '+': continue;
+            case '>': note.accent += 14; continue;
+            case '-': note.accent -= 14; continue;
+            case '!': note.legato = 0.5; continue;
+            default: throw std::invalid_argument("bad melody word: " + std::string(word));
             }
             if (pos < word.size() && word[pos] == '.') {
                 d = d * 3 / 2;

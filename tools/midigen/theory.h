@@ -42,9 +42,9 @@ struct Scale {
 struct Note {
     std::uint32_t tick;
     std::uint32_t length;
-    int key;         // -1 for a rest
-    int accent;      // velocity added: '>' accents, '-' softens
-    double legato;   // share of the length that sounds
+    int key;        // -1 for a rest
+    int accent;     // velocity added: '>' accents, '-' softens
+    double legato;  // share of the length that sounds
 };
 
 // A melody in the notation "c5q e5e. f5s | g5h+e r e" : pitch or r (rest), then durations

@@ -69,7 +69,8 @@ void harpArpeggios(Instrument harp, const std::vector<ChordSpan>& chart, int lou
             const auto tones = voicing(span.chord, 60, 3);
             const int keys[] = {bassNote(span.chord, 43), tones[0], tones[1], tones[2], tones[0] + 12, tones[1] + 12};
             for (int i = 0; i < 6; ++i) {
-                harp.track->note(tick + i * beat / 2, 2 * beat, harp.channel, keys[i], loud - 2 * i + dice.between(-3, 3));
+                harp.track->note(tick + i * beat / 2, 2 * beat, harp.channel, keys[i],
+                                 loud - 2 * i + dice.between(-3, 3));
             }
         }
     }

@@ -10,9 +10,7 @@ namespace {
 constexpr double twoPi = 2.0 * std::numbers::pi;
 
 // The ringing modes of a small hard body struck once, given as absolute frequencies.
-std::vector<Partial> modes(std::initializer_list<Partial> list) {
-    return list;
-}
+std::vector<Partial> modes(std::initializer_list<Partial> list) { return list; }
 
 // A brass voice: harmonics whose brightness opens with the attack and relaxes into the sustain,
 // with a gentle vibrato that sets in once the note has spoken.
@@ -35,8 +33,8 @@ void addBrass(Sound& sound, double frequency, double start, double length, doubl
 }
 
 // A sine whose frequency glides from `from` towards `to` exponentially with time constant glide.
-void addGlide(Sound& sound, double start, double from, double to, double glide, double attack, double tau,
-              double gain, double secondHarmonic = 0.0) {
+void addGlide(Sound& sound, double start, double from, double to, double glide, double attack, double tau, double gain,
+              double secondHarmonic = 0.0) {
     Oscillator fundamental(sound.rate);
     Oscillator octave(sound.rate);
     for (std::size_t i = sound.index(start); i < sound.size(); ++i) {
@@ -54,7 +52,8 @@ Sound klick(double rate, std::size_t count) {
     // A hard tick of the stone's edge, then the short ring of the stone and the board beneath.
     Noise noise(11);
     auto edge = Biquad::bandpass(rate, 2400, 1.2);
-    for (std::size_t i = 0; i < s.size(); ++i) s.samples[i] += 1.1 * edge.process(noise.next() * decay(s.seconds(i), 0.0015));
+    for (std::size_t i = 0; i < s.size(); ++i)
+        s.samples[i] += 1.1 * edge.process(noise.next() * decay(s.seconds(i), 0.0015));
     addStruck(s, 0.0, 1.0, 1.0,
               modes({{210, 0.45, 0.018}, {1150, 0.6, 0.010}, {2650, 0.45, 0.006}, {3900, 0.25, 0.004}}), 0.0005);
     finish(s, 0.0005, 0.02);
@@ -66,7 +65,8 @@ Sound tip(double rate, std::size_t count) {
     // Lighter and higher than the stone: a key of a small keyboard.
     Noise noise(23);
     auto air = Biquad::highpass(rate, 3000, 0.7);
-    for (std::size_t i = 0; i < s.size(); ++i) s.samples[i] += 0.8 * air.process(noise.next() * decay(s.seconds(i), 0.0008));
+    for (std::size_t i = 0; i < s.size(); ++i)
+        s.samples[i] += 0.8 * air.process(noise.next() * decay(s.seconds(i), 0.0008));
     addStruck(s, 0.0, 1.0, 1.0,
               modes({{900, 0.2, 0.006}, {3400, 0.5, 0.003}, {5200, 0.35, 0.002}, {7900, 0.2, 0.0015}}), 0.0003);
     finish(s, 0.0003, 0.012);
@@ -128,7 +128,7 @@ Sound start(double rate, std::size_t count) {
         addBrass(s, 392.0, when, 0.025, 0.3);  // G4
         addBrass(s, 329.6, when, 0.025, 0.2);  // E4
     }
-    addBrass(s, 523.3, 0.12, 1.0, 0.34);                                      // C5 on top
+    addBrass(s, 523.3, 0.12, 1.0, 0.34);                                     // C5 on top
     for (double f : {261.6, 329.6, 392.0}) addBrass(s, f, 0.12, 1.0, 0.18);  // C4 E4 G4
     finish(s, 0.001, 0.1);
     return s;
@@ -137,8 +137,8 @@ Sound start(double rate, std::size_t count) {
 Sound ende(double rate, std::size_t count) {
     Sound s(rate, count);
     // A brass pickup and a dominant chord resolving to the tonic: the end of something.
-    addBrass(s, 392.0, 0.0, 0.05, 0.28);                                              // G4
-    for (double f : {196.0, 293.7, 493.9, 587.3}) addBrass(s, f, 0.07, 0.08, 0.2);   // G major
+    addBrass(s, 392.0, 0.0, 0.05, 0.28);                                                  // G4
+    for (double f : {196.0, 293.7, 493.9, 587.3}) addBrass(s, f, 0.07, 0.08, 0.2);        // G major
     for (double f : {130.8, 261.6, 329.6, 392.0, 523.3}) addBrass(s, f, 0.17, 1.0, 0.2);  // C major
     finish(s, 0.001, 0.09);
     return s;
@@ -194,8 +194,8 @@ Sound zeit(double rate, std::size_t count) {
     // A gong: inharmonic partials, each a slowly beating pair, the higher ones blooming a moment
     // after the mallet's thud.
     const double fundamental = 196.0;
-    const Partial partials[] = {{1.0, 1.0, 0.9},   {1.52, 0.7, 0.6},  {2.0, 0.55, 0.7},  {2.63, 0.5, 0.45},
-                                {3.17, 0.4, 0.4},  {3.9, 0.32, 0.3},  {4.65, 0.25, 0.25}, {5.43, 0.2, 0.2},
+    const Partial partials[] = {{1.0, 1.0, 0.9},   {1.52, 0.7, 0.6}, {2.0, 0.55, 0.7},   {2.63, 0.5, 0.45},
+                                {3.17, 0.4, 0.4},  {3.9, 0.32, 0.3}, {4.65, 0.25, 0.25}, {5.43, 0.2, 0.2},
                                 {6.4, 0.15, 0.15}, {7.6, 0.1, 0.12}, {9.1, 0.07, 0.1},   {11.3, 0.05, 0.08}};
     int index = 0;
     for (const Partial& p : partials) {
@@ -206,7 +206,8 @@ Sound zeit(double rate, std::size_t count) {
     }
     Noise noise(59);
     auto mallet = Biquad::lowpass(rate, 1200, 0.7);
-    for (std::size_t i = 0; i < s.size(); ++i) s.samples[i] += 0.8 * mallet.process(noise.next()) * decay(s.seconds(i), 0.01);
+    for (std::size_t i = 0; i < s.size(); ++i)
+        s.samples[i] += 0.8 * mallet.process(noise.next()) * decay(s.seconds(i), 0.01);
     finish(s, 0.001, 0.3);
     return s;
 }

@@ -18,11 +18,11 @@ struct Effect {
 
 // Rates, depths and byte sizes are fixed by the game's sound catalogue.
 constexpr Effect effects[] = {
-    {"BLITZ", 11025, 8, 4202, soundgen::blitz},   {"BLUB", 48000, 16, 8822, soundgen::blub},
-    {"BRRD", 11025, 16, 14504, soundgen::brrd},   {"CIM", 11025, 16, 35118, soundgen::cim},
-    {"ENDE", 48000, 16, 38178, soundgen::ende},   {"KLICK", 11025, 16, 1560, soundgen::klick},
-    {"START", 11025, 16, 7684, soundgen::start},  {"TIP", 44100, 16, 3522, soundgen::tip},
-    {"ZEIT", 48000, 16, 99740, soundgen::zeit},   {"ZUR", 11025, 16, 1896, soundgen::zur},
+    {"BLITZ", 11025, 8, 4202, soundgen::blitz},  {"BLUB", 48000, 16, 8822, soundgen::blub},
+    {"BRRD", 11025, 16, 14504, soundgen::brrd},  {"CIM", 11025, 16, 35118, soundgen::cim},
+    {"ENDE", 48000, 16, 38178, soundgen::ende},  {"KLICK", 11025, 16, 1560, soundgen::klick},
+    {"START", 11025, 16, 7684, soundgen::start}, {"TIP", 44100, 16, 3522, soundgen::tip},
+    {"ZEIT", 48000, 16, 99740, soundgen::zeit},  {"ZUR", 11025, 16, 1896, soundgen::zur},
 };
 
 }  // namespace

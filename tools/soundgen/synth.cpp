@@ -77,9 +77,7 @@ double Oscillator::saw(double frequency) {
     return value * 2.0 / std::numbers::pi;
 }
 
-double decay(double t, double tau) {
-    return t < 0 ? 0.0 : std::exp(-t / tau);
-}
+double decay(double t, double tau) { return t < 0 ? 0.0 : std::exp(-t / tau); }
 
 double strike(double t, double attack, double tau) {
     if (t < 0) return 0.0;
@@ -100,8 +98,8 @@ void addStruck(Sound& sound, double start, double fundamental, double gain, cons
         if (frequency >= 0.45 * sound.rate) continue;
         for (std::size_t i = first; i < sound.size(); ++i) {
             const double t = sound.seconds(i - first);
-            sound.samples[i] += gain * partial.amplitude * strike(t, attack, partial.tau) *
-                                std::sin(twoPi * frequency * t);
+            sound.samples[i] +=
+                gain * partial.amplitude * strike(t, attack, partial.tau) * std::sin(twoPi * frequency * t);
         }
     }
 }

@@ -61,9 +61,9 @@ private:
 };
 
 // Envelope shapes over time t in seconds.
-double decay(double t, double tau);                     // exp(-t / tau) for t >= 0, else 0
-double strike(double t, double attack, double tau);     // a short linear rise, then decay
-double smoothStep(double x);                            // 0 .. 1 with zero slope at both ends
+double decay(double t, double tau);                  // exp(-t / tau) for t >= 0, else 0
+double strike(double t, double attack, double tau);  // a short linear rise, then decay
+double smoothStep(double x);                         // 0 .. 1 with zero slope at both ends
 
 // Adds a struck, inharmonic tone (a bell, a bar, a gong) starting at time `start`: partial k rings
 // at fundamental × ratios[k] with amplitude amps[k] and decay time taus[k]; partials at or above

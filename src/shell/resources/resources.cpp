@@ -16,21 +16,20 @@ bool sameName(std::string_view a, std::string_view b) {
 
 const char* kindName(Kind kind) {
     switch (kind) {
-        case Kind::bitmap: return "bitmap";
-        case Kind::cursor: return "cursor";
-        case Kind::wave: return "wave";
-        case Kind::data: return "data";
-        case Kind::font: return "font";
-        case Kind::icon: return "icon";
+    case Kind::bitmap: return "bitmap";
+    case Kind::cursor: return "cursor";
+    case Kind::wave: return "wave";
+    case Kind::data: return "data";
+    case Kind::font: return "font";
+    case Kind::icon: return "icon";
     }
     return "unknown";
 }
 
 const Entry* lookup(Kind kind, std::string_view name) {
     const auto all = embedded();
-    const auto found = std::ranges::find_if(all, [&](const Entry& entry) {
-        return entry.kind == kind && sameName(entry.name, name);
-    });
+    const auto found =
+        std::ranges::find_if(all, [&](const Entry& entry) { return entry.kind == kind && sameName(entry.name, name); });
     return found == all.end() ? nullptr : &*found;
 }
 
@@ -44,9 +43,7 @@ std::span<const std::uint8_t> find(Kind kind, std::string_view name) {
     return {entry->begin, entry->end};
 }
 
-bool has(Kind kind, std::string_view name) {
-    return lookup(kind, name) != nullptr;
-}
+bool has(Kind kind, std::string_view name) { return lookup(kind, name) != nullptr; }
 
 std::vector<std::string> names(Kind kind) {
     std::vector<std::string> result;
