@@ -5,10 +5,10 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "audio/mixer.h"
-#include "audio/music_player.h"
+#include "audio_device/mixer.h"
+#include "audio_device/music_player.h"
 #include "platform/paths.h"
-#include "shell/resources/resources.h"
+#include "resources/resources.h"
 
 namespace {
 

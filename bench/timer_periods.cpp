@@ -14,6 +14,7 @@
 #include <ctime>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bench/bench_scene.h"
@@ -48,7 +49,7 @@ struct Ticks {
     std::vector<double> cpu;
 
     std::function<void()> around(std::function<void()> tick) {
-        return [this, tick] {
+        return [this, tick = std::move(tick)] {
             const Clock::time_point start = Clock::now();
             const double cpuStart = threadCpuMs();
             starts.push_back(start);

@@ -23,12 +23,10 @@
 #include <string_view>
 #include <vector>
 
-#include "bestlist/bestlist_cipher.h"
-#include "bestlist/bestlist_rows.h"
-#include "bestlist/bestlist_scheme.h"
-#include "bestlist/utf8_text.h"
-#include "board/random.h"
-#include "settings/ini_file.h"
+#include "rules/bestlist_cipher.h"
+#include "rules/bestlist_rows.h"
+#include "rules/ini_file.h"
+#include "rules/utf8_text.h"
 
 namespace {
 
@@ -41,19 +39,23 @@ constexpr std::string_view section = "K01";
 
 std::string keyName(int place) { return (place < 10 ? "X0" : "X") + std::to_string(place); }
 
-// The keys of places 1 to 10, drawn once as reading and writing draw them.
-const std::array<std::string, bestlist::places>& placeKeys() {
-    static const std::array<std::string, bestlist::places> keys = [] {
-        std::array<std::string, bestlist::places> drawn;
-        board::RandSeed(static_cast<std::uint32_t>(bestlist::scheme::passwort));
-        for (std::string& key : drawn)
-            key = std::to_string(board::Random(static_cast<int>(bestlist::scheme::keyBound)));
-        return drawn;
+// The keys of places 1 to 10: numbers of one to six digits, as the game's are.
+constexpr std::array<int, rules::places> keyNumbers = {58210, 7, 999999, 123456, 40, 31415, 271828, 1, 86420, 500};
+
+const std::array<std::string, rules::places>& placeKeys() {
+    static const std::array<std::string, rules::places> keys = [] {
+        std::array<std::string, rules::places> texts;
+        for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = std::to_string(keyNumbers[i]);
+        return texts;
     }();
     return keys;
 }
 
-std::string withChecksum(const std::string& cipherText) { return bestlist::hash(cipherText) + cipherText; }
+rules::KeyStream keyStream() {
+    return [next = std::size_t{0}]() mutable { return keyNumbers[next++ % keyNumbers.size()]; };
+}
+
+std::string withChecksum(const std::string& cipherText) { return rules::hash(cipherText) + cipherText; }
 
 struct Place {
     char kind = '-';
@@ -63,7 +65,7 @@ struct Place {
 std::vector<Place> placesFrom(std::string_view input) {
     std::vector<Place> places;
     std::size_t start = 0;
-    while (places.size() < bestlist::places && start <= input.size()) {
+    while (places.size() < rules::places && start <= input.size()) {
         std::size_t stop = input.find_first_of("\r\n", start);
         if (stop == std::string_view::npos) stop = input.size();
         const std::string_view line = input.substr(start, stop - start);
@@ -79,13 +81,13 @@ std::vector<Place> placesFrom(std::string_view input) {
 
 // The value the game stores for `row` at `place`.
 std::string storedRow(int place, std::string_view row) {
-    const std::string record = bestlist::recordText(bestlist::storableRow(std::string(row)));
-    return withChecksum(bestlist::ver(record, placeKeys()[place - 1]));
+    const std::string record = rules::recordText(rules::storableRow(std::string(row)));
+    return withChecksum(rules::ver(record, placeKeys()[place - 1]));
 }
 
 // The section as the input describes it.
-settings::IniFile storedList(const std::vector<Place>& places) {
-    settings::IniFile file;
+rules::IniFile storedList(const std::vector<Place>& places) {
+    rules::IniFile file;
     for (std::size_t i = 0; i < places.size(); ++i) {
         const int place = static_cast<int>(i) + 1;
         const std::string key = keyName(place);
@@ -98,7 +100,7 @@ settings::IniFile storedList(const std::vector<Place>& places) {
             file.set(section, key, value);
             break;
         }
-        case 'p': file.set(section, key, withChecksum(bestlist::ver(text, placeKeys()[i]))); break;
+        case 'p': file.set(section, key, withChecksum(rules::ver(text, placeKeys()[i]))); break;
         case 'c': file.set(section, key, withChecksum(std::string(text))); break;
         case 'v': file.set(section, key, text); break;
         default: break;
@@ -110,23 +112,23 @@ settings::IniFile storedList(const std::vector<Place>& places) {
 // A value is damaged when it holds something and its first five characters are not the checksum
 // of the rest.
 bool damaged(const std::string& value) {
-    return !value.empty() && value.substr(0, 5) != bestlist::hash(value.substr(std::min<std::size_t>(5, value.size())));
+    return !value.empty() && value.substr(0, 5) != rules::hash(value.substr(std::min<std::size_t>(5, value.size())));
 }
 
-void checkRows(const bestlist::ReadList& read) {
-    for (int i = 1; i <= bestlist::places; ++i) {
+void checkRows(const rules::ReadList& read) {
+    for (int i = 1; i <= rules::places; ++i) {
         const std::string& row = read.rows[i - 1];
         if (read.mani) {
-            check(row == bestlist::damagedPlaceText(i) && read.aop[i - 1] == 0);
+            check(row == rules::damagedPlaceText(i) && read.aop[i - 1] == 0);
             continue;
         }
-        const std::u32string chars = bestlist::fromUtf8(row);
-        check(chars.size() >= bestlist::rowLength);
+        const std::u32string chars = rules::fromUtf8(row);
+        check(chars.size() >= rules::rowLength);
         // The score is read before the row is filled with dots, which may stand in characters 4 to 8.
         const std::u32string score = chars.substr(3, 5);
         const std::u32string beforeDots = score.substr(0, score.find_last_not_of(U'\u00B7') + 1);
-        check(read.aop[i - 1] == settings::integerFrom(bestlist::toUtf8(score)).value_or(0) ||
-              read.aop[i - 1] == settings::integerFrom(bestlist::toUtf8(beforeDots)).value_or(0));
+        check(read.aop[i - 1] == rules::integerFrom(rules::toUtf8(score)).value_or(0) ||
+              read.aop[i - 1] == rules::integerFrom(rules::toUtf8(beforeDots)).value_or(0));
     }
 }
 
@@ -134,8 +136,8 @@ void checkRows(const bestlist::ReadList& read) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::vector<Place> places = placesFrom(std::string_view(reinterpret_cast<const char*>(data), size));
-    const settings::IniFile file = storedList(places);
-    const bestlist::ReadList read = bestlist::readList(file, keit);
+    const rules::IniFile file = storedList(places);
+    const rules::ReadList read = rules::readList(file, keit, keyStream());
 
     // Rows, records and broken rows are stored as digits, so whether their checksums match is
     // known; the other values are checked as the file holds them.
@@ -153,12 +155,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Every row the game stored reads back as it could be stored.
     for (std::size_t i = 0; i < places.size(); ++i) {
         if (places[i].kind != 'r') continue;
-        std::u32string row = bestlist::fromUtf8(bestlist::storableRow(std::string(places[i].text)));
+        std::u32string row = rules::fromUtf8(rules::storableRow(std::string(places[i].text)));
         if (row.size() <= 3) {
-            check(read.rows[i] == bestlist::emptyPlaceText(static_cast<int>(i) + 1));
+            check(read.rows[i] == rules::emptyPlaceText(static_cast<int>(i) + 1));
         } else {
-            row.resize(std::max<std::size_t>(row.size(), bestlist::rowLength), U'\u00B7');
-            check(read.rows[i] == bestlist::toUtf8(row));
+            row.resize(std::max<std::size_t>(row.size(), rules::rowLength), U'\u00B7');
+            check(read.rows[i] == rules::toUtf8(row));
         }
     }
     return 0;

@@ -17,7 +17,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "settings/ini_file.h"
 #include "settings/settings.h"
@@ -61,74 +60,79 @@ public:
         check(close(fd) == 0);
     }
 
-    // The file's bytes as they are now.
-    std::string bytes() const {
-        const int fd = open(path_.c_str(), O_RDONLY | O_CLOEXEC);
-        check(fd >= 0);
-        std::string text;
-        char buffer[4096];
-        for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) != 0;) {
-            check(n > 0);
-            text.append(buffer, static_cast<std::size_t>(n));
-        }
-        check(close(fd) == 0);
-        return text;
-    }
-
 private:
     fs::path folder_;
     fs::path path_;
 };
 
-// The file's lines with their ends, split as the profile format splits them.
-std::vector<std::string_view> linesOf(std::string_view text) {
-    std::vector<std::string_view> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t stop = text.find_first_of("\r\n", start);
+// The file's lines with their ends one after the other, split as the profile format splits them.
+// The next CR and LF are each looked for again only once passed.
+class LinesOf {
+public:
+    explicit LinesOf(std::string_view text) : text_(text), cr_(text.find('\r')), lf_(text.find('\n')) {}
+
+    bool done() const { return start_ >= text_.size(); }
+
+    std::string_view next() {
+        if (cr_ < start_) cr_ = text_.find('\r', start_);
+        if (lf_ < start_) lf_ = text_.find('\n', start_);
+        std::size_t stop = std::min(cr_, lf_);
         if (stop == std::string_view::npos)
-            stop = text.size();
+            stop = text_.size();
         else
-            stop += text.compare(stop, 2, "\r\n") == 0 ? 2 : 1;
-        lines.push_back(text.substr(start, stop - start));
-        start = stop;
+            stop += stop == cr_ && lf_ == cr_ + 1 ? 2 : 1;
+        const std::string_view line = text_.substr(start_, stop - start_);
+        start_ = stop;
+        return line;
     }
-    return lines;
-}
+
+private:
+    std::string_view text_;
+    std::size_t start_ = 0, cr_, lf_;
+};
+
+bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 std::string_view trimmed(std::string_view s) {
-    const std::size_t first = s.find_first_not_of(" \t\r\n");
-    if (first == std::string_view::npos) return {};
-    return s.substr(first, s.find_last_not_of(" \t\r\n") - first + 1);
+    while (!s.empty() && isSpace(s.front())) s.remove_prefix(1);
+    while (!s.empty() && isSpace(s.back())) s.remove_suffix(1);
+    return s;
 }
 
-std::string lowerCase(std::string_view s) {
-    std::string out(s);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return out;
+char lowerCase(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// Whether a name is `lower` in any case of its ASCII letters.
+bool isName(std::string_view name, std::string_view lower) {
+    if (name.size() != lower.size()) return false;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        if (lowerCase(name[i]) != lower[i]) return false;
+    }
+    return true;
 }
 
 // The keys the settings store in section "einst".
 constexpr std::array<std::string_view, 11> einstKeys = {"track", "grsse", "zeit",     "blitz", "joker", "lampe",
                                                         "rad",   "uhr",   "wanderer", "ton",   "musik"};
+constexpr std::size_t noKey = einstKeys.size();
 
-// The settings key a line sets, in lower case; empty for any other line.
-std::string einstKeyOf(std::string_view line) {
+// The settings key a line sets, as its index in einstKeys; noKey for any other line.
+std::size_t einstKeyOf(std::string_view line) {
     const std::string_view t = trimmed(line);
     const std::size_t equals = t.find('=');
-    if (equals == std::string_view::npos || t.front() == ';' || t.front() == '#' || t.front() == '[') return {};
-    const std::string key = lowerCase(trimmed(t.substr(0, equals)));
-    return std::ranges::find(einstKeys, key) != einstKeys.end() ? key : std::string();
+    if (equals == std::string_view::npos || t.front() == ';' || t.front() == '#' || t.front() == '[') return noKey;
+    const std::string_view key = trimmed(t.substr(0, equals));
+    std::size_t k = 0;
+    while (k < noKey && !isName(key, einstKeys[k])) ++k;
+    return k;
 }
 
-// The section a header line opens, in lower case; nothing for a line that is no complete header.
-std::optional<std::string> headerOf(std::string_view line) {
+// For a header line whether it opens section "einst" (a broken header ends a section too, and
+// opens none); nothing for a line that is no header.
+std::optional<bool> opensEinst(std::string_view line) {
     const std::string_view t = trimmed(line);
     if (t.empty() || t.front() != '[') return std::nullopt;
     const std::size_t close = t.find(']');
-    if (close == std::string_view::npos) return std::string();  // a broken header ends a section too
-    return lowerCase(trimmed(t.substr(1, close - 1)));
+    return close != std::string_view::npos && isName(trimmed(t.substr(1, close - 1)), "einst");
 }
 
 // Storing may replace a settings key of section "einst" (each key once, the first of its name),
@@ -137,39 +141,34 @@ std::optional<std::string> headerOf(std::string_view line) {
 // is added only while no section "einst" holds it, so a line of the same key in the new file
 // where an old one stood is that line replaced.
 void checkOnlySettingsChanged(std::string_view before, std::string_view after) {
-    const std::vector<std::string_view> old = linesOf(before);
-    const std::vector<std::string_view> now = linesOf(after);
-    std::vector<std::string> replaced;
+    LinesOf old(before), now(after);
+    std::array<bool, noKey> replaced{};
     bool inEinst = false;
-    std::size_t j = 0;
-    auto added = [&](std::string_view line) {
-        const std::optional<std::string> header = headerOf(line);
-        return (header && *header == "einst") || !einstKeyOf(line).empty();
-    };
-    for (std::size_t i = 0; i < old.size(); ++i) {
-        const std::string_view line = old[i];
-        if (const std::optional<std::string> header = headerOf(line)) inEinst = *header == "einst";
-        const std::string key = inEinst ? einstKeyOf(line) : std::string();
-        const bool replaceable = !key.empty() && std::ranges::find(replaced, key) == replaced.end();
+    auto added = [&](std::string_view line) { return opensEinst(line).value_or(false) || einstKeyOf(line) != noKey; };
+    while (!old.done()) {
+        const std::string_view line = old.next();
+        const bool last = old.done();
+        if (const std::optional<bool> einst = opensEinst(line)) inEinst = *einst;
+        const std::size_t key = inEinst ? einstKeyOf(line) : noKey;
+        const bool replaceable = key != noKey && !replaced[key];
         // The last line, if it had no end, gets one when something is added after it.
         auto endAdded = [&](std::string_view now) {
             const std::string_view end = now.substr(std::min(line.size(), now.size()));
-            return i + 1 == old.size() && now.substr(0, line.size()) == line &&
-                   (end == "\n" || end == "\r\n" || end == "\r");
+            return last && now.substr(0, line.size()) == line && (end == "\n" || end == "\r\n" || end == "\r");
         };
-        for (;; ++j) {
-            check(j < now.size());
-            if (now[j] == line || endAdded(now[j])) break;
-            if (replaceable && einstKeyOf(now[j]) == key) {
-                replaced.push_back(key);
+        for (;;) {
+            check(!now.done());
+            const std::string_view next = now.next();
+            if (next == line || endAdded(next)) break;
+            if (replaceable && einstKeyOf(next) == key) {
+                replaced[key] = true;
                 break;
             }
             // Lines the store added come before the next old line.
-            check(added(now[j]));
+            check(added(next));
         }
-        ++j;
     }
-    for (; j < now.size(); ++j) check(added(now[j]));
+    while (!now.done()) check(added(now.next()));
 }
 
 bool oneOf(int value, std::initializer_list<int> allowed) {
@@ -188,18 +187,11 @@ settings::VolumeKnob knobFor(Read& read) {
     return {sliderLeft, sliderWidth, knobWidth, [&read](int left) { read.knob = left; }};
 }
 
-// The settings as the game reads them at start: from the file as it is, or from its text.
-Read readSettings(const fs::path& datei) {
+// The settings as the game reads them at start from the data file.
+Read readSettings(const settings::IniFile& datei) {
     Read read;
     settings::resetState();
-    settings::einstlad(datei, knobFor(read));
-    read.values = settings::state();
-    return read;
-}
-Read readSettings(std::string_view text) {
-    Read read;
-    settings::resetState();
-    settings::readEinst(settings::IniFile(text), knobFor(read));
+    settings::readEinst(datei, knobFor(read));
     read.values = settings::state();
     return read;
 }
@@ -216,17 +208,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     file.put(text);
 
-    // The first read takes the text itself, the file is stored and read again on disk.
-    const Read first = readSettings(text);
+    // The first read takes the text itself, whose lines are all of it; the file is stored on disk
+    // and read from there again, and its text then is the file's bytes as they are.
+    const settings::IniFile original(std::string{text});
+    check(original.text() == text);
+    const Read first = readSettings(original);
     check(oneOf(first.values.grsse, {8, 9, 10}));
     check(oneOf(first.values.zeit, {10, 15, 20}));
     check(first.knob >= sliderLeft && first.knob <= sliderLeft + sliderWidth - knobWidth);
 
     settings::einstspeich(file.path(), first.knob);
-    const std::string stored = file.bytes();
-    checkOnlySettingsChanged(text, stored);
+    const settings::IniFile stored = settings::IniFile::read(file.path());
+    checkOnlySettingsChanged(text, stored.text());
 
-    const Read again = readSettings(file.path());
+    const Read again = readSettings(stored);
     check(again.knob == first.knob);
     check(sameSettings(again.values, first.values));
     return 0;

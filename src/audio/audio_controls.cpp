@@ -3,7 +3,7 @@
 #include "audio/music.h"
 #include "audio/volume.h"
 
-AudioControls::AudioControls(ui::Form&, MainPanels& panels) {
+AudioControls::AudioControls(ui::Form&, MainPanels& panels, ui::Label& hintLine) : hint(hintLine) {
     ui::Panel& play = panels.Panel2;
     clickableImage(schieber, play, "schieber", "TFORM1.schieber");
     clickableImage(kopf, play, "kopf", "TFORM1.kopf");

@@ -1,10 +1,11 @@
 #pragma once
 // Controls of the volume slider and the music note on the play panel, and the five music players.
-#include "audio/music_player.h"
-#include "shell/main_panels.h"
+#include "audio_device/music_player.h"
+#include "main_window/main_panels.h"
 
-struct AudioControls {
-    AudioControls(ui::Form& window, MainPanels& panels);
+struct AudioControls : main_window::WindowPart<AudioControls> {
+    AudioControls(ui::Form& window, MainPanels& panels, ui::Label& hintLine);
+    ui::Label& hint;     // the play panel's hint line, which the game owns; the volume's name shows there
     ui::Image schieber;  // the volume slider's track, a brown bar
     ui::Image kopf;      // its knob, a brown ball; its left edge stands for the volume
     ui::Image klicker;   // a patch of the background around the note that enlarges its click area

@@ -1,17 +1,16 @@
 #include "audio/audio_state.h"
+#include "platform/run_state.h"
 
 namespace audio {
 
 namespace {
-AudioState current;
+platform::RunState<AudioState> current;
 }
 
-AudioState& state() { return current; }
+AudioState& state() { return *current; }
 
-void resetState() { current = AudioState{}; }
+void shuttingDown() { current->nichtmehr = true; }
 
-void shuttingDown() { current.nichtmehr = true; }
-
-void noteMediaFailure(bool failed) { current.offenfehler = failed; }
+void noteMediaFailure(bool failed) { current->offenfehler = failed; }
 
 }  // namespace audio

@@ -24,6 +24,5 @@ AudioState& state();
 void shuttingDown();
 // A media failure was reported, or the play panel opens afresh and forgets it.
 void noteMediaFailure(bool failed);
-void resetState();
 
 }  // namespace audio

@@ -2,17 +2,19 @@
 
 #include <array>
 
+#include "audio/audio_controls.h"
 #include "audio/audio_state.h"
-#include "audio/media_error.h"
-#include "board/random.h"
+#include "audio_device/media_error.h"
+#include "platform/random.h"
 #include "settings/settings.h"
-#include "shell/form1.h"
 #include "ui/application.h"
 
 namespace audio {
 
 MediaPlayer& player(int n) {
-    const std::array<MediaPlayer*, 5> players{&Form1->mp1, &Form1->mp2, &Form1->mp3, &Form1->mp4, &Form1->mp5};
+    const std::array<MediaPlayer*, 5> players{&AudioControls::current().mp1, &AudioControls::current().mp2,
+                                              &AudioControls::current().mp3, &AudioControls::current().mp4,
+                                              &AudioControls::current().mp5};
     return *players.at(static_cast<std::size_t>(n - 1));
 }
 
@@ -28,7 +30,7 @@ void startMusic() {
     state().anhalten = false;
     if (!settings::state().musik) return;
     try {
-        state().melodie = board::Random(5) + 1;
+        state().melodie = platform::Random(5) + 1;
         MediaPlayer& mp = player(state().melodie);
         mp.play();
         state().mpmerk = &mp;
@@ -45,7 +47,7 @@ void umschalten() {
     mp.play();
     s.mpmerk = &mp;
     ui::app().processMessages();
-    Form1->note.show();
+    AudioControls::current().note.show();
 }
 
 void mp1Notify(MediaPlayer& Sender) {
@@ -68,8 +70,8 @@ void musikaus() {
 
 // The notice of the stopped request starts the next track, which shows the note again.
 void klickerMouseDown() {
-    if (!Form1->note.visible()) return;
-    Form1->note.hide();
+    if (!AudioControls::current().note.visible()) return;
+    AudioControls::current().note.hide();
     ui::app().processMessages();
     if (state().mpmerk) state().mpmerk->stop();
 }

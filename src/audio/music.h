@@ -1,7 +1,7 @@
 #pragma once
 // The background music of the play panel: five tracks in a fixed cycle, the first of each visit
 // to the play panel chosen at random, and the note that skips to the next track.
-#include "audio/music_player.h"
+#include "audio_device/music_player.h"
 
 namespace audio {
 

@@ -2,9 +2,9 @@
 
 #include <exception>
 
-#include "audio/mixer.h"
+#include "audio_device/mixer.h"
+#include "resources/resources.h"
 #include "settings/settings.h"
-#include "shell/resources/resources.h"
 
 namespace audio {
 

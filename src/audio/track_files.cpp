@@ -10,7 +10,7 @@
 #include "audio/music.h"
 #include "platform/error_text.h"
 #include "platform/paths.h"
-#include "shell/resources/resources.h"
+#include "resources/resources.h"
 
 namespace audio {
 

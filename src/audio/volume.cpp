@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "audio/audio_controls.h"
 #include "audio/audio_state.h"
-#include "audio/mixer.h"
-#include "game/game_state.h"
-#include "shell/form1.h"
-#include "shell/window_layout.h"
+#include "audio_device/mixer.h"
+#include "game_state/game_state.h"
+#include "main_window/window_layout.h"
 
 namespace audio {
 
@@ -15,8 +15,8 @@ namespace {
 
 // Where the knob may lie: from the track's left edge to its right edge less the knob's width.
 int onTrack(int left) {
-    const ui::Image& track = Form1->schieber;
-    return std::clamp(left, track.left(), track.right() - Form1->kopf.width());
+    const ui::Image& track = AudioControls::current().schieber;
+    return std::clamp(left, track.left(), track.right() - AudioControls::current().kopf.width());
 }
 
 // The pointer's position on the screen: the main window covers the screen from its top-left corner.
@@ -39,14 +39,16 @@ int regeln(int lft, int wdth) {
 }
 
 void setvol() {
-    const ui::Image& track = Form1->schieber;
-    const std::uint32_t v = static_cast<std::uint16_t>(regeln(Form1->kopf.left() - track.left(), track.width()));
+    const ui::Image& track = AudioControls::current().schieber;
+    const std::uint32_t v =
+        static_cast<std::uint16_t>(regeln(AudioControls::current().kopf.left() - track.left(), track.width()));
     SetWaveVolume(v + v * 65536u);
 }
 
 settings::VolumeKnob volumeKnob() {
-    return {Form1->schieber.left(), Form1->schieber.width(), Form1->kopf.width(), [](int left) {
-                Form1->kopf.setLeft(left);
+    return {AudioControls::current().schieber.left(), AudioControls::current().schieber.width(),
+            AudioControls::current().kopf.width(), [](int left) {
+                AudioControls::current().kopf.setLeft(left);
                 setvol();
             }};
 }
@@ -64,26 +66,26 @@ void verschieben(ui::Control& tco, int cursorX) {
 
 // The knob jumps under the pointer and the drag begins at once.
 void schieberMouseDown(ui::Control& sender, int x, int) {
-    Form1->kopf.setLeft(onTrack(Form1->schieber.left() + x - 12));
-    festlegen(Form1->kopf, 0, screenX(sender, x));
+    AudioControls::current().kopf.setLeft(onTrack(AudioControls::current().schieber.left() + x - 12));
+    festlegen(AudioControls::current().kopf, 0, screenX(sender, x));
     setvol();
 }
 
-void kopfMouseDown(ui::Control& sender, int x, int) { festlegen(Form1->kopf, 0, screenX(sender, x)); }
+void kopfMouseDown(ui::Control& sender, int x, int) { festlegen(AudioControls::current().kopf, 0, screenX(sender, x)); }
 
 void kopfMouseMove(ui::Control& sender, int x, int) {
     game::holdDateLine(true);
-    verschieben(Form1->kopf, screenX(sender, x));
-    ui::Label& hint = Form1->Label1;
+    verschieben(AudioControls::current().kopf, screenX(sender, x));
+    ui::Label& hint = AudioControls::current().hint;
     hint.setCaption("Lautstärke");
-    hint.setLeft(shell::layout().uhlx - hint.width() - 15);
+    hint.setLeft(main_window::layout().uhlx - hint.width() - 15);
     hint.show();
 }
 
 void kopfMouseUp() { state().isdown = false; }
 
 void schieberMouseLeave() {
-    Form1->Label1.hide();
+    AudioControls::current().hint.hide();
     game::holdDateLine(false);
 }
 

@@ -2,9 +2,9 @@
 // Controls of the best-list panel.
 #include <array>
 
-#include "shell/main_panels.h"
+#include "main_window/main_panels.h"
 
-struct BestListControls {
+struct BestListControls : main_window::WindowPart<BestListControls> {
     BestListControls(ui::Form& window, MainPanels& panels);
 
     // The header in blue, and the same in orange lying over it, which blinks after a game.

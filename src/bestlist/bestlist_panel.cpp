@@ -5,19 +5,22 @@
 #include <utility>
 
 #include "audio/sound.h"
+#include "bestlist/bestlist_controls.h"
 #include "bestlist/bestlist_file.h"
+#include "board/board_controls.h"
 #include "board/board_drawing.h"
-#include "game/game_lifecycle.h"
-#include "game/game_state.h"
+#include "board/game_port.h"
+#include "game_state/game_state.h"
+#include "main_window/main_panels.h"
+#include "platform/run_state.h"
 #include "settings/settings.h"
-#include "shell/form1.h"
 #include "ui/application.h"
 
 namespace bestlist {
 
 namespace {
 
-PanelState current;
+platform::RunState<PanelState> current;
 
 struct StatusLine {
     std::string text;
@@ -58,7 +61,7 @@ StatusLine statusLine(int korr, const ui::Font& font) {
 
 // The rectangle of the close button's face, in the list picture's coordinates.
 ui::Rect closeButton() {
-    const TForm1& f = *Form1;
+    const BestListControls& f = BestListControls::current();
     const ui::Rect r = f.taste.bounds();
     const int x = f.Liste.left(), y = f.Liste.top();
     return ui::Rect{r.left - x, r.top - y, r.right - x, r.bottom - y};
@@ -66,13 +69,15 @@ ui::Rect closeButton() {
 
 }  // namespace
 
-PanelState& panel() { return current; }
-void resetPanelState() { current = PanelState{}; }
+PanelState& panel() { return *current; }
 
-bool takeInformationLook() { return std::exchange(current.nurinfo, false); }
+bool takeInformationLook() { return std::exchange(current->nurinfo, false); }
+
+void nameKeyHeld() { current->sperre = true; }
+void nameKeyReleased() { current->sperre = false; }
 
 void l6(int korr) {
-    TForm1& f = *Form1;
+    BestListControls& f = BestListControls::current();
     ui::Label& line = f.Label6;
     const StatusLine s = statusLine(korr, line.font());
     line.setCaption(s.text);
@@ -88,13 +93,13 @@ void l6(int korr) {
 }
 
 void edittop() {
-    TForm1& f = *Form1;
+    BestListControls& f = BestListControls::current();
     f.Edit1.setTop(f.Liste.top() + 36 * game::state().rang + 12);
     f.taste2.setVisible(f.Edit1.visible());
 }
 
 void ListeMouseDown(ui::MouseButton, ui::ShiftState, int X, int Y) {
-    TForm1& f = *Form1;
+    BestListControls& f = BestListControls::current();
     if (!closeButton().contains(X, Y)) return;
     if (!f.Edit1.visible() || !nameIsBlank()) f.taste.show();
     if (f.Edit1.visible()) editfertig(false);
@@ -102,26 +107,38 @@ void ListeMouseDown(ui::MouseButton, ui::ShiftState, int X, int Y) {
     if (fileState().mani) speichern(settings::state().datei, f);
 }
 
+void p3() {
+    MainPanels& f = MainPanels::current();
+    f.Timer1.setInterval(0);
+    audio::stopSound();
+    audio::sound("blub");
+    const bool nurinfo = current->nurinfo;
+    if (!takeInformationLook()) board::gesperrt();
+    f.Panel3.hide();
+    BestListControls::current().Image4.hide();
+    // After a look at the list during a game, its stone in hand and undo button stay.
+    if (!nurinfo) {
+        board::gamePort().rck->hide();
+        BoardControls::current().stein.hide();
+    }
+}
+
 void ListeMouseUp(ui::MouseButton, ui::ShiftState, int, int) {
-    TForm1& f = *Form1;
+    BestListControls& f = BestListControls::current();
     if (!f.taste.visible()) return;
     f.taste.hide();
     ui::app().processMessages();
     ui::app().sleep(125);
-    board::p3();
+    p3();
 }
 
-void zurinfo() {
-    TForm1& f = *Form1;
-    l6(2);
-    if (game::state().lauf) game::stopp();
+void showForInformation() {
+    BestListControls& f = BestListControls::current();
     lesen(settings::state().datei, f);
-    current.nurinfo = true;
+    current->nurinfo = true;
     f.taste2.hide();
     f.Edit1.hide();
-    f.Panel3.show();
-    while (f.Panel3.visible() && !ui::app().terminated()) ui::app().handleMessage();
-    if (game::state().lauf) game::starten();
+    MainPanels::current().Panel3.show();
 }
 
 }  // namespace bestlist

@@ -12,11 +12,16 @@ struct PanelState {
     // The list was opened for information from the play panel, not at the end of a game; closing
     // it then leaves the play panel as it was.
     bool nurinfo = false;
+    // A key went down in the name box and has not come up yet: the Enter that finished a name must
+    // not also close the list while it is held or repeats.
+    bool sperre = false;
 };
 PanelState& panel();
-void resetPanelState();
 // Whether the list was only looked at for information; asking forgets it.
 bool takeInformationLook();
+// A key went down in the name box; any key's release lets Enter close the list again.
+void nameKeyHeld();
+void nameKeyReleased();
 
 // Ranks the game's score into the loaded list and moves the rows below it down; returns the new
 // place counted from 0, or 10 or 11 when the score gets no place.
@@ -28,8 +33,11 @@ void l6(int korr);
 void edittop();
 // Finishes the name entry; `von13` is true when it was finished with the Enter key.
 void editfertig(bool von13);
-// Shows the list for information and returns when it has been closed; a running game pauses.
-void zurinfo();
+// Shows the list for information, without a name box; closing it leaves the play panel as it was.
+void showForInformation();
+// Closes the best list and shows the board blocked, unless the list was only looked at for
+// information: then the board stays as the game left it.
+void p3();
 
 // The name box holds nothing but blanks.
 bool nameIsBlank();

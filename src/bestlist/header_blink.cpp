@@ -1,16 +1,17 @@
 #include "audio/sound.h"
+#include "bestlist/bestlist_controls.h"
 #include "bestlist/bestlist_panel.h"
-#include "board/random.h"
-#include "shell/form1.h"
+#include "main_window/main_panels.h"
+#include "platform/random.h"
 
 namespace bestlist {
 
 // The orange header flickers over the blue one at uneven intervals, like a neon sign.
 void Timerbest() {
-    TForm1& f = *Form1;
+    BestListControls& f = BestListControls::current();
     audio::stopSound();
     f.Image4.setVisible(!f.Image4.visible());
-    f.Timer1.setInterval(125 + board::Random(600));
+    MainPanels::current().Timer1.setInterval(125 + platform::Random(600));
     if (f.Image4.visible()) audio::sound("brrd");
 }
 

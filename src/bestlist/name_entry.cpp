@@ -2,13 +2,13 @@
 #include <string>
 
 #include "audio/sound.h"
+#include "bestlist/bestlist_controls.h"
 #include "bestlist/bestlist_file.h"
 #include "bestlist/bestlist_panel.h"
 #include "bestlist/bestlist_rows.h"
-#include "game/game_state.h"
-#include "game/keyboard.h"
+#include "game_state/game_state.h"
+#include "main_window/main_panels.h"
 #include "settings/settings.h"
-#include "shell/form1.h"
 
 namespace bestlist {
 
@@ -18,18 +18,18 @@ bool blank(char c) { return static_cast<unsigned char>(c) <= ' '; }
 
 // The blink pauses while a name is taken or given back, so its buzz does not cut into the sounds
 // of the entry.
-void holdBlink(bool held) { Form1->Timer1.setEnabled(!held); }
+void holdBlink(bool held) { MainPanels::current().Timer1.setEnabled(!held); }
 
 }  // namespace
 
 bool nameIsBlank() {
-    for (char c : Form1->Edit1.text())
+    for (char c : BestListControls::current().Edit1.text())
         if (!blank(c)) return false;
     return true;
 }
 
 void Edit1KeyPress(std::string& text) {
-    TForm1& f = *Form1;
+    BestListControls& f = BestListControls::current();
     if (text == "\x1b") {
         text.clear();
     } else if (text == "\r") {
@@ -47,28 +47,28 @@ void Edit1KeyPress(std::string& text) {
     }
 }
 
-void Edit1Change() { Form1->taste2.setVisible(nameIsBlank()); }
+void Edit1Change() { BestListControls::current().taste2.setVisible(nameIsBlank()); }
 
-void Edit1KeyDown(int&, ui::ShiftState) { game::nameKeyHeld(); }
+void Edit1KeyDown(int&, ui::ShiftState) { nameKeyHeld(); }
 
 void editfertig(bool von13) {
-    TForm1& f = *Form1;
+    BestListControls& f = BestListControls::current();
     const game::GameState& g = game::state();
     char row[16];
     std::snprintf(row, sizeof row, "%2d %.5d ", g.rang, g.punkte);
-    f.rowLabel(g.rang).setCaption(row + f.Edit1.text());
+    BestListControls::current().rowLabel(g.rang).setCaption(row + f.Edit1.text());
     f.Edit1.hide();
     l6(von13 ? 1 : 0);
     speichern(settings::state().datei, f);
 }
 
 bool correctionOffered() {
-    const TForm1& f = *Form1;
-    return f.Panel3.visible() && f.Label6.caption() == " Korrektur mit ESC ";
+    const MainPanels& f = MainPanels::current();
+    return f.Panel3.visible() && BestListControls::current().Label6.caption() == " Korrektur mit ESC ";
 }
 
 void reopenNameEntry() {
-    TForm1& f = *Form1;
+    BestListControls& f = BestListControls::current();
     holdBlink(true);
     audio::stopSound();
     l6(0);

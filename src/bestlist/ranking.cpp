@@ -2,12 +2,12 @@
 #include <cstdio>
 #include <string>
 
+#include "bestlist/bestlist_controls.h"
 #include "bestlist/bestlist_file.h"
 #include "bestlist/bestlist_panel.h"
-#include "bestlist/utf8_text.h"
-#include "game/game_state.h"
+#include "game_state/game_state.h"
 #include "rules/ranking.h"
-#include "shell/form1.h"
+#include "rules/utf8_text.h"
 
 namespace bestlist {
 
@@ -22,13 +22,13 @@ std::string placeNumber(int place) {
 
 // The row without its place number.
 std::string afterPlaceNumber(const std::string& row) {
-    const std::u32string text = fromUtf8(row);
-    return toUtf8(text.substr(std::min<std::size_t>(2, text.size())));
+    const std::u32string text = rules::fromUtf8(row);
+    return rules::toUtf8(text.substr(std::min<std::size_t>(2, text.size())));
 }
 
 // Moves the rows from `place` down by one; the last row falls off the list.
 void makeRoomAt(int place) {
-    TForm1& f = *Form1;
+    BestListControls& f = BestListControls::current();
     std::array<int, places>& aop = fileState().aop;
     for (int i = places; i > place; --i) {
         const std::string& above = f.rowLabel(i - 1).caption();
@@ -48,7 +48,7 @@ int einordnen() {
     fileState().aop[p - 1] = s;
     char row[16];
     std::snprintf(row, sizeof row, " %.5d", s);
-    Form1->rowLabel(p).setCaption(placeNumber(p) + row);
+    BestListControls::current().rowLabel(p).setCaption(placeNumber(p) + row);
     return p - 1;
 }
 

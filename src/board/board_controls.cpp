@@ -5,7 +5,6 @@
 #include "board/board.h"
 #include "board/placement.h"
 #include "board/special_stones.h"
-#include "game/board_keys.h"
 
 namespace {
 
@@ -27,8 +26,6 @@ BoardControls::BoardControls(ui::Form&, MainPanels& panels) {
     feld.setParent(&play);
     feld.name = "feld";
     feld.onMouseDown = board::feldMouseDown;
-    // The player has taken the mouse again: the keyboard's frame goes.
-    feld.onMouseMove = [](ui::ShiftState, int, int) { game::hideBoardCursor(); };
 
     stein.setParent(&play);
     stein.name = "stein";

@@ -3,9 +3,9 @@
 // countdown label, the row and column numbers, and the pictures the board's animations draw with.
 #include <array>
 
-#include "shell/main_panels.h"
+#include "main_window/main_panels.h"
 
-struct BoardControls {
+struct BoardControls : main_window::WindowPart<BoardControls> {
     BoardControls(ui::Form& window, MainPanels& panels);
     ui::Image feld;                      // the board: stones are drawn into its picture cell by cell
     ui::Image stein;                     // the stone in hand, 50 x 50, with its pattern painted on

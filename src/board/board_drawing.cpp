@@ -1,10 +1,8 @@
 #include "board/board_drawing.h"
 
-#include "audio/sound.h"
-#include "bestlist/bestlist_panel.h"
 #include "board/board.h"
-#include "game/game_state.h"
-#include "shell/form1.h"
+#include "board/board_controls.h"
+#include "game_state/game_state.h"
 
 namespace board {
 
@@ -22,7 +20,7 @@ ui::Rect cellSquare(int X, int Y) {
 void schwarz() {
     clearGitter();
     // Fill and pen black: every square painted during the game covers its cell exactly.
-    ui::Canvas& c = Form1->feld.picture().canvas();
+    ui::Canvas& c = BoardControls::current().feld.picture().canvas();
     c.brush.clear = false;
     c.brush.color = ui::colors::black;
     c.pen.color = ui::colors::black;
@@ -31,9 +29,7 @@ void schwarz() {
 }
 
 void gesperrt() {
-    TForm1& f = *Form1;
-    // The list was only looked at: the board stays as the game left it.
-    if (bestlist::takeInformationLook()) return;
+    BoardControls& f = BoardControls::current();
     ui::Canvas& c = f.feld.picture().canvas();
     c.brush.clear = false;
     c.brush.color = gesperrtBraun;
@@ -46,22 +42,6 @@ void gesperrt() {
             else
                 drawOnBoard(zellpunkt(X, Y), f.nobild.picture());
         }
-    }
-}
-
-void p3() {
-    TForm1& f = *Form1;
-    f.Timer1.setInterval(0);
-    audio::stopSound();
-    audio::sound("blub");
-    const bool nurinfo = bestlist::panel().nurinfo;
-    gesperrt();
-    f.Panel3.hide();
-    f.Image4.hide();
-    // After a look at the list during a game, its stone in hand and undo button stay.
-    if (!nurinfo) {
-        f.rck.hide();
-        f.stein.hide();
     }
 }
 

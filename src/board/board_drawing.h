@@ -7,9 +7,6 @@ namespace board {
 // Empties the board and paints every cell of the active size black.
 void schwarz();
 // Shows every empty cell as blocked: plain dark brown on a fresh board, crossed out after a game.
-// Does nothing after a look at the best list for information.
 void gesperrt();
-// Closes the best list and shows the board blocked.
-void p3();
 
 }  // namespace board

@@ -1,23 +1,23 @@
 #include "board/placement.h"
 
 #include "audio/sound.h"
+#include "board/board_controls.h"
+#include "board/game_port.h"
 #include "board/lines.h"
 #include "board/special_stones.h"
 #include "board/stone_generator.h"
-#include "game/game_state.h"
-#include "game/score.h"
-#include "game/swap_buttons.h"
+#include "game_state/game_state.h"
+#include "main_window/main_panels.h"
+#include "platform/run_state.h"
 #include "rules/placement_rule.h"
 #include "rules/special_rules.h"
-#include "shell/exit_confirmation.h"
-#include "shell/form1.h"
 #include "ui/application.h"
 
 namespace board {
 
 namespace {
 
-PlacementState current;
+platform::RunState<PlacementState> current;
 
 // The life a special stone leads on the board starts the moment it is set.
 void startSpecialStone(int X, int Y) {
@@ -30,17 +30,18 @@ void startSpecialStone(int X, int Y) {
         sp.alt = P;
         sp.wfase = 40;
         sp.powag = ui::Point{X, Y};
-        Form1->Timer8.setInterval(250);
+        MainPanels::current().Timer8.setInterval(250);
         break;
     case stone::Warnlampe:
         ++sp.anz;
         sp.pola[sp.anz] = P;
-        if (Form1->Timer6.interval() == 0) Form1->Timer6.setInterval(750);
+        if (MainPanels::current().Timer6.interval() == 0) MainPanels::current().Timer6.setInterval(750);
         break;
     case stone::Zeitjoker:
         sp.p90 = P;
         sp.p900 = ui::Point{X, Y};
-        Form1->L90.setPosition(Form1->feld.left() + P.x + 10, Form1->feld.top() + P.y + 12);
+        BoardControls::current().L90.setPosition(BoardControls::current().feld.left() + P.x + 10,
+                                                 BoardControls::current().feld.top() + P.y + 12);
         sp.a90 = true;
         break;
     case stone::Joker: {
@@ -49,7 +50,7 @@ void startSpecialStone(int X, int Y) {
         sp.radl[s].platz = P;
         sp.pora[s] = ui::Point{X, Y};
         sp.radl[s].wxx = static_cast<std::int8_t>(s);
-        if (Form1->Timer4.interval() == 0) Form1->Timer4.setInterval(75);
+        if (MainPanels::current().Timer4.interval() == 0) MainPanels::current().Timer4.setInterval(75);
         break;
     }
     default: break;
@@ -62,10 +63,12 @@ void blitzen(int X, int Y, int target) {
     game::addPoints(-rules::blitzKosten(target));
     specials().pobl = ui::Point{X, Y};
     clearCell(X, Y);
-    Form1->Timer7.setInterval(70);
+    MainPanels::current().Timer7.setInterval(70);
 }
 
-bool sweepOrBlitzRunning() { return Form1->Timer2.interval() > 0 || Form1->Timer7.interval() > 0; }
+bool sweepOrBlitzRunning() {
+    return MainPanels::current().Timer2.interval() > 0 || MainPanels::current().Timer7.interval() > 0;
+}
 
 void waitWhile(bool (*running)()) {
     ui::Application& app = ui::app();
@@ -74,7 +77,7 @@ void waitWhile(bool (*running)()) {
 
 }  // namespace
 
-PlacementState& placement() { return current; }
+PlacementState& placement() { return *current; }
 
 bool frei(int X, int Y, const aos& st) { return rules::frei(state().gitter, grsse(), X, Y, st); }
 
@@ -84,7 +87,9 @@ void feldMouseDown(ui::MouseButton button, ui::ShiftState, int x, int y) {
     const game::GameState& g = game::state();
     BoardState& b = state();
     // While the exit confirmation asks, the game is paused: no stone may be set past its clock.
-    if (!g.lauf || lines().reihe || current.butt || button != ui::MouseButton::left || exitConfirmationShown()) return;
+    if (!g.lauf || lines().reihe || current->butt || button != ui::MouseButton::left ||
+        gamePort().exitConfirmationShown())
+        return;
     const int X = zelle(x);
     const int Y = zelle(y);
     if (X >= grsse() || Y >= grsse()) return;
@@ -96,26 +101,27 @@ void feldMouseDown(ui::MouseButton button, ui::ShiftState, int x, int y) {
     b.mx = static_cast<std::int8_t>(X);
     b.my = static_cast<std::int8_t>(Y);
     game::stoneSet(!regular);
-    current.butt = true;
+    current->butt = true;
     game::setAktion(true);
-    game::nozur(true);
+    gamePort().nozur(true);
     GeneratorState& gen = generator();
     if (gen.gleich < 10) ++gen.gleich;
 
     // Until the next stone is drawn the undo is offered for a regular stone only.
     if (regular) {
-        Form1->rck.picture().loadFromResource("EO");
-        Form1->rck.show();
+        gamePort().rck->picture().loadFromResource("EO");
+        gamePort().rck->show();
     } else {
-        Form1->rck.hide();
+        gamePort().rck->hide();
     }
     game::addPoints(1);
-    Form1->ru.hide();
+    gamePort().ru->hide();
 
     const ui::Point P = zellpunkt(X, Y);
-    const ui::Picture& hand = Form1->stein.picture();
-    Form1->feld.picture().canvas().copyRect(ui::Rect{P.x, P.y, P.x + mass, P.y + mass}, hand, hand.bounds());
-    Form1->stein.hide();
+    const ui::Picture& hand = BoardControls::current().stein.picture();
+    BoardControls::current().feld.picture().canvas().copyRect(ui::Rect{P.x, P.y, P.x + mass, P.y + mass}, hand,
+                                                              hand.bounds());
+    BoardControls::current().stein.hide();
 
     if (isBlitz) {
         blitzen(X, Y, target);
@@ -124,7 +130,7 @@ void feldMouseDown(ui::MouseButton button, ui::ShiftState, int x, int y) {
         b.gitter[X][Y][kMuster] = b.wert[1];
     }
     startSpecialStone(X, Y);
-    game::mpunkte();
+    gamePort().mpunkte();
     if (!isBlitz) audio::sound("klick");
 
     ui::Application& app = ui::app();
@@ -132,7 +138,7 @@ void feldMouseDown(ui::MouseButton button, ui::ShiftState, int x, int y) {
     if (!isBlitz) voll();
     // The next stone comes only once the board has settled: sweeps, Blitz and Zeitjoker decay.
     waitWhile(sweepOrBlitzRunning);
-    waitWhile([] { return Form1->Timer5.interval() > 0; });
+    waitWhile([] { return MainPanels::current().Timer5.interval() > 0; });
     if (!app.terminated()) {
         // A game that ended meanwhile (its time ran out, or START and yes) keeps its hand empty
         // and its swap buttons grey.
@@ -140,7 +146,7 @@ void feldMouseDown(ui::MouseButton button, ui::ShiftState, int x, int y) {
         game::setAktion(false);
         lines().reihe = false;
     }
-    current.butt = false;
+    current->butt = false;
 }
 
 }  // namespace board

@@ -1,28 +1,29 @@
 #include "board/stone_generator.h"
 
 #include "board/board.h"
+#include "board/board_controls.h"
+#include "board/game_port.h"
 #include "board/lines.h"
-#include "board/random.h"
 #include "board/special_stones.h"
 #include "board/stone_painters.h"
-#include "game/swap_buttons.h"
+#include "main_window/window_layout.h"
+#include "platform/random.h"
+#include "platform/run_state.h"
 #include "rules/stone_choice.h"
 #include "settings/settings.h"
-#include "shell/form1.h"
-#include "shell/window_layout.h"
 
 namespace board {
 
 namespace {
 
-GeneratorState current;
+platform::RunState<GeneratorState> current;
 
 int drawSpecial(bool rk) {
     const settings::Settings& s = settings::state();
     const SpecialState& sp = specials();
     const rules::SpecialChances chances{.rk = rk,
-                                        .gleich = current.gleich,
-                                        .rrr = current.rrr,
+                                        .gleich = current->gleich,
+                                        .rrr = current->rrr,
                                         .wanderer = s.wanderer,
                                         .blitz = s.blitz,
                                         .lampe = s.lampe,
@@ -32,49 +33,49 @@ int drawSpecial(bool rk) {
                                         .anz = sp.anz,
                                         .a90 = sp.a90,
                                         .welches = sp.welches};
-    return rules::drawSpecial(chances, Random);
+    return rules::drawSpecial(chances, platform::Random);
 }
 
 void drawRegular() {
-    const rules::RegularStone st = rules::drawRegular(current.merkfarbe, current.merkwert, Random);
+    const rules::RegularStone st = rules::drawRegular(current->merkfarbe, current->merkwert, platform::Random);
     state().wert[0] = static_cast<std::int8_t>(st.colour);
-    current.merkfarbe = static_cast<std::int8_t>(st.colour);
-    current.rrr = st.pattern;
-    current.merkwert = st.pattern;
+    current->merkfarbe = static_cast<std::int8_t>(st.colour);
+    current->rrr = st.pattern;
+    current->merkwert = st.pattern;
 }
 
 // The stone set last goes back into the hand; the stone that was in hand stays parked in
 // merkfarbe and merkwert until the taken-back stone is set again.
 void takeBack() {
     BoardState& b = state();
-    current.rrr = b.gitter[b.mx][b.my][kMuster] - 1;
+    current->rrr = b.gitter[b.mx][b.my][kMuster] - 1;
     b.wert[0] = b.gitter[b.mx][b.my][kCode];
     clearCell(b.mx, b.my);
-    current.rcksetzer = 2;
+    current->rcksetzer = 2;
     paintBlack(zellpunkt(b.mx, b.my));
 }
 
 void restoreParked() {
-    current.rrr = current.merkwert;
-    state().wert[0] = current.merkfarbe;
-    current.rcksetzer = 0;
+    current->rrr = current->merkwert;
+    state().wert[0] = current->merkfarbe;
+    current->rcksetzer = 0;
 }
 
 // A Zeitjoker in hand shows its full 90 seconds over the stone; nothing counts until it is set.
 void showCountdownInHand() {
-    const ui::Point stelle = shell::layout().stelle;
-    Form1->L90.setPosition(stelle.x + 10, stelle.y + 12);
-    Form1->L90.show();
-    Form1->L90.setCaption("90");
+    const ui::Point stelle = main_window::layout().stelle;
+    BoardControls::current().L90.setPosition(stelle.x + 10, stelle.y + 12);
+    BoardControls::current().L90.show();
+    BoardControls::current().L90.setCaption("90");
 }
 
 }  // namespace
 
-GeneratorState& generator() { return current; }
+GeneratorState& generator() { return *current; }
 
-void beginGame() { current.gleich = 0; }
+void beginGame() { current->gleich = 0; }
 
-void takeBackNext() { current.rcksetzer = 1; }
+void takeBackNext() { current->rcksetzer = 1; }
 
 int zufallsstein(bool rk) {
     const int special = drawSpecial(rk);
@@ -83,8 +84,8 @@ int zufallsstein(bool rk) {
         return state().wert[0];
     }
     state().wert[0] = static_cast<std::int8_t>(special);
-    current.rrr = keinMuster;
-    current.merkfarbe = static_cast<std::int8_t>(special);
+    current->rrr = keinMuster;
+    current->merkfarbe = static_cast<std::int8_t>(special);
     SpecialState& sp = specials();
     if (special == stone::Zeitjoker) {
         sp.f90 = 11;
@@ -100,29 +101,29 @@ int zufallsstein(bool rk) {
 void makestein(bool rk) {
     BoardState& b = state();
     LineState& l = lines();
-    Form1->stein.setPosition(shell::layout().stelle.x, shell::layout().stelle.y);
+    BoardControls::current().stein.setPosition(main_window::layout().stelle.x, main_window::layout().stelle.y);
 
     // No undo after a special stone or after a placement that completed a line. merkfarbe still
     // holds the stone drawn before, which is normally the one just set.
-    const bool gs = isSpecial(current.merkfarbe) || l.wr >= 0 || l.sr >= 0;
+    const bool gs = isSpecial(current->merkfarbe) || l.wr >= 0 || l.sr >= 0;
 
-    if (current.rcksetzer == 1) {
+    if (current->rcksetzer == 1) {
         takeBack();
-    } else if (current.rcksetzer == 2) {
+    } else if (current->rcksetzer == 2) {
         restoreParked();
     } else if (zufallsstein(rk) == stone::Zeitjoker) {
         showCountdownInHand();
     }
 
-    Form1->stein.picture().loadFromResource(b.wert[0]);
-    if (current.rrr != keinMuster) {
-        paintPattern(Form1->stein.picture().canvas(), current.rrr);
-        b.wert[1] = static_cast<std::int8_t>(current.rrr + 1);
+    BoardControls::current().stein.picture().loadFromResource(b.wert[0]);
+    if (current->rrr != keinMuster) {
+        paintPattern(BoardControls::current().stein.picture().canvas(), current->rrr);
+        b.wert[1] = static_cast<std::int8_t>(current->rrr + 1);
     }
     // A swap neither offers nor withdraws the undo.
-    if (rk) Form1->rck.setVisible(!isSpecial(b.wert[0]) && !gs);
-    game::nozur(isSpecial(b.wert[0]));
-    Form1->stein.show();
+    if (rk) gamePort().rck->setVisible(!isSpecial(b.wert[0]) && !gs);
+    gamePort().nozur(isSpecial(b.wert[0]));
+    BoardControls::current().stein.show();
     l.wr = -1;
     l.sr = -1;
 }

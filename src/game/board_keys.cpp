@@ -3,21 +3,23 @@
 #include <algorithm>
 
 #include "board/board.h"
+#include "board/board_controls.h"
 #include "board/lines.h"
 #include "board/placement.h"
+#include "game/exit_confirmation.h"
 #include "game/function_bar.h"
-#include "game/game_state.h"
+#include "game/game_controls.h"
 #include "game/undo_swap.h"
-#include "shell/exit_confirmation.h"
-#include "shell/form1.h"
-#include "shell/help_viewer.h"
-#include "shell/title.h"
+#include "game_state/game_state.h"
+#include "help/help_viewer.h"
+#include "main_window/main_panels.h"
+#include "platform/run_state.h"
 
 namespace game {
 
 namespace {
 
-BoardCursorState current;
+platform::RunState<BoardCursorState> current;
 
 // The frame covers the gaps around its cell and the rim of the stone in it.
 constexpr int frameEdge = board::mmm + board::cellOffset;
@@ -27,40 +29,41 @@ constexpr ui::Color frameGold = ui::rgb(255, 215, 0);
 
 // The keyboard plays only on the play panel, and only while nothing else has the game's attention.
 bool keysMayAct() {
-    const TForm1& f = *Form1;
+    const MainPanels& f = MainPanels::current();
     const GameState& g = state();
-    return shell::title().danach > 1 && f.Panel2.visible() && !f.Panel3.visible() && !exitConfirmationShown() &&
-           !(Form5 && Form5->visible()) && !board::placement().butt && !board::lines().reihe && !g.flag;
+    return f.Panel2.visible() && !f.Panel3.visible() && !exitConfirmationShown() && !helpViewerShown() &&
+           !board::placement().butt && !board::lines().reihe && !g.flag;
 }
 
 void placeFrame() {
-    const ui::Image& feld = Form1->feld;
-    Form1->boardCursor.setPosition(feld.left() + current.X * board::mmm, feld.top() + current.Y * board::mmm);
+    const ui::Image& feld = BoardControls::current().feld;
+    GameControls::current().boardCursor.setPosition(feld.left() + current->X * board::mmm,
+                                                    feld.top() + current->Y * board::mmm);
 }
 
 void moveCursor(int dx, int dy) {
     const int last = board::grsse() - 1;
-    if (current.shown) {
-        current.X = std::clamp(current.X + dx, 0, last);
-        current.Y = std::clamp(current.Y + dy, 0, last);
+    if (current->shown) {
+        current->X = std::clamp(current->X + dx, 0, last);
+        current->Y = std::clamp(current->Y + dy, 0, last);
     } else {
         // A smaller board than last time may have left the remembered cell outside.
-        current.X = std::min(current.X, last);
-        current.Y = std::min(current.Y, last);
-        current.shown = true;
+        current->X = std::min(current->X, last);
+        current->Y = std::min(current->Y, last);
+        current->shown = true;
     }
     placeFrame();
-    Form1->boardCursor.show();
+    GameControls::current().boardCursor.show();
 }
 
 // The stone goes where a click into the middle of the framed cell would put it.
 void setStone() {
-    const ui::Point P = board::zellpunkt(current.X, current.Y);
+    const ui::Point P = board::zellpunkt(current->X, current->Y);
     board::feldMouseDown(ui::MouseButton::left, ui::shiftNone, P.x + board::mass / 2, P.y + board::mass / 2);
 }
 
 void swapFirstAvailable() {
-    TForm1& f = *Form1;
+    GameControls& f = GameControls::current();
     ui::Image* const fields[] = {&f.gg1, &f.gg2, &f.gg3};
     for (int tag = 0; tag < 3; ++tag) {
         if (!state().zur[tag] || !fields[tag]->visible()) continue;
@@ -71,7 +74,7 @@ void swapFirstAvailable() {
 
 // ZURÜCK can be pressed only while its button is on show.
 void undo() {
-    if (!Form1->rck.visible()) return;
+    if (!GameControls::current().rck.visible()) return;
     rckMouseDown(ui::MouseButton::left, ui::shiftNone, 0, 0);
     rckMouseUp(ui::MouseButton::left, ui::shiftNone, 0, 0);
 }
@@ -79,7 +82,7 @@ void undo() {
 // START as a press and release on its button; while the overlay covers it (before the first stone
 // of a game), a click would reach the overlay, which does nothing.
 void pressStart() {
-    TForm1& f = *Form1;
+    GameControls& f = GameControls::current();
     if (f.ru.visible()) return;
     const ui::Rect start = f.ru.bounds();
     const int x = (start.left + start.right) / 2, y = (start.top + start.bottom) / 2;
@@ -89,8 +92,7 @@ void pressStart() {
 
 }  // namespace
 
-BoardCursorState& boardCursor() { return current; }
-void resetBoardCursorState() { current = BoardCursorState{}; }
+BoardCursorState& boardCursor() { return *current; }
 
 void paintBoardCursor(ui::Image& frame) {
     ui::Picture& p = frame.picture();
@@ -116,8 +118,8 @@ void paintBoardCursor(ui::Image& frame) {
 }
 
 void hideBoardCursor() {
-    current.shown = false;
-    Form1->boardCursor.hide();
+    current->shown = false;
+    GameControls::current().boardCursor.hide();
 }
 
 bool boardKeyDown(int key, ui::ShiftState) {
@@ -132,7 +134,7 @@ bool boardKeyUp(int key, ui::ShiftState shift) {
     if (!setKey && key != 'S' && key != ui::key::back && key != 'P') return false;
     if (!keysMayAct()) return true;
     if (setKey) {
-        if (state().lauf && current.shown) setStone();
+        if (state().lauf && current->shown) setStone();
     } else if (key == 'S') {
         swapFirstAvailable();
     } else if (key == ui::key::back) {

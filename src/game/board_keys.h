@@ -15,7 +15,6 @@ struct BoardCursorState {
 };
 
 BoardCursorState& boardCursor();
-void resetBoardCursorState();
 
 // Draws the frame's picture: gold edged with the board's brown around a see-through cell.
 void paintBoardCursor(ui::Image& frame);

@@ -3,12 +3,13 @@
 #include "audio/music.h"
 #include "audio/sound.h"
 #include "bestlist/bestlist_panel.h"
+#include "game/exit_confirmation.h"
+#include "game/game_controls.h"
 #include "game/game_lifecycle.h"
-#include "game/game_state.h"
 #include "game/wall_clock.h"
-#include "shell/exit_confirmation.h"
-#include "shell/form1.h"
-#include "shell/window_layout.h"
+#include "game_state/game_state.h"
+#include "main_window/main_panels.h"
+#include "main_window/window_layout.h"
 #include "ui/application.h"
 
 namespace game {
@@ -16,16 +17,16 @@ namespace game {
 namespace {
 
 bool overClockFace(int X, int Y) {
-    const int dx = shell::uhrml - X, dy = shell::uhrmo - Y;
-    const int rd = shell::layout().rd;
+    const int dx = main_window::uhrml - X, dy = main_window::uhrmo - Y;
+    const int rd = main_window::layout().rd;
     return dx * dx + dy * dy < rd * rd;
 }
 
 // Hints end a little further left of the clock than the date line does.
 void showHint(const char* text) {
-    ui::Label& label = Form1->Label1;
+    ui::Label& label = GameControls::current().Label1;
     label.setCaption(text);
-    label.setLeft(shell::layout().uhlx - label.width() - 15);
+    label.setLeft(main_window::layout().uhlx - label.width() - 15);
     label.show();
 }
 
@@ -37,18 +38,18 @@ void pauseAfterRelease(int ms) {
 
 // ENDE on the idle play panel: back to the menu, everything on the play panel stops.
 void leavePlayPanel() {
-    TForm1& f = *Form1;
+    MainPanels& f = MainPanels::current();
     timeraus();
     f.Panel1.show();
     f.Panel2.hide();
-    f.Label1.hide();
+    GameControls::current().Label1.hide();
     ui::app().processMessages();
     audio::musikaus();
 }
 
 // START during a game asks first; "yes" ends the game early and ranks its score.
 void askToEndEarly() {
-    TForm1& f = *Form1;
+    GameControls& f = GameControls::current();
     audio::sound("blub");
     stopp();
     Forme->nurweg = TForme::startMode;
@@ -56,7 +57,7 @@ void askToEndEarly() {
     Forme->show();
     while (Forme->visible() && !ui::app().terminated()) ui::app().handleMessage();
     if (ui::app().terminated() || Forme->nurweg == TForme::answeredNo) return;
-    f.Timer1.setInterval(900);  // the best list's header starts blinking after this
+    MainPanels::current().Timer1.setInterval(900);  // the best list's header starts blinking after this
     machen(false);
 }
 
@@ -64,7 +65,7 @@ void askToEndEarly() {
 
 void higMouseDown(ui::MouseButton, ui::ShiftState, int X, int Y) {
     if (exitConfirmationShown() || state().flag) return;
-    TForm1& f = *Form1;
+    GameControls& f = GameControls::current();
     if (f.eu.bounds().contains(X, Y)) {
         f.eu.show();
     } else if (f.ru.bounds().contains(X, Y)) {
@@ -73,15 +74,23 @@ void higMouseDown(ui::MouseButton, ui::ShiftState, int X, int Y) {
     }
 }
 
+void zurinfo() {
+    bestlist::l6(2);
+    if (state().lauf) stopp();
+    bestlist::showForInformation();
+    while (MainPanels::current().Panel3.visible() && !ui::app().terminated()) ui::app().handleMessage();
+    if (state().lauf) starten();
+}
+
 void higMouseUp(ui::MouseButton, ui::ShiftState, int X, int Y) {
-    TForm1& f = *Form1;
+    GameControls& f = GameControls::current();
     GameState& g = state();
     f.Label1.hide();
     if (exitConfirmationShown() || g.flag) return;
     if (g.purect.contains(X, Y)) {
         // A look at the list: a running game waits meanwhile.
         audio::sound("blub");
-        bestlist::zurinfo();
+        zurinfo();
     } else if (f.eu.bounds().contains(X, Y)) {
         audio::sound("ende");
         stopp();
@@ -108,7 +117,7 @@ void higMouseUp(ui::MouseButton, ui::ShiftState, int X, int Y) {
 }
 
 void higMouseMove(ui::ShiftState, int X, int Y) {
-    TForm1& f = *Form1;
+    GameControls& f = GameControls::current();
     GameState& g = state();
     if (overClockFace(X, Y)) {
         zzt();
@@ -123,38 +132,38 @@ void higMouseMove(ui::ShiftState, int X, int Y) {
 }
 
 void openPlayPanelFromMenu() {
-    Form1->neu2.hide();
-    Form1->ende2.hide();
+    GameControls::current().neu2.hide();
+    GameControls::current().ende2.hide();
     beineu();
 }
 
-void neuMouseMove() { Form1->neu2.show(); }
-void neuMouseLeave() { Form1->neu2.hide(); }
-void endeMouseMove() { Form1->ende2.show(); }
-void endeMouseLeave() { Form1->ende2.hide(); }
+void neuMouseMove() { GameControls::current().neu2.show(); }
+void neuMouseLeave() { GameControls::current().neu2.hide(); }
+void endeMouseMove() { GameControls::current().ende2.show(); }
+void endeMouseLeave() { GameControls::current().ende2.hide(); }
 
 void neuMouseDown() {
-    TForm1& f = *Form1;
+    GameControls& f = GameControls::current();
     f.neu2.setPosition(f.neu.left() + neuFace.x + 1, f.neu.top() + neuFace.y + 1);
 }
 
 void neuMouseUp() {
-    TForm1& f = *Form1;
+    GameControls& f = GameControls::current();
     // Back to its place, however the presses and releases of several buttons came in.
     f.neu2.setPosition(f.neu.left() + neuFace.x, f.neu.top() + neuFace.y);
     openPlayPanelFromMenu();
 }
 
 void endeMouseDown() {
-    TForm1& f = *Form1;
+    GameControls& f = GameControls::current();
     f.ende2.setPosition(f.ende.left() + endeFace.x + 1, f.ende.top() + endeFace.y + 1);
 }
 
 void endeMouseUp() {
-    TForm1& f = *Form1;
+    GameControls& f = GameControls::current();
     f.ende2.setPosition(f.ende.left() + endeFace.x, f.ende.top() + endeFace.y);
     pauseAfterRelease(150);
-    f.close();  // the program ends
+    MainPanels::current().mainForm.close();  // the program ends
 }
 
 }  // namespace game

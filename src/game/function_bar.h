@@ -9,6 +9,8 @@ namespace game {
 void higMouseDown(ui::MouseButton button, ui::ShiftState shift, int X, int Y);
 void higMouseUp(ui::MouseButton button, ui::ShiftState shift, int X, int Y);
 void higMouseMove(ui::ShiftState shift, int X, int Y);
+// The score field: a look at the best list, during which a running game waits.
+void zurinfo();
 
 // NEU by mouse or key: the play panel opens. The menu's hover faces go with the menu, whatever
 // the pointer does meanwhile.

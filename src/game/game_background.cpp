@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "game/clock_dial.h"
-#include "shell/form1.h"
-#include "shell/window_layout.h"
+#include "game/game_controls.h"
+#include "main_window/window_layout.h"
 
 namespace {
 
@@ -63,30 +63,24 @@ void drawResource(ui::Canvas& c, int x, int y, const char* name, bool transparen
 void clockFace(ui::Canvas& c) {
     ui::Picture face = ui::Picture::fromResource("UHR");
     face.transparent = true;
-    shell::Layout& l = shell::layout();
-    l.uhlx = shell::uhrml - face.width() / 2;
-    l.uhoy = shell::uhrmo - face.height() / 2;
-    c.draw(l.uhlx, l.uhoy, face);
-    l.uhrx = l.uhlx + face.width();
-    shell::Vorbereitung();
-    l.uhrfarbe = face.pixel(27, 27);
+    const ui::Point at{main_window::uhrml - face.width() / 2, main_window::uhrmo - face.height() / 2};
+    c.draw(at.x, at.y, face);
+    main_window::placeClockFace(at, face.width(), face.pixel(27, 27));
     game::uhr();
 }
 
 }  // namespace
 
 void composeBackground() {
-    ui::Canvas& c = Form1->hig.picture().canvas();
+    ui::Canvas& c = GameBackground::current().hig.picture().canvas();
     tileTexture(c);
-    shell::Layout& l = shell::layout();
-    l.lft = 780;
-    l.tp = 590;
-    l.stelle = ui::Point{l.lft + 54, l.tp + 17};
+    main_window::placeFunctionBar(780, 590);
+    const main_window::Layout& l = main_window::layout();
     raisedEdge(c);
     drawResource(c, 50, 30, "ZELBR", false);
     drawResource(c, 325, 27, "ZELR", true);
     drawResource(c, l.lft - 22, 120, "SCHILD", false);
     drawResource(c, l.lft, l.tp - 10, "KASTEN", false);
     clockFace(c);
-    Form1->nouhr.setPosition(shell::uhrml - 27 - 2, shell::uhrmo - 27 - 2);
+    GameControls::current().nouhr.setPosition(main_window::uhrml - 27 - 2, main_window::uhrmo - 27 - 2);
 }

@@ -1,9 +1,9 @@
 #pragma once
 // The play panel's background picture hig, which lies under every other control of the panel, and
 // the pieces of the board's frame, which lie on it around the board.
-#include "shell/main_panels.h"
+#include "main_window/main_panels.h"
 
-struct GameBackground {
+struct GameBackground : main_window::WindowPart<GameBackground> {
     GameBackground(ui::Form& window, MainPanels& panels);
     ui::Image hig;
     // Corners of the board frame, each with its own picture.

@@ -2,26 +2,28 @@
 
 #include "audio/sound.h"
 #include "board/special_stones.h"
+#include "game/game_background.h"
 #include "game/game_lifecycle.h"
-#include "game/game_state.h"
 #include "game/score.h"
 #include "game/wall_clock.h"
-#include "shell/form1.h"
-#include "shell/window_layout.h"
+#include "game_state/game_state.h"
+#include "main_window/main_panels.h"
+#include "main_window/window_layout.h"
+#include "platform/run_state.h"
 #include "ui/application.h"
 
 namespace game {
 
 namespace {
 
-ClockState current;
+platform::RunState<ClockState> current;
 
 // The time digits stand in the MIN and SEK fields of the function bar.
-int timeTop() { return shell::layout().tp - 215; }
+int timeTop() { return main_window::layout().tp - 215; }
 
 // Seconds tens and units first, then the minutes, each by its row in the strip.
 void drawTime() {
-    const int m = current.zeitablauf / 60, s = current.zeitablauf % 60;
+    const int m = current->zeitablauf / 60, s = current->zeitablauf % 60;
     zeitsz(digitHeight * (s / 10));
     zeits(digitHeight * (s % 10));
     zeitmz(digitHeight * (m / 10));
@@ -30,32 +32,37 @@ void drawTime() {
 
 }  // namespace
 
-ClockState& clock() { return current; }
-void resetClockState() { current = ClockState{}; }
+ClockState& clock() { return *current; }
 
-void drawDigit(int x, int y, int o) {
-    Form1->hig.picture().canvas().copyRect(ui::Rect{x, y, x + digitWidth, y + digitHeight}, *current.dummy,
-                                           ui::Rect{0, o, digitWidth, o + digitHeight});
+void loadDigitStrips() {
+    current->zs2.loadFromResource("ROLLBY");
+    current->zs.loadFromResource("ROLLRY");
+    current->dummy = &current->zs2;
 }
 
-void zeitmz(int o) { drawDigit(shell::layout().lft + 29, timeTop(), o); }
-void zeitm(int o) { drawDigit(shell::layout().lft + 49, timeTop(), o); }
-void zeitsz(int o) { drawDigit(shell::layout().lft + 89, timeTop(), o); }
-void zeits(int o) { drawDigit(shell::layout().lft + 109, timeTop(), o); }
+void drawDigit(int x, int y, int o) {
+    GameBackground::current().hig.picture().canvas().copyRect(
+        ui::Rect{x, y, x + digitWidth, y + digitHeight}, *current->dummy, ui::Rect{0, o, digitWidth, o + digitHeight});
+}
 
-void normalDigits() { current.dummy = &current.zs2; }
+void zeitmz(int o) { drawDigit(main_window::layout().lft + 29, timeTop(), o); }
+void zeitm(int o) { drawDigit(main_window::layout().lft + 49, timeTop(), o); }
+void zeitsz(int o) { drawDigit(main_window::layout().lft + 89, timeTop(), o); }
+void zeits(int o) { drawDigit(main_window::layout().lft + 109, timeTop(), o); }
+
+void normalDigits() { current->dummy = &current->zs2; }
 
 void Timerzeit() {
     if (ui::app().terminated()) return;
-    ++current.zeitablauf;
+    ++current->zeitablauf;
     board::countdown90();
     drawTime();
-    if (current.zeitablauf == current.zeitrot) {
-        current.dummy = &current.zs;
+    if (current->zeitablauf == current->zeitrot) {
+        current->dummy = &current->zs;
         mpunkte();
-    } else if (current.zeitablauf == current.maxzeit) {
+    } else if (current->zeitablauf == current->maxzeit) {
         audio::sound("zeit");
-        Form1->Timer1.setInterval(2400);  // the best list's header starts blinking after this
+        MainPanels::current().Timer1.setInterval(2400);  // the best list's header starts blinking after this
         machen(true);
         return;
     }

@@ -15,7 +15,8 @@ struct ClockState {
 };
 
 ClockState& clock();
-void resetClockState();
+// Window construction loads the two digit strips; the normal one is in use.
+void loadDigitStrips();
 
 // Height of one digit in the strips, and its width.
 constexpr int digitHeight = 25;

@@ -4,7 +4,6 @@
 #include "game/function_bar.h"
 #include "game/undo_swap.h"
 #include "game/wall_clock.h"
-#include "shell/form1.h"
 
 GameControls::GameControls(ui::Form&, MainPanels& panels) {
     ui::Panel& play = panels.Panel2;
@@ -71,8 +70,8 @@ GameControls::GameControls(ui::Form&, MainPanels& panels) {
 }
 
 int swapTag(const ui::Control* c) {
-    if (c == &Form1->gg1) return 0;
-    if (c == &Form1->gg2) return 1;
-    if (c == &Form1->gg3) return 2;
+    if (c == &GameControls::current().gg1) return 0;
+    if (c == &GameControls::current().gg2) return 1;
+    if (c == &GameControls::current().gg3) return 2;
     return -1;
 }

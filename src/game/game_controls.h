@@ -1,9 +1,9 @@
 #pragma once
 // Controls of the play panel's function bar, hint label, clock cover and captions. The buttons of the
 // function bar are regions of the background picture; these pictures lie over them.
-#include "shell/main_panels.h"
+#include "main_window/main_panels.h"
 
-struct GameControls {
+struct GameControls : main_window::WindowPart<GameControls> {
     GameControls(ui::Form& window, MainPanels& panels);
     ui::Image ru;             // over START: pressed look RU, or GRO from the start of a game to its first stone
     ui::Image eu;             // over ENDE: its pressed look, shown only while held

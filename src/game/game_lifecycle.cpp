@@ -1,24 +1,28 @@
 #include "game/game_lifecycle.h"
 
+#include "audio/audio_controls.h"
 #include "audio/audio_state.h"
 #include "audio/music.h"
+#include "bestlist/bestlist_controls.h"
 #include "bestlist/bestlist_file.h"
 #include "bestlist/bestlist_panel.h"
 #include "board/board.h"
+#include "board/board_controls.h"
 #include "board/board_drawing.h"
 #include "board/lines.h"
-#include "board/random.h"
 #include "board/special_stones.h"
 #include "board/stone_generator.h"
 #include "game/board_keys.h"
 #include "game/game_clock.h"
-#include "game/game_state.h"
+#include "game/game_controls.h"
 #include "game/score.h"
 #include "game/swap_buttons.h"
 #include "game/waiting.h"
+#include "game_state/game_state.h"
+#include "help/help_viewer.h"
+#include "main_window/main_panels.h"
+#include "platform/random.h"
 #include "settings/settings.h"
-#include "shell/form1.h"
-#include "shell/help_viewer.h"
 #include "ui/application.h"
 
 namespace game {
@@ -27,7 +31,7 @@ namespace {
 
 // The numbers along the board's edges: as many as the board has cells.
 void showNumberLabels() {
-    TForm1& f = *Form1;
+    BoardControls& f = BoardControls::current();
     for (int i = 0; i < board::maxGrsse; ++i) {
         f.waagl[i].setVisible(i < board::grsse());
         f.senkl[i].setVisible(i < board::grsse());
@@ -38,21 +42,21 @@ void showNumberLabels() {
 
 // The Joker wheels, the Warnlampen and the Wanderstein never end on their own, so a pause holds them.
 void enableEndlessAnimations(bool on) {
-    TForm1& f = *Form1;
+    MainPanels& f = MainPanels::current();
     for (ui::Timer* t : {&f.Timer4, &f.Timer6, &f.Timer8}) t->setEnabled(on);
 }
 
 // The note sits halfway between the board and the function bar; the area around it takes its clicks.
 void placeMusicNote() {
-    TForm1& f = *Form1;
-    const int r = f.feld.right();
+    AudioControls& f = AudioControls::current();
+    const int r = BoardControls::current().feld.right();
     f.note.setPosition(r + (765 - r - f.note.width()) / 2, 300);
     f.klicker.setBounds(f.note.left() - 10, f.note.top() - 10, f.note.width() + 20, f.note.height() + 20);
 }
 
 // The slider sits higher when there is no wall clock above it.
 void placeVolumeSlider(bool uhrda) {
-    TForm1& f = *Form1;
+    AudioControls& f = AudioControls::current();
     f.schieber.setTop(uhrda ? 78 : 38);
     f.kopf.setTop(f.schieber.top() - 4);
 }
@@ -60,10 +64,10 @@ void placeVolumeSlider(bool uhrda) {
 }  // namespace
 
 void beineu() {
-    TForm1& f = *Form1;
+    MainPanels& f = MainPanels::current();
     GameState& g = state();
     const settings::Settings& s = settings::state();
-    f.Label1.hide();
+    GameControls::current().Label1.hide();
     g.ganzneu = true;
     audio::noteMediaFailure(false);
     placeMusicNote();
@@ -74,7 +78,7 @@ void beineu() {
     ui::app().processMessages();
     ui::app().sleep(40);
     grundstellung();
-    f.nouhr.setVisible(!s.uhrda);
+    GameControls::current().nouhr.setVisible(!s.uhrda);
     placeVolumeSlider(s.uhrda);
     ClockState& c = clock();
     c.maxzeit = s.zeit * 60;
@@ -84,38 +88,39 @@ void beineu() {
     f.Timer1.setOnTimer(bestlist::Timerbest);  // from now on it blinks the best list's header
     showNumberLabels();
     board::clearGitter();
-    board::gesperrt();  // a fresh board: every cell plain
-    f.rck.hide();
+    if (!bestlist::takeInformationLook()) board::gesperrt();  // a fresh board: every cell plain
+    GameControls::current().rck.hide();
     audio::startMusic();
     const bool musicWorks = s.musik && !audio::state().offenfehler;
-    f.schieber.setVisible(s.ton || musicWorks);
-    f.kopf.setVisible(f.schieber.visible());
-    f.note.setVisible(musicWorks);
+    AudioControls::current().schieber.setVisible(s.ton || musicWorks);
+    AudioControls::current().kopf.setVisible(AudioControls::current().schieber.visible());
+    AudioControls::current().note.setVisible(musicWorks);
 }
 
 void undlos() {
-    TForm1& f = *Form1;
+    GameControls& f = GameControls::current();
     GameState& g = state();
     g.lauf = true;
     f.ru.picture().loadFromResource("GRO");
     f.ru.show();
     board::resetSpecialStones();
-    f.Timer3.setOnTimer(Timer3Timer);  // restarts the second, so the first one ends a second from now
+    MainPanels::current().Timer3.setOnTimer(
+        Timer3Timer);  // restarts the second, so the first one ends a second from now
     g.gesetzt = true;
     teilstellung();
     board::schwarz();
-    board::Randomize();
+    platform::Randomize();
     board::beginGame();
-    f.stein.picture().canvas().pen.width = 4;
+    BoardControls::current().stein.picture().canvas().pen.width = 4;
     board::makestein(true);
     f.rck.hide();  // nothing to take back before the first stone
     g.flag = false;
-    f.hlp.transparent = false;
+    BoardControls::current().hlp.transparent = false;
     starten();
 }
 
 void teilstellung() {
-    TForm1& f = *Form1;
+    BoardControls& f = BoardControls::current();
     f.L90.hide();
     board::forgetZeitjoker();
     f.bm.transparent = false;
@@ -130,7 +135,7 @@ void teilstellung() {
 }
 
 void amende() {
-    TForm1& f = *Form1;
+    GameControls& f = GameControls::current();
     GameState& g = state();
     g.lauf = false;
     hideBoardCursor();
@@ -138,7 +143,7 @@ void amende() {
     f.ru.hide();
     f.ru.picture().loadFromResource("RU");
     g.zur = {true, true, true};
-    f.stein.hide();
+    BoardControls::current().stein.hide();
     f.rck.hide();
 }
 
@@ -158,17 +163,17 @@ void starten() {
 }
 
 void timeraus() {
-    TForm1& f = *Form1;
+    MainPanels& f = MainPanels::current();
     for (ui::Timer* t : {&f.Timer1, &f.Timer2, &f.Timer3, &f.Timer4, &f.Timer5, &f.Timer6, &f.Timer7, &f.Timer8})
         t->setInterval(0);
 }
 
 void machen(bool pause) {
-    TForm1& f = *Form1;
+    BestListControls& f = BestListControls::current();
     GameState& g = state();
     stopp();
     amende();
-    f.Timer8.setInterval(0);  // the Wanderstein stops for good
+    MainPanels::current().Timer8.setInterval(0);  // the Wanderstein stops for good
     g.flag = true;
     zeitsz(0);
     zeits(0);
@@ -183,7 +188,7 @@ void machen(bool pause) {
     if (pause) letEventsRunUntil(ui::app().tickCount() + 1500);
     f.taste2.setVisible(g.rang <= 10);  // no finishing the entry without a name
     g.ganzneu = false;
-    f.Panel3.show();
+    MainPanels::current().Panel3.show();
     if (f.Edit1.visible()) f.Edit1.setFocus();
     g.flag = false;
 }

@@ -6,18 +6,8 @@
 
 namespace game {
 
-struct KeyboardState {
-    // A key went down in the name box and has not come up yet: the Enter that finished a name must
-    // not also close the list while it is held or repeats.
-    bool sperre = false;
-};
-
-KeyboardState& keyboard();
-void resetKeyboardState();
-// A key went down in the name box (its release clears this again).
-void nameKeyHeld();
-
-// Key events of the main window; setting `key` to 0 keeps it from the focused control.
+// Key events of the main window once the title has opened the menu; setting `key` to 0 keeps it
+// from the focused control.
 void FormKeyDown(int& key, ui::ShiftState shift);
 void FormKeyUp(int& key, ui::ShiftState shift);
 

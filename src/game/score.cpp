@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "game/game_clock.h"
-#include "game/game_state.h"
-#include "shell/window_layout.h"
+#include "game_state/game_state.h"
+#include "main_window/window_layout.h"
 
 namespace game {
 
@@ -13,9 +13,9 @@ void mpunkte() {
     if (g.punkte < 0) g.punkte = 0;
     char text[16];
     std::snprintf(text, sizeof text, "%.5d", g.punkte);
-    const int lft = shell::layout().lft;
-    const int top = shell::layout().tp - beipunkte;
-    g.purect = ui::Rect{lft + 29, top, lft + 129, shell::layout().tp - 252};
+    const int lft = main_window::layout().lft;
+    const int top = main_window::layout().tp - beipunkte;
+    g.purect = ui::Rect{lft + 29, top, lft + 129, main_window::layout().tp - 252};
     // Only the first five digits fit into the field.
     for (int i = 0; i < 5; ++i) drawDigit(lft + 29 + 20 * i, top, digitHeight * (text[i] - '0'));
 }

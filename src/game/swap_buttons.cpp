@@ -1,7 +1,7 @@
 #include "game/swap_buttons.h"
 
-#include "game/game_state.h"
-#include "shell/form1.h"
+#include "game/game_controls.h"
+#include "game_state/game_state.h"
 
 namespace game {
 
@@ -10,7 +10,7 @@ void nozur(bool akt) {
         machgrau();
         return;
     }
-    ui::Image* fields[3] = {&Form1->gg1, &Form1->gg2, &Form1->gg3};
+    ui::Image* fields[3] = {&GameControls::current().gg1, &GameControls::current().gg2, &GameControls::current().gg3};
     for (int i = 0; i < 3; ++i) fields[i]->picture().loadFromResource(state().zur[i] ? "GGN" : "GRT");
 }
 

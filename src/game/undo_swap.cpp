@@ -2,16 +2,16 @@
 
 #include "audio/sound.h"
 #include "board/stone_generator.h"
+#include "game/exit_confirmation.h"
 #include "game/game_controls.h"
-#include "game/game_state.h"
 #include "game/score.h"
-#include "shell/exit_confirmation.h"
-#include "shell/form1.h"
+#include "game_state/game_state.h"
 
 namespace game {
 
 void machgrau() {
-    for (ui::Image* field : {&Form1->gg1, &Form1->gg2, &Form1->gg3}) field->picture().loadFromResource("GGR");
+    for (ui::Image* field : {&GameControls::current().gg1, &GameControls::current().gg2, &GameControls::current().gg3})
+        field->picture().loadFromResource("GGR");
 }
 
 namespace {
@@ -27,7 +27,7 @@ bool undoAllowed() {
 
 void rckMouseDown(ui::MouseButton, ui::ShiftState, int, int) {
     if (!undoAllowed()) return;
-    Form1->rck.picture().loadFromResource("EU");
+    GameControls::current().rck.picture().loadFromResource("EU");
 }
 
 void rckMouseUp(ui::MouseButton, ui::ShiftState, int, int) {
@@ -37,7 +37,7 @@ void rckMouseUp(ui::MouseButton, ui::ShiftState, int, int) {
     board::makestein(true);
     state().punkte -= 5;
     mpunkte();
-    Form1->rck.hide();
+    GameControls::current().rck.hide();
 }
 
 void gg1Click(ui::Control* sender) {
@@ -46,13 +46,14 @@ void gg1Click(ui::Control* sender) {
     if (board::isSpecial(board::generator().merkfarbe)) return;
     const int tag = swapTag(sender);
     if (tag < 0 || !g.zur[tag]) return;
-    const bool undoOffered = Form1->rck.visible();
+    const bool undoOffered = GameControls::current().rck.visible();
     audio::sound("zur");
-    ui::Image* const fields[] = {&Form1->gg1, &Form1->gg2, &Form1->gg3};
+    ui::Image* const fields[] = {&GameControls::current().gg1, &GameControls::current().gg2,
+                                 &GameControls::current().gg3};
     fields[tag]->picture().loadFromResource("GRT");
     g.zur[tag] = false;
     board::makestein(false);
-    Form1->rck.setVisible(!g.gesetzt && undoOffered);
+    GameControls::current().rck.setVisible(!g.gesetzt && undoOffered);
     g.punkte -= 3;
     mpunkte();
 }

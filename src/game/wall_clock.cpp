@@ -5,17 +5,19 @@
 #include <ctime>
 #include <numbers>
 
-#include "game/game_state.h"
+#include "game/game_background.h"
+#include "game/game_controls.h"
+#include "game_state/game_state.h"
+#include "help/help_viewer.h"
+#include "main_window/window_layout.h"
+#include "platform/run_state.h"
 #include "settings/settings.h"
-#include "shell/form1.h"
-#include "shell/help_viewer.h"
-#include "shell/window_layout.h"
 
 namespace game {
 
 namespace {
 
-WallClockState current;
+platform::RunState<WallClockState> current;
 
 constexpr ui::Color hourColour = ui::rgb(255, 204, 119);
 constexpr ui::Color minuteColour = ui::rgb(232, 232, 152);
@@ -31,12 +33,13 @@ int rnd(double v) { return static_cast<int>(std::nearbyint(v)); }
 float angle(double a) { return static_cast<float>(a); }
 
 ui::Point handEnd(int length, float a) {
-    return ui::Point{rnd(shell::uhrml + length * std::cos(a)), rnd(shell::uhrmo + length * std::sin(a))};
+    return ui::Point{rnd(main_window::uhrml + static_cast<float>(length) * std::cos(a)),
+                     rnd(main_window::uhrmo + static_cast<float>(length) * std::sin(a))};
 }
 
 void hand(ui::Canvas& c, ui::Point end, ui::Color colour) {
     c.pen.color = colour;
-    c.moveTo(shell::uhrml, shell::uhrmo);
+    c.moveTo(main_window::uhrml, main_window::uhrmo);
     c.lineTo(end.x, end.y);
 }
 
@@ -49,36 +52,36 @@ TimeOfDay localTimeOfDay() {
     return TimeOfDay{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
 }
 
-WallClockState& wallClock() { return current; }
-void resetWallClockState() { current = WallClockState{}; }
+WallClockState& wallClock() { return *current; }
+void resetWallClockState() { current.reset(); }
 
 void wallClockStep() {
     if (!settings::state().uhrda) return;
-    const TimeOfDay t = current.now();
+    const TimeOfDay t = current->now();
     const double pi = std::numbers::pi;
     const float s = angle((t.second - 15) * pi / 30);
     const ui::Point second = handEnd(secondLength, s);
-    if (second == current.second) return;  // still the same second: nothing to redraw
+    if (second == current->second) return;  // still the same second: nothing to redraw
     // The minute hand creeps with the seconds and the hour hand with the minutes.
     const float m = angle((t.minute - 15) * pi / 30 + (s + 1.2) / 60);
-    const ui::Point minute{rnd(shell::uhrml + minuteLength * std::cos(m)),
-                           static_cast<int>(shell::uhrmo + minuteLength * std::sin(m))};
+    const ui::Point minute{rnd(main_window::uhrml + minuteLength * std::cos(m)),
+                           static_cast<int>(main_window::uhrmo + minuteLength * std::sin(m))};
     const float h = angle((t.hour % 12 - 15) * pi / 6 + (m + 1.5) / 12);
     const ui::Point hour = handEnd(hourLength, h);
 
-    ui::Canvas& c = Form1->hig.picture().canvas();
+    ui::Canvas& c = GameBackground::current().hig.picture().canvas();
     c.pen.width = 1;
-    const ui::Color face = shell::layout().uhrfarbe;
-    hand(c, current.second, face);
-    hand(c, current.minute, face);
-    hand(c, current.hour, face);
+    const ui::Color face = main_window::layout().uhrfarbe;
+    hand(c, current->second, face);
+    hand(c, current->minute, face);
+    hand(c, current->hour, face);
     hand(c, minute, minuteColour);
     hand(c, hour, hourColour);
     hand(c, second, secondColour);
 
-    current.second = second;
-    current.minute = minute;
-    current.hour = hour;
+    current->second = second;
+    current->minute = minute;
+    current->hour = hour;
     zzt();
 }
 
@@ -90,16 +93,16 @@ std::string dateLine(const TimeOfDay& t) {
 }
 
 void zzt() {
-    ui::Label& label = Form1->Label1;
-    if (!state().nozeit) label.setCaption(dateLine(current.now()));
-    label.setLeft(shell::layout().uhlx - label.width() - 5);
+    ui::Label& label = GameControls::current().Label1;
+    if (!state().nozeit) label.setCaption(dateLine(current->now()));
+    label.setLeft(main_window::layout().uhlx - label.width() - 5);
 }
 
 void zeiguhr() {
     const settings::Settings& s = settings::state();
     settings::showWallClock(!s.uhrda);
-    Form1->haken.setVisible(s.uhrda);
-    Form1->nein.setVisible(!s.uhrda);
+    GameControls::current().haken.setVisible(s.uhrda);
+    GameControls::current().nein.setVisible(!s.uhrda);
 }
 
 void fuhrMouseDown() {

@@ -1,6 +1,6 @@
 #pragma once
 // The difficulty grade, derived from the game's length, the board size and the special stones
-// (settings::setset, setkeit and makeschwier use it).
+// (menu::setset, setkeit and makeschwier use it).
 namespace rules {
 
 // The special stones that count for the grade; the Wanderstein counts for nothing.

@@ -6,10 +6,10 @@
 
 #include <atomic>
 #include <cerrno>
-#include <charconv>
 #include <iostream>
 #include <stdexcept>
 #include <system_error>
+#include <utility>
 
 #include "platform/error_text.h"
 #include "platform/leftovers.h"
@@ -18,54 +18,8 @@ namespace settings {
 
 namespace {
 
-std::string_view trim(std::string_view s) {
-    const char* blanks = " \t";
-    std::size_t first = s.find_first_not_of(blanks);
-    if (first == std::string_view::npos) return {};
-    return s.substr(first, s.find_last_not_of(blanks) - first + 1);
-}
-
-std::string lowered(std::string_view name) {
-    std::string result(name);
-    for (char& c : result) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return result;
-}
-
-// What one line of the file is.
-struct Parsed {
-    enum class Kind { other, header, brokenHeader, entry } kind = Kind::other;
-    std::string_view name;   // section of a header, key of an entry
-    std::string_view value;  // of an entry
-};
-
-Parsed parse(std::string_view line) {
-    std::string_view t = trim(line);
-    if (t.empty() || t.front() == ';' || t.front() == '#') return {};
-    if (t.front() == '[') {
-        std::size_t close = t.find(']');
-        if (close == std::string_view::npos) return {Parsed::Kind::brokenHeader, {}, {}};
-        return {Parsed::Kind::header, trim(t.substr(1, close - 1)), {}};
-    }
-    std::size_t equals = t.find('=');
-    if (equals == std::string_view::npos) return {};
-    std::string_view key = trim(t.substr(0, equals));
-    if (key.empty()) return {};
-    return {Parsed::Kind::entry, key, trim(t.substr(equals + 1))};
-}
-
 [[noreturn]] void fail(const std::string& what, const std::filesystem::path& file) {
     throw std::runtime_error(what + " " + file.string() + ": " + platform::errorText(errno));
-}
-
-const std::string_view lineEnds[] = {"\r\n", "\n", "\r"};
-
-std::string_view lineEndAt(std::string_view text, std::size_t at) {
-    for (std::string_view end : lineEnds) {
-        if (text.substr(at).starts_with(end)) return end;
-    }
-    return {};
 }
 
 // The file a write must replace: the one a link (or a chain of links) points to, so that the link
@@ -122,33 +76,6 @@ IniFile tooLarge(const std::filesystem::path& file) {
 
 }  // namespace
 
-std::optional<int> integerFrom(std::string_view text) {
-    // from_chars takes a minus sign only.
-    if (!text.empty() && text.front() == '+') {
-        text.remove_prefix(1);
-        if (!text.empty() && text.front() == '-') return std::nullopt;
-    }
-    int value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
-IniFile::IniFile(std::string_view text) {
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t stop = text.find_first_of("\r\n", start);
-        if (stop == std::string_view::npos) {
-            lines_.push_back({std::string(text.substr(start)), {}});
-            break;
-        }
-        std::string_view end = lineEndAt(text, stop);
-        lines_.push_back({std::string(text.substr(start, stop - start)), end});
-        start = stop + end.size();
-    }
-    indexLines();
-}
-
 IniFile IniFile::read(const std::filesystem::path& file) {
     int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
@@ -180,114 +107,7 @@ IniFile IniFile::read(const std::filesystem::path& file) {
         }
     }
     close(fd);
-    return IniFile(text);
-}
-
-void IniFile::indexLines() {
-    sections_.clear();
-    SectionIndex* section = nullptr;  // the section the current line lies in, if anyone can ask for it
-    bool inFirstSection = false;
-    for (std::size_t i = 0; i < lines_.size(); ++i) {
-        Parsed p = parse(lines_[i].text);
-        if (p.kind == Parsed::Kind::header) {
-            auto [place, isNew] = sections_.try_emplace(lowered(p.name), SectionIndex{i + 1, {}});
-            section = &place->second;
-            inFirstSection = isNew;
-        } else if (p.kind == Parsed::Kind::brokenHeader) {
-            section = nullptr;
-        } else if (p.kind == Parsed::Kind::entry && section) {
-            section->keys.try_emplace(lowered(p.name), i);
-            // New keys go after the last key of the first section of that name, before any blank
-            // lines or comments that lead to the next section.
-            if (inFirstSection) section->end = i + 1;
-        }
-    }
-}
-
-void IniFile::indexInsertedLine(std::size_t at, std::string_view section, std::string_view key) {
-    const Parsed p = parse(lines_[at].text);
-    const bool asMeant = key.empty() ? p.kind == Parsed::Kind::header && lowered(p.name) == lowered(section)
-                                     : p.kind == Parsed::Kind::entry && lowered(p.name) == lowered(key);
-    if (!asMeant) {
-        indexLines();
-        return;
-    }
-    for (auto& [name, s] : sections_) {
-        if (s.end > at) ++s.end;
-        for (auto& [k, line] : s.keys) {
-            if (line >= at) ++line;
-        }
-    }
-    if (key.empty()) {
-        sections_.try_emplace(lowered(section), SectionIndex{at + 1, {}});
-        return;
-    }
-    SectionIndex& s = sections_.at(lowered(section));
-    s.end = at + 1;
-    s.keys.try_emplace(lowered(key), at);
-}
-
-IniFile::Place IniFile::find(std::string_view section, std::string_view key) const {
-    auto s = sections_.find(lowered(section));
-    if (s == sections_.end()) return {std::string::npos, std::nullopt};
-    auto k = s->second.keys.find(lowered(key));
-    if (k == s->second.keys.end()) return {s->second.end, std::nullopt};
-    return {s->second.end, k->second};
-}
-
-std::optional<std::string> IniFile::get(std::string_view section, std::string_view key) const {
-    Place place = find(section, key);
-    if (!place.keyLine) return std::nullopt;
-    return std::string(parse(lines_[*place.keyLine].text).value);
-}
-
-// A new line ends as the file's lines do; but a bare CR before a line that starts with LF would
-// join the two into one CRLF when the file is read again, and the line after would be lost.
-std::string_view IniFile::newLineEnd(std::size_t before) const {
-    std::string_view end = "\n";
-    for (const Line& line : lines_) {
-        if (!line.end.empty()) {
-            end = line.end;
-            break;
-        }
-    }
-    const bool nextStartsWithLf = before < lines_.size() && lines_[before].text.empty() && lines_[before].end == "\n";
-    return end == "\r" && nextStartsWithLf ? "\r\n" : end;
-}
-
-void IniFile::set(std::string_view section, std::string_view key, std::string_view value) {
-    std::string entry = std::string(key) + "=" + std::string(value);
-    Place place = find(section, key);
-    if (place.keyLine) {
-        lines_[*place.keyLine].text = entry;
-        // The line still names the same key, unless the key is no name the file could hold.
-        const Parsed p = parse(entry);
-        if (p.kind != Parsed::Kind::entry || lowered(p.name) != lowered(key)) indexLines();
-        return;
-    }
-    std::size_t at = place.sectionEnd;
-    if (at == std::string::npos) {
-        at = lines_.size();
-        std::string_view end = newLineEnd(at);
-        if (at > 0 && lines_.back().end.empty()) lines_.back().end = end;
-        lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), {"[" + std::string(section) + "]", end});
-        indexInsertedLine(at, section, {});
-        ++at;
-    }
-    std::string_view end = newLineEnd(at);
-    // The line before the new one may be the file's last, which had no line end.
-    if (lines_[at - 1].end.empty()) lines_[at - 1].end = end;
-    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), {entry, end});
-    indexInsertedLine(at, section, key);
-}
-
-std::string IniFile::text() const {
-    std::string result;
-    for (const Line& line : lines_) {
-        result += line.text;
-        result += line.end;
-    }
-    return result;
+    return IniFile(std::move(text));
 }
 
 void IniFile::write(const std::filesystem::path& file) const {

@@ -1,24 +1,24 @@
 #include "settings/mouse_speed.h"
 
+#include "platform/run_state.h"
 #include "settings/settings.h"
 
 namespace settings {
 
 namespace {
 
-MousePort port;
+platform::RunState<MousePort> port;
 
-void send(const std::array<int, 3>& triple) { port.set(platform::MouseParameters{triple[0], triple[1], triple[2]}); }
+void send(const std::array<int, 3>& triple) { port->set(platform::MouseParameters{triple[0], triple[1], triple[2]}); }
 
 }  // namespace
 
-MousePort& mousePort() { return port; }
-void resetMousePort() { port = MousePort{}; }
+MousePort& mousePort() { return *port; }
 
 void applyMouseSpeed(int g) { send(mgeschw.at(g)); }
 
 void restoreMouseParameters() {
-    if (state().mmerk) port.restore(*state().mmerk);
+    if (state().mmerk) port->restore(*state().mmerk);
 }
 
 }  // namespace settings

@@ -14,7 +14,6 @@ struct MousePort {
     std::function<void(const platform::PointerControl&)> restore = platform::setPointerControl;
 };
 MousePort& mousePort();
-void resetMousePort();
 
 // The system's parameters for mouse speed step g (0..6).
 void applyMouseSpeed(int g);

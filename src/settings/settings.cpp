@@ -1,20 +1,38 @@
 #include "settings/settings.h"
+#include "platform/run_state.h"
 
 #include <utility>
 
 namespace settings {
 
 namespace {
-Settings current;
+platform::RunState<Settings> current;
 }
 
-Settings& state() { return current; }
-void resetState() { current = Settings{}; }
+Settings& state() { return *current; }
+void resetState() { current.reset(); }
 
-void showWallClock(bool on) { current.uhrda = on; }
+void chooseSound(bool musik, bool ton) {
+    current->musik = musik;
+    current->ton = ton;
+}
 
-void rememberPointer(std::optional<platform::PointerControl> found) { current.mmerk = found; }
+void chooseBoardSize(int grsse) { current->grsse = grsse; }
 
-void useDataFile(std::filesystem::path file) { current.datei = std::move(file); }
+void chooseGameLength(int zeit) { current->zeit = zeit; }
+
+void flipSpecialStone(bool Settings::*stone) { (*current).*stone = !((*current).*stone); }
+
+void chooseMouseSpeed(int gm) { current->gm = gm; }
+
+void setSpecialShare(int schw) { current->schw = schw; }
+
+void setGrade(int keit) { current->keit = keit; }
+
+void showWallClock(bool on) { current->uhrda = on; }
+
+void rememberPointer(std::optional<platform::PointerControl> found) { current->mmerk = found; }
+
+void useDataFile(std::filesystem::path file) { current->datei = std::move(file); }
 
 }  // namespace settings

@@ -46,8 +46,17 @@ Settings& state();
 void resetState();
 
 // What other parts of the program change of the settings goes through these.
-// The menu's switch shows or hides the wall clock.
+// The menu's choices: sound selector, size and length dials, a special stone's switch, mouse speed,
+// and the wall clock's switch.
+void chooseSound(bool musik, bool ton);
+void chooseBoardSize(int grsse);
+void chooseGameLength(int zeit);
+void flipSpecialStone(bool Settings::*stone);
+void chooseMouseSpeed(int gm);
 void showWallClock(bool on);
+// The grade the menu worked out from the options: the special stones' share, the grade itself.
+void setSpecialShare(int schw);
+void setGrade(int keit);
 // Window construction notes the system pointer's values found at start and the data file of the run.
 void rememberPointer(std::optional<platform::PointerControl> found);
 void useDataFile(std::filesystem::path file);

@@ -14,7 +14,7 @@ const char* const section = "einst";
 
 std::optional<int> readInteger(const IniFile& file, const char* key) {
     std::optional<std::string> text = file.get(section, key);
-    return text ? integerFrom(*text) : std::nullopt;
+    return text ? rules::integerFrom(*text) : std::nullopt;
 }
 
 int readInteger(const IniFile& file, const char* key, int absent) { return readInteger(file, key).value_or(absent); }

@@ -2,9 +2,10 @@
 
 #include "audio/audio_state.h"
 #include "audio/music.h"
-#include "audio/music_player.h"
 #include "audio/sound.h"
+#include "audio_device/music_player.h"
 #include "game/game_lifecycle.h"
+#include "platform/run_state.h"
 #include "shell/form1.h"
 #include "shell/notice_window.h"
 #include "ui/application.h"
@@ -13,7 +14,7 @@ namespace shell {
 
 namespace {
 
-FailureState current;
+platform::RunState<FailureState> current;
 
 // Everything that runs or sounds stops before the notice shows.
 void stopTheGame() {
@@ -31,15 +32,14 @@ void stopTheGame() {
 
 }  // namespace
 
-FailureState& failure() { return current; }
-void resetFailureState() { current = FailureState{}; }
+FailureState& failure() { return *current; }
 
 void abfang(const std::exception& E) {
-    if (current.falsch || audio::state().nichtmehr) return;
-    current.falsch = true;
-    current.merkfehler = E.what();
+    if (current->falsch || audio::state().nichtmehr) return;
+    current->falsch = true;
+    current->merkfehler = E.what();
     // The media devices report their failures with this mark; the game survives them silently.
-    if (current.merkfehler.find("MCI") != std::string::npos) {
+    if (current->merkfehler.find("MCI") != std::string::npos) {
         audio::noteMediaFailure(true);
         return;
     }

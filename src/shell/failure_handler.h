@@ -13,7 +13,6 @@ struct FailureState {
 };
 
 FailureState& failure();
-void resetFailureState();
 
 // The application's failure handler.
 void abfang(const std::exception& E);

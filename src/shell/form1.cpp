@@ -1,20 +1,27 @@
 #include "shell/form1.h"
 
+#include "shell/title.h"
+
 #include "audio/track_files.h"
 #include "audio/volume.h"
 #include "bestlist/bestlist_panel.h"
 #include "bestlist/bestlist_rows.h"
+#include "board/game_port.h"
+#include "game/board_keys.h"
+#include "game/exit_confirmation.h"
 #include "game/function_bar.h"
 #include "game/game_clock.h"
 #include "game/keyboard.h"
+#include "game/score.h"
+#include "game/swap_buttons.h"
+#include "main_window/window_layout.h"
+#include "menu/grade.h"
+#include "menu/menu_display.h"
 #include "platform/mouse_parameters.h"
 #include "platform/paths.h"
-#include "settings/grade.h"
 #include "settings/ini_file.h"
-#include "settings/menu_display.h"
 #include "settings/settings.h"
 #include "settings/settings_file.h"
-#include "shell/window_layout.h"
 #include "ui/screen.h"
 
 TForm1* Form1 = nullptr;
@@ -26,15 +33,26 @@ TForm1::TForm1()
       GameControls(*this, *this),
       MenuControls(*this, *this),
       BestListControls(*this, *this),
-      AudioControls(*this, *this),
+      AudioControls(*this, *this, Label1),
       TitleControls(*this, *this) {
     name = "Form1";
     color = ui::colors::black;
     keyPreview = true;  // the game's keys are the window's, whichever control has the focus
     Form1 = this;
     onShow = [this] { FormShow(); };
-    onKeyDown = game::FormKeyDown;
-    onKeyUp = game::FormKeyUp;
+    onKeyDown = [](int& key, ui::ShiftState shift) {
+        if (!shell::titleKeyDown()) game::FormKeyDown(key, shift);
+    };
+    onKeyUp = [](int& key, ui::ShiftState shift) {
+        if (!shell::titleKeyUp()) game::FormKeyUp(key, shift);
+    };
+    // The player has taken the mouse again: the keyboard's frame goes.
+    feld.onMouseMove = [](ui::ShiftState, int, int) { game::hideBoardCursor(); };
+    board::gamePort() = {.rck = &rck,
+                         .ru = &ru,
+                         .mpunkte = game::mpunkte,
+                         .nozur = game::nozur,
+                         .exitConfirmationShown = exitConfirmationShown};
     hig.onMouseDown = game::higMouseDown;
     hig.onMouseUp = game::higMouseUp;
     hig.onMouseMove = game::higMouseMove;
@@ -42,6 +60,8 @@ TForm1::TForm1()
 }
 
 TForm1::~TForm1() {
+    // A test may build the next window before this one goes; the port is then the new window's.
+    if (board::gamePort().rck == &rck) board::gamePort() = {};
     if (Form1 == this) Form1 = nullptr;
 }
 
@@ -81,10 +101,7 @@ void TForm1::FormCreate() {
 
     placeMenuPanel();
     placePlayPanel();
-    game::ClockState& clock = game::clock();
-    clock.zs2.loadFromResource("ROLLBY");
-    clock.zs.loadFromResource("ROLLRY");
-    clock.dummy = &clock.zs2;
+    game::loadDigitStrips();
 
     Panel3.setBounds(0, 0, w, h);
     Panel3.color = ui::colors::black;
@@ -96,17 +113,17 @@ void TForm1::FormCreate() {
     readSettings();
 
     Timer3.setOnTimer(game::Timer3Timer);
-    settings::makeschwier();
-    settings::setgross();
-    settings::setzeit();
-    settings::setmusik();
-    settings::setmaus();
-    settings::setset();
+    menu::makeschwier();
+    menu::setgross();
+    menu::setzeit();
+    menu::setmusik();
+    menu::setmaus();
+    menu::setset();
 }
 
 // The five letters of the title's name, centred as one word of 576 pixels.
 void TForm1::placeTitleLetters() {
-    shell::Layout& l = shell::layout();
+    shell::TitleState& l = shell::title();
     const int a = (width() - 576) / 2;
     l.zelst = {0, a, a + 120, a + 242, a + 332, a + 437};
     l.zelmoz = 1;
@@ -144,7 +161,7 @@ void TForm1::placePlayPanel() {
     hig.picture().setSize(1000, 720);
     composeBackground();
 
-    const shell::Layout& l = shell::layout();
+    const main_window::Layout& l = main_window::layout();
     eu.setPosition(l.lft + 41, l.tp - 345);
     ru.setPosition(l.lft + 41, l.tp - 407);
     gg1.setPosition(l.lft + 28, l.tp - 152);
@@ -182,7 +199,7 @@ void TForm1::readSettings() {
                                   audio::setvol();
                               }};
     settings::einstlad(settings::state().datei, knob);
-    settings::showClockSwitch();
+    menu::showClockSwitch();
 }
 
 void TForm1::FormShow() {

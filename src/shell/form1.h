@@ -8,8 +8,8 @@
 #include "board/board_controls.h"
 #include "game/game_background.h"
 #include "game/game_controls.h"
-#include "settings/menu_controls.h"
-#include "shell/main_panels.h"
+#include "main_window/main_panels.h"
+#include "menu/menu_controls.h"
 #include "shell/title_controls.h"
 #include "ui/form.h"
 

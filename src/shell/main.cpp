@@ -5,15 +5,15 @@
 #include <memory>
 #include <string>
 
+#include "game/exit_confirmation.h"
+#include "help/help_viewer.h"
 #include "platform/alsa_messages.h"
 #include "platform/instance_lock.h"
 #include "platform/termination_signals.h"
 #include "platform/x11_errors.h"
 #include "settings/settings.h"
-#include "shell/exit_confirmation.h"
 #include "shell/failure_handler.h"
 #include "shell/form1.h"
-#include "shell/help_viewer.h"
 #include "shell/notice_window.h"
 #include "shell/shutdown.h"
 #include "shell/splash.h"

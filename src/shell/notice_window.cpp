@@ -1,7 +1,9 @@
 #include "shell/notice_window.h"
 
+#include <utility>
+
+#include "main_window/main_panels.h"
 #include "shell/failure_handler.h"
-#include "shell/main_panels.h"
 #include "ui/application.h"
 #include "ui/screen.h"
 
@@ -17,7 +19,7 @@ void button(ui::Image& image, ui::Control& parent, const char* name) {
 void label(ui::Label& l, ui::Control& parent, const char* name, ui::Font font) {
     l.setParent(&parent);
     l.name = name;
-    l.setFont(font);
+    l.setFont(std::move(font));
     l.cursor = pointer::panel;
 }
 

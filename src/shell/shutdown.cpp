@@ -8,7 +8,8 @@
 #include "audio/sound.h"
 #include "audio/track_files.h"
 #include "game/game_lifecycle.h"
-#include "game/game_state.h"
+#include "game_state/game_state.h"
+#include "platform/run_state.h"
 #include "platform/screen_saver.h"
 #include "settings/mouse_speed.h"
 #include "settings/settings.h"
@@ -20,7 +21,7 @@ namespace shell {
 
 namespace {
 
-MinimiseState minimise;
+platform::RunState<MinimiseState> minimise;
 
 // Held for the whole run; only while the game is the active program does it hold anything off.
 platform::ScreenSaverBlock& screenSaver() {
@@ -38,8 +39,6 @@ void guardedGroup(const std::function<void()>& group) {
 
 }  // namespace
 
-void resetMinimiseState() { minimise = MinimiseState{}; }
-
 void ringMouseDown() {
     ui::Image& ring = Form1->ring;
     ring.setPosition(ring.left() + 1, ring.top() + 1);
@@ -55,7 +54,7 @@ void ringMouseUp() {
 
 void minimieren() {
     audio::sound("blub");
-    minimise.resumeGame = game::state().lauf && !game::state().warten;
+    minimise->resumeGame = game::state().lauf && !game::state().warten;
     game::stopp();
     ui::app().minimize();
     audio::musikaus();
@@ -66,7 +65,7 @@ void MyRestore() {
     ui::app().sleep(200);
     guardedGroup(audio::resumeMusic);  // the game goes on even when the music cannot
     audio::sound("blub");
-    if (game::state().lauf && std::exchange(minimise.resumeGame, false)) game::starten();
+    if (game::state().lauf && std::exchange(minimise->resumeGame, false)) game::starten();
 }
 
 void screenSaverFollows(bool gameActive) {

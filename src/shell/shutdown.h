@@ -12,7 +12,6 @@ struct MinimiseState {
     // confirmation still asking, the best list shown for information) waits for that to end.
     bool resumeGame = false;
 };
-void resetMinimiseState();
 
 // The minimise button: pressed look, and on release the program goes to the task bar.
 void ringMouseDown();

@@ -5,8 +5,8 @@
 #include "audio/music.h"
 #include "platform/memory.h"
 #include "platform/window_search.h"
+#include "resources/resources.h"
 #include "shell/form1.h"
-#include "shell/resources/resources.h"
 #include "ui/application.h"
 #include "ui/screen.h"
 

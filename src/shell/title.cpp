@@ -4,20 +4,20 @@
 #include <cstdlib>
 
 #include "audio/audio_state.h"
+#include "main_window/window_layout.h"
+#include "platform/run_state.h"
 #include "shell/form1.h"
 #include "shell/startup.h"
-#include "shell/window_layout.h"
 #include "ui/application.h"
 
 namespace shell {
 
 namespace {
-TitleState current;
+platform::RunState<TitleState> current;
 constexpr std::string_view name = "ZELMO";
 }  // namespace
 
-TitleState& title() { return current; }
-void resetTitleState() { current = TitleState{}; }
+TitleState& title() { return *current; }
 
 void startTitle() {
     TForm1& f = *Form1;
@@ -28,7 +28,7 @@ void startTitle() {
 void Timera() {
     TForm1& f = *Form1;
     const int width = f.Image1.width() + 10;
-    f.Image1.setSize(width, static_cast<int>(std::nearbyint(width * layout().fak)));
+    f.Image1.setSize(width, static_cast<int>(std::nearbyint(width * current->fak)));
     if (width < 220) return;
     // Full size: a moment's rest before the glint.
     f.Timer1.setInterval(0);
@@ -40,15 +40,15 @@ void Timera() {
 
 void Timer1Timer() {
     TForm1& f = *Form1;
-    f.bm.loadFromResource("fase" + std::to_string(current.fase));
-    --current.fase;
-    if (current.fase == 0) {
+    f.bm.loadFromResource("fase" + std::to_string(current->fase));
+    --current->fase;
+    if (current->fase == 0) {
         f.Timer1.setInterval(0);
         f.bm.loadFromResource("FASE5");
         f.Timer1.setOnTimer(TimerM);
         ui::app().processMessages();
         ui::app().sleep(100);
-        current.fase = 1;
+        current->fase = 1;
         f.Timer1.setInterval(400);
     }
     f.Image1.picture().canvas().draw(0, 0, f.bm, false);
@@ -56,19 +56,19 @@ void Timer1Timer() {
 
 void TimerM() {
     TForm1& f = *Form1;
-    Layout& l = layout();
-    const std::string letter(1, name[static_cast<std::size_t>(current.fase - 1)]);
+    TitleState& l = *current;
+    const std::string letter(1, name[static_cast<std::size_t>(current->fase - 1)]);
     // The letters stand at (f.height() - 150) / 2 + 20 in the window: the top of their band.
     schrift3d(f.titleSurface.picture(), letter, "Times New Roman", 100, l.zelst[static_cast<std::size_t>(l.zelmoz)],
               (f.height() - 150) / 2 + 20 - f.titleSurface.top(), 10, ui::rgb(115, 191, 249), ui::rgb(0, 0, 255), true);
     ++l.zelmoz;
-    ++current.fase;
-    if (current.fase == 6) {
+    ++current->fase;
+    if (current->fase == 6) {
         f.Timer1.setInterval(0);
         f.Label3.show();
         f.Image2.show();
         f.Image3.show();
-        current.danach = 1;
+        current->danach = 1;
         f.raise();
     }
 }
@@ -93,7 +93,7 @@ void schrift3d(ui::Picture& cnv, std::string_view txt, const std::string& FontNa
 }
 
 void beibeginn() {
-    if (current.danach != 1) return;
+    if (current->danach != 1) return;
     TForm1& f = *Form1;
     // The title is over for good; its pictures are not needed again.
     for (ui::Image* image : {&f.Image1, &f.Image2, &f.Image3, &f.titleSurface}) {
@@ -104,10 +104,18 @@ void beibeginn() {
     ui::forgetRenderedTexts();  // the title's large letters
     releaseLoadingMemory();
     f.Panel1.show();
-    current.danach = 2;
+    current->danach = 2;
     f.cursor = pointer::panel;
 }
 
 void FormMouseUp() { beibeginn(); }
+
+bool titleKeyDown() { return current->danach < 2; }
+
+bool titleKeyUp() {
+    if (current->danach >= 2) return false;
+    beibeginn();
+    return true;
+}
 
 }  // namespace shell

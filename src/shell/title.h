@@ -3,6 +3,7 @@
 // corner, the letters of "ZELMO" are written one by one in 3-D, and the version plate, the stones and
 // the hint appear. Then a released mouse button or key opens the menu. Timer1 drives every phase,
 // its handler exchanged from phase to phase.
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -14,11 +15,13 @@ namespace shell {
 struct TitleState {
     // 0 while the title runs, 1 while its hint waits for a click or a key, 2 once the menu is open.
     int danach = 0;
-    int fase = 4;  // glint picture, then letter, to come next
+    int fase = 4;                // glint picture, then letter, to come next
+    std::array<int, 6> zelst{};  // left edges of the letters, [1] .. [5], worked out by window construction
+    int zelmoz = 0;              // next letter to write
+    double fak = 0;              // height-to-width ratio of the logo
 };
 
 TitleState& title();
-void resetTitleState();
 
 // The main window has been shown for the first time: the logo starts growing.
 void startTitle();
@@ -39,5 +42,9 @@ void schrift3d(ui::Picture& cnv, std::string_view txt, const std::string& FontNa
 void beibeginn();
 // A mouse button released over the main window's own surface.
 void FormMouseUp();
+// The title has the keys until it has opened the menu: a released key while its hint waits opens
+// it. Returns whether the title took the key.
+bool titleKeyDown();
+bool titleKeyUp();
 
 }  // namespace shell

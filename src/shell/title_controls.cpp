@@ -1,11 +1,11 @@
 #include "shell/title_controls.h"
 
+#include "help/help_viewer.h"
+#include "main_window/window_layout.h"
 #include "platform/paths.h"
 #include "platform/version.h"
-#include "shell/help_viewer.h"
 #include "shell/shutdown.h"
 #include "shell/title.h"
-#include "shell/window_layout.h"
 #include "ui/screen.h"
 
 namespace {
@@ -48,7 +48,7 @@ TitleControls::TitleControls(ui::Form& window, MainPanels& panels) {
     titlePicture(Image1, window, "Image1");
     Image1.transparent = true;
     Image1.setPosition(w / 12, h / 10);
-    shell::layout().fak = static_cast<double>(Image1.height()) / Image1.width();
+    shell::title().fak = static_cast<double>(Image1.height()) / Image1.width();
     Image1.autoSize = false;
     Image1.stretch = true;
     Image1.setSize(0, 0);
@@ -84,7 +84,11 @@ TitleControls::TitleControls(ui::Form& window, MainPanels& panels) {
     frage.onMouseEnter = [this] { frage.picture().loadFromResource("FRGH"); };
     frage.onMouseLeave = [this] { frage.picture().loadFromResource("FRGZ"); };
     frage.onMouseDown = [this](ui::MouseButton, ui::ShiftState, int, int) { frage.picture().loadFromResource("FRGU"); };
-    frage.onMouseUp = [](ui::MouseButton, ui::ShiftState, int, int) { openHelpViewer(); };
+    // On release the question mark returns to the look of a pointer over it, and the help opens.
+    frage.onMouseUp = [this](ui::MouseButton, ui::ShiftState, int, int) {
+        frage.picture().loadFromResource("FRGH");
+        openHelpViewer();
+    };
 
     // A release over the window's own surface ends the title once its hint shows.
     window.onMouseUp = [](ui::MouseButton, ui::ShiftState, int, int) { shell::FormMouseUp(); };

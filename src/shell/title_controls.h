@@ -2,9 +2,9 @@
 // Controls of the shell on the main window: the title with its logo, version plate, stones and hint,
 // the surface its letters are written on, the minimise button of the play panel and the help button
 // of the menu.
-#include "shell/main_panels.h"
+#include "main_window/main_panels.h"
 
-struct TitleControls {
+struct TitleControls : main_window::WindowPart<TitleControls> {
     TitleControls(ui::Form& window, MainPanels& panels);
     // The black band of the window that the title's letters are drawn on: the window around it is
     // black already, so the band needs to hold no more than the letters' line.

@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "shell/resources/resources.h"
+#include "resources/resources.h"
 #include "ui/font_internal.h"
 
 namespace ui {

@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "shell/resources/resources.h"
+#include "resources/resources.h"
 #include "ui/picture_internal.h"
 
 namespace ui {

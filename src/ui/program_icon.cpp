@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <string>
 
-#include "shell/resources/resources.h"
+#include "resources/resources.h"
 
 namespace ui {
 

@@ -11,8 +11,8 @@
 #include "display_scale.h"
 #include "form.h"
 #include "input.h"
+#include "resources/resources.h"
 #include "scaled_pixels.h"
-#include "shell/resources/resources.h"
 #include "window_internal.h"
 
 namespace ui {

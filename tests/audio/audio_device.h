@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "audio/mixer.h"
+#include "audio_device/mixer.h"
 #include "ui/application.h"
 #include "ui/timer.h"
 

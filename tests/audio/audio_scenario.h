@@ -5,9 +5,9 @@
 
 #include "audio/audio_state.h"
 #include "audio_device.h"
+#include "main_window/window_layout.h"
 #include "shell/form1.h"
 #include "shell/program_state.h"
-#include "shell/window_layout.h"
 
 namespace audio_test {
 

@@ -6,11 +6,11 @@
 
 #include <cstdlib>
 
-#include "audio/media_error.h"
-#include "audio/mixer.h"
-#include "audio/music_player.h"
 #include "audio/sound.h"
 #include "audio_device.h"
+#include "audio_device/media_error.h"
+#include "audio_device/mixer.h"
+#include "audio_device/music_player.h"
 #include "media_files.h"
 #include "settings/settings.h"
 #include "ui/clock.h"

@@ -2,10 +2,10 @@
 // the output carries music for as long as the track lasts.
 #include <gtest/gtest.h>
 
-#include "audio/mixer.h"
-#include "audio/music_player.h"
 #include "audio/track_files.h"
 #include "audio_device.h"
+#include "audio_device/mixer.h"
+#include "audio_device/music_player.h"
 #include "media_files.h"
 #include "platform/paths.h"
 

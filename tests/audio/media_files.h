@@ -2,6 +2,7 @@
 // Sounds and tracks made in the test itself, so the tests need none of the game's asset files, and
 // a reader of what the audio output wrote.
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -48,9 +49,26 @@ inline Bytes wave(int ms, double hz = 440, double amplitude = 0.5, std::uint32_t
     return b;
 }
 
+// A format-0 file of one track made of `events`, each with the delta time before it; the end of the
+// track follows them.
+inline Bytes midiFile(Bytes events) {
+    events.insert(events.end(), {0x00, 0xFF, 0x2F, 0x00});
+    Bytes b;
+    putTag(b, "MThd");
+    putBE(b, 6, 4);
+    putBE(b, 0, 2);
+    putBE(b, 1, 2);
+    putBE(b, 480, 2);
+    putTag(b, "MTrk");
+    putBE(b, static_cast<std::uint32_t>(events.size()), 4);
+    b.insert(b.end(), events.begin(), events.end());
+    return b;
+}
+
 // A standard MIDI file (format 0, 480 ticks per quarter at 120 beats per minute, so 1 ms is ~1 tick):
-// one piano note after another, each `noteMs` long, `notes` of them.
-inline Bytes midi(int notes, int noteMs) {
+// one note after another of the General MIDI `program` (0: the piano), each `noteMs` long, `notes`
+// of them.
+inline Bytes midi(int notes, int noteMs, std::uint8_t program = 0) {
     Bytes track;
     const auto delta = [&track](std::uint32_t ticks) {
         // variable-length quantity
@@ -63,7 +81,7 @@ inline Bytes midi(int notes, int noteMs) {
         for (int i = n - 1; i >= 0; --i) track.push_back(static_cast<std::uint8_t>(parts[i] | (i ? 0x80 : 0)));
     };
     delta(0);
-    track.insert(track.end(), {0xC0, 0x00});  // program: acoustic grand piano
+    track.insert(track.end(), {0xC0, program});
     const std::uint32_t ticks = static_cast<std::uint32_t>(noteMs) * 480 / 500;
     for (int i = 0; i < notes; ++i) {
         const std::uint8_t key = static_cast<std::uint8_t>(60 + (i % 12));
@@ -72,18 +90,7 @@ inline Bytes midi(int notes, int noteMs) {
         delta(ticks);
         track.insert(track.end(), {0x80, key, 0});
     }
-    delta(0);
-    track.insert(track.end(), {0xFF, 0x2F, 0x00});  // end of track
-    Bytes b;
-    putTag(b, "MThd");
-    putBE(b, 6, 4);
-    putBE(b, 0, 2);
-    putBE(b, 1, 2);
-    putBE(b, 480, 2);
-    putTag(b, "MTrk");
-    putBE(b, static_cast<std::uint32_t>(track.size()), 4);
-    b.insert(b.end(), track.begin(), track.end());
-    return b;
+    return midiFile(track);
 }
 
 inline void writeFile(const std::filesystem::path& path, const Bytes& bytes) {
@@ -106,7 +113,7 @@ struct Recording {
         return r;
     }
     std::size_t frames() const { return samples.size() / 2; }
-    static double ms(std::size_t frame) { return frame * 1000.0 / 44100.0; }
+    static double ms(std::size_t frame) { return static_cast<double>(frame) * 1000.0 / 44100.0; }
 
     // Root mean square of one channel (0 left, 1 right) over frames [from, to), as a share of full scale.
     double rms(int channel, std::size_t from = 0, std::size_t to = SIZE_MAX) const {

@@ -1,12 +1,12 @@
 // The effects channel, the volume of the whole output and the behaviour without an audio device,
 // heard through SDL's disk driver where the output itself matters.
-#include "audio/mixer.h"
+#include "audio_device/mixer.h"
 
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
-#include "audio/media_error.h"
 #include "audio_device.h"
+#include "audio_device/media_error.h"
 #include "media_files.h"
 
 namespace {

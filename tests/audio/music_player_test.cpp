@@ -1,14 +1,14 @@
 // The media player: a track played to its end or stopped ends its play request with exactly one
 // notice on the UI thread, and the players share the one music stream.
-#include "audio/music_player.h"
+#include "audio_device/music_player.h"
 
 #include <gtest/gtest.h>
 
 #include <thread>
 #include <vector>
 
-#include "audio/media_error.h"
 #include "audio_device.h"
+#include "audio_device/media_error.h"
 #include "media_files.h"
 
 namespace {

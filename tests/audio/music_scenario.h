@@ -8,9 +8,9 @@
 #include "audio/music.h"
 #include "audio/track_files.h"
 #include "audio_scenario.h"
-#include "board/random.h"
 #include "media_files.h"
 #include "platform/paths.h"
+#include "platform/random.h"
 #include "settings/settings.h"
 
 namespace audio_test {
@@ -57,9 +57,9 @@ protected:
     // A start whose random choice is player `n`.
     void startAt(int n) {
         for (std::uint32_t seed = 1;; ++seed) {
-            board::RandSeed(seed);
-            if (board::Random(5) + 1 == n) {
-                board::RandSeed(seed);
+            platform::RandSeed(seed);
+            if (platform::Random(5) + 1 == n) {
+                platform::RandSeed(seed);
                 break;
             }
         }

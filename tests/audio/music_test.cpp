@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "audio/media_error.h"
 #include "audio/track_files.h"
+#include "audio_device/media_error.h"
 #include "music_scenario.h"
 
 namespace {

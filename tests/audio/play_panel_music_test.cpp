@@ -3,8 +3,8 @@
 // shows no note and the slider only for the sound effects.
 #include <gtest/gtest.h>
 
-#include "audio/mixer.h"
 #include "audio/sound.h"
+#include "audio_device/mixer.h"
 #include "game/game_lifecycle.h"
 #include "music_scenario.h"
 
@@ -25,9 +25,9 @@ protected:
 
 TEST_F(PlayPanelMusic, EndeToTheMenuStopsTheMusicAndNeuStartsANewRandomTrack) {
     tracksOf(3000);
-    board::RandSeed(7);
-    const int first = board::Random(5) + 1;
-    board::RandSeed(7);
+    platform::RandSeed(7);
+    const int first = platform::Random(5) + 1;
+    platform::RandSeed(7);
     game::beineu();
     EXPECT_EQ(playingNow(), first);
     EXPECT_TRUE(form->note.visible());
@@ -37,9 +37,9 @@ TEST_F(PlayPanelMusic, EndeToTheMenuStopsTheMusicAndNeuStartsANewRandomTrack) {
     runFor(300);  // the stop's notice starts nothing
     EXPECT_EQ(playingNow(), 0);
 
-    board::RandSeed(8);
-    const int second = board::Random(5) + 1;
-    board::RandSeed(8);
+    platform::RandSeed(8);
+    const int second = platform::Random(5) + 1;
+    platform::RandSeed(8);
     game::beineu();
     EXPECT_EQ(playingNow(), second);
     runFor(200);

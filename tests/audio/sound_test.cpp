@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "audio/mixer.h"
 #include "audio_device.h"
+#include "audio_device/mixer.h"
 #include "media_files.h"
 #include "settings/settings.h"
 

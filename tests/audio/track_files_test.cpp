@@ -8,7 +8,7 @@
 #include <iterator>
 
 #include "platform/paths.h"
-#include "shell/resources/resources.h"
+#include "resources/resources.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "audio/mixer.h"
+#include "audio_device/mixer.h"
 #include "audio_scenario.h"
-#include "game/game_state.h"
+#include "game_state/game_state.h"
 #include "ui/clock.h"
 
 namespace {
@@ -89,7 +89,7 @@ TEST_F(VolumeSlider, HoveringShowsTheHintLeftOfTheClockAndLeavingHidesIt) {
     const ui::Label& hint = form->Label1;
     EXPECT_TRUE(hint.visible());
     EXPECT_EQ(hint.caption(), "Lautstärke");
-    EXPECT_EQ(hint.right(), shell::layout().uhlx - 15);
+    EXPECT_EQ(hint.right(), main_window::layout().uhlx - 15);
     EXPECT_TRUE(game::state().nozeit) << "the date line must not overwrite the hint";
 
     moveTo(form->Panel2, 300, 400);  // off the slider

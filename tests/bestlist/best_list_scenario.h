@@ -10,16 +10,16 @@
 #include "bestlist/bestlist_file.h"
 #include "bestlist/bestlist_panel.h"
 #include "bestlist/bestlist_rows.h"
-#include "bestlist/utf8_text.h"
-#include "game/game_state.h"
 #include "game/play_scenario.h"
+#include "game_state/game_state.h"
 #include "platform/paths.h"
+#include "rules/utf8_text.h"
 #include "settings/ini_file.h"
 #include "settings/settings.h"
 
 // A row as it reads back from the file: filled with middle dots to 45 characters.
 inline std::string withDots(std::string row) {
-    for (std::size_t n = bestlist::fromUtf8(row).size(); n < 45; ++n) row += "\u00B7";
+    for (std::size_t n = rules::fromUtf8(row).size(); n < 45; ++n) row += "\u00B7";
     return row;
 }
 

@@ -6,11 +6,11 @@
 #include <fstream>
 
 #include "bestlist/bestlist_controls.h"
-#include "board/random.h"
+#include "main_window/main_panels.h"
+#include "platform/random.h"
 #include "settings/ini_file.h"
 #include "settings/scratch_folder.h"
 #include "settings/settings.h"
-#include "shell/main_panels.h"
 #include "ui/form.h"
 
 namespace fs = std::filesystem;
@@ -162,14 +162,14 @@ TEST_F(BestListFile, ADamagedListShowsTheDamageAndIsWrittenBackEmpty) {
 
 TEST_F(BestListFile, AfterAReadOrWriteTheGeneratorGoesOnFromTheSameState) {
     bestlist::lesen(datei, list);
-    const std::uint32_t afterRead = board::randSeed();
-    board::Randomize();
+    const std::uint32_t afterRead = platform::randSeed();
+    platform::Randomize();
     showRows(emptyRows());
     bestlist::speichern(datei, list);
-    EXPECT_EQ(board::randSeed(), afterRead);
-    board::Randomize();
+    EXPECT_EQ(platform::randSeed(), afterRead);
+    platform::Randomize();
     bestlist::lesen(datei, list);
-    EXPECT_EQ(board::randSeed(), afterRead);
+    EXPECT_EQ(platform::randSeed(), afterRead);
 }
 
 TEST_F(BestListFile, AFileThatCannotBeWrittenIsAFailureAndStaysAsItWas) {

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "bestlist/best_list_scenario.h"
-#include "bestlist/bestlist_cipher.h"
-#include "bestlist/bestlist_scheme.h"
-#include "board/random.h"
+#include "platform/random.h"
+#include "rules/bestlist_cipher.h"
+#include "rules/bestlist_scheme.h"
 
 namespace {
 
@@ -134,8 +134,8 @@ TEST_F(NameEntry, NamesReadBackAsTypedAfterARestart) {
 // A list written on a German Windows machine holds "€" as the code 0x80; it reads as "€".
 TEST_F(NameEntry, AEuroSignStoredAsItsWindowsCodeReadsAsTheEuroSign) {
     const std::string record = "13 1 00700 \x80uro" + std::string(32, '#');  // Windows-1252 bytes
-    board::RandSeed(static_cast<std::uint32_t>(bestlist::scheme::passwort));
-    const std::string placeKey = std::to_string(board::Random(static_cast<int>(bestlist::scheme::keyBound)));
+    platform::RandSeed(static_cast<std::uint32_t>(rules::scheme::passwort));
+    const std::string placeKey = std::to_string(platform::Random(static_cast<int>(rules::scheme::keyBound)));
     std::string cipher;
     for (std::size_t i = 0; i < record.size(); ++i) {
         char group[8];
@@ -147,7 +147,7 @@ TEST_F(NameEntry, AEuroSignStoredAsItsWindowsCodeReadsAsTheEuroSign) {
     char section[8];
     std::snprintf(section, sizeof section, "K%.2d", settings::state().keit);
     std::ofstream(platform::dataFile(), std::ios::binary)
-        << "[" << section << "]\r\nX01=" << bestlist::hash(cipher) << cipher << "\r\n";
+        << "[" << section << "]\r\nX01=" << rules::hash(cipher) << cipher << "\r\n";
 
     restartProgram();
     openPlayPanel();

@@ -13,15 +13,15 @@
 #include "board/board.h"
 #include "board/lines.h"
 #include "board/placement.h"
-#include "board/random.h"
 #include "board/special_stones.h"
 #include "board/stone_generator.h"
 #include "board/stone_painters.h"
-#include "game/game_state.h"
+#include "game_state/game_state.h"
+#include "main_window/window_layout.h"
+#include "platform/random.h"
 #include "settings/settings.h"
 #include "shell/form1.h"
 #include "shell/program_state.h"
-#include "shell/window_layout.h"
 #include "ui/application.h"
 #include "ui/clock.h"
 #include "ui/timer.h"
@@ -57,7 +57,7 @@ public:
         settings::state().grsse = size;
         const int W = size * board::mmm + board::cellOffset;
         form->feld.picture().setSize(W, W);
-        form->feld.setPosition((1000 - 220 - W) / 2, shell::layout().tp - 454 + 25 * (10 - size));
+        form->feld.setPosition((1000 - 220 - W) / 2, main_window::layout().tp - 454 + 25 * (10 - size));
         board::clearGitter();
         for (int X = 0; X < size; ++X)
             for (int Y = 0; Y < size; ++Y) board::paintBlack(board::zellpunkt(X, Y));
@@ -69,7 +69,7 @@ public:
         form->stein.picture().canvas().pen.width = 4;
         board::resetSpecialStones();
         board::beginGame();
-        board::RandSeed(seed);
+        platform::RandSeed(seed);
         board::makestein(true);
         form->rck.hide();  // nothing to take back before the first stone is set
     }

@@ -13,7 +13,7 @@ public:
         startGame(10, 1);  // the board image for ten cells
         game::beineu();
         game::undlos();
-        board::RandSeed(99);
+        platform::RandSeed(99);
     }
 };
 

@@ -161,8 +161,8 @@ TEST_F(ClickTest, AcceptedStoneScoresIsWrittenAndCopiedAndTheNextStoneComes) {
     EXPECT_TRUE(form->rck.visible());
     EXPECT_TRUE(samePixels(form->rck.picture(), ui::Picture::fromResource("EO")));
     EXPECT_TRUE(samePixels(form->gg1.picture(), ui::Picture::fromResource("GGN")));
-    EXPECT_EQ(form->stein.left(), shell::layout().stelle.x);
-    EXPECT_EQ(form->stein.top(), shell::layout().stelle.y);
+    EXPECT_EQ(form->stein.left(), main_window::layout().stelle.x);
+    EXPECT_EQ(form->stein.top(), main_window::layout().stelle.y);
 }
 
 TEST_F(ClickTest, CornerOfAnEmptyBoardAndEdgePixelsSelectTheirCells) {

@@ -97,8 +97,8 @@ TEST_F(SpecialStonesTest, JokerWheelTurnsThroughItsThreePictures) {
 // A seed after which the first Random(4) gives r.
 std::uint32_t seedFor(int r) {
     for (std::uint32_t seed = 1;; ++seed) {
-        board::RandSeed(seed);
-        if (board::Random(4) == r) return seed;
+        platform::RandSeed(seed);
+        if (platform::Random(4) == r) return seed;
     }
 }
 
@@ -120,7 +120,7 @@ TEST_P(SchrittTest, TakesTheFirstOpenOfItsThreeDirections) {
     hand(stone::Wanderstein);
     click(c.from.x, c.from.y);
     for (ui::Point b : c.blocked) put(b.x, b.y, stone::Joker);
-    board::RandSeed(seedFor(c.r));
+    platform::RandSeed(seedFor(c.r));
     board::schritt();
     EXPECT_EQ(board::specials().powag, c.to) << c.what;
     EXPECT_EQ(board::code(c.to.x, c.to.y), stone::Wanderstein);

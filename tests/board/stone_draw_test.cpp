@@ -4,9 +4,9 @@
 #include <map>
 
 #include "board/board.h"
-#include "board/random.h"
 #include "board/special_stones.h"
 #include "board/stone_generator.h"
+#include "platform/random.h"
 #include "settings/settings.h"
 
 namespace {
@@ -18,7 +18,7 @@ protected:
     void SetUp() override {
         board::resetState();
         settings::resetState();
-        board::RandSeed(20240601);
+        platform::RandSeed(20240601);
     }
 
     static void allSpecialStonesOn() {
@@ -206,7 +206,7 @@ TEST_F(StoneDrawTest, FixedSeedDrawsTheSameStones) {
     allSpecialStonesOn();
     auto run = [] {
         board::resetState();
-        board::RandSeed(5);
+        platform::RandSeed(5);
         std::vector<int> codes;
         for (int i = 0; i < 200; ++i) {
             board::generator().gleich = 10;

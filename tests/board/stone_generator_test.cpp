@@ -27,8 +27,8 @@ TEST_F(MakesteinTest, StoneInHandShowsItsColourWithItsPatternAtItsPlace) {
         for (int x = 0; x < 50; ++x)
             ASSERT_EQ(form->stein.picture().pixel(x, y), expected.pixel(x, y)) << x << "," << y;
     EXPECT_TRUE(form->stein.visible());
-    EXPECT_EQ(form->stein.left(), shell::layout().stelle.x);
-    EXPECT_EQ(form->stein.top(), shell::layout().stelle.y);
+    EXPECT_EQ(form->stein.left(), main_window::layout().stelle.x);
+    EXPECT_EQ(form->stein.top(), main_window::layout().stelle.y);
     EXPECT_EQ(board::lines().wr, -1);
     EXPECT_EQ(board::lines().sr, -1);
 }
@@ -130,8 +130,8 @@ TEST_F(MakesteinTest, ZeitjokerInHandShowsNinetyOverTheStone) {
     } while (board::state().wert[0] != stone::Zeitjoker);
     EXPECT_TRUE(form->L90.visible());
     EXPECT_EQ(form->L90.caption(), "90");
-    EXPECT_EQ(form->L90.left(), shell::layout().stelle.x + 10);
-    EXPECT_EQ(form->L90.top(), shell::layout().stelle.y + 12);
+    EXPECT_EQ(form->L90.left(), main_window::layout().stelle.x + 10);
+    EXPECT_EQ(form->L90.top(), main_window::layout().stelle.y + 12);
     EXPECT_EQ(board::specials().z90, 90);
     EXPECT_FALSE(board::specials().a90) << "nothing counts while it is in hand";
 }

@@ -11,8 +11,8 @@
 #include "board/placement.h"
 #include "game/board_keys.h"
 #include "game/play_scenario.h"
-#include "settings/board_image.h"
-#include "shell/help_viewer.h"
+#include "help/help_viewer.h"
+#include "menu/board_image.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ protected:
     }
     void boardOfSize(int g) {
         settings::state().grsse = g;
-        settings::mfeld(g);
+        menu::mfeld(g);
     }
     board::aos cell(int X, int Y) const {
         return board::aos{board::code(X, Y), board::state().gitter[X][Y][board::kMuster]};

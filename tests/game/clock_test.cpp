@@ -3,9 +3,9 @@
 
 #include "board/special_stones.h"
 #include "game/game_lifecycle.h"
-#include "game/game_state.h"
 #include "game/play_fixture.h"
 #include "game/score.h"
+#include "game_state/game_state.h"
 #include "settings/settings.h"
 
 namespace {

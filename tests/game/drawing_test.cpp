@@ -9,9 +9,9 @@
 #include "board/board_drawing.h"
 #include "board/stone_painters.h"
 #include "game/game_lifecycle.h"
-#include "game/game_state.h"
 #include "game/play_fixture.h"
-#include "settings/board_image.h"
+#include "game_state/game_state.h"
+#include "menu/board_image.h"
 #include "settings/settings.h"
 #include "ui/picture.h"
 
@@ -69,7 +69,7 @@ protected:
     // Rebuilds the board for g cells a side.
     void boardOfSize(int g) {
         settings::state().grsse = g;
-        settings::mfeld(g);
+        menu::mfeld(g);
     }
     bool inSomeCell(int x, int y) const {
         const int X = x / board::mmm, Y = y / board::mmm;
@@ -140,7 +140,7 @@ TEST_F(BoardDrawing, ClosingTheBestListAfterAGameCrossesOutTheEmptyCellsAndHides
     }();
     game::machen(false);
     ASSERT_TRUE(form->Panel3.visible());
-    board::p3();
+    bestlist::p3();
     EXPECT_FALSE(form->Panel3.visible());
     EXPECT_FALSE(form->stein.visible());
     EXPECT_FALSE(form->rck.visible());
@@ -248,7 +248,7 @@ TEST_F(BoardDrawing, ASetStoneShowsItsFaceAndAfterTheGameEveryEmptyCellIsBlocked
         // The tile's face shows inside its bevel, left of the pattern.
         EXPECT_EQ(form->feld.picture().pixel(p.x + 8, p.y + 8), face[code - board::stone::rot]);
         game::machen(false);
-        board::p3();
+        bestlist::p3();
         for (int X = 0; X < g; ++X) {
             for (int Y = 0; Y < g; ++Y) {
                 if (X == g - 1 && Y == g - 1) continue;
@@ -268,7 +268,7 @@ TEST_F(BoardDrawing, ClosingTheBestListAfterALookForInformationLeavesTheGameAsIt
     // The score field opened the list for information during the game.
     bestlist::panel().nurinfo = true;
     form->Panel3.show();
-    board::p3();
+    bestlist::p3();
     EXPECT_FALSE(form->Panel3.visible());
     EXPECT_TRUE(samePixels(board, form->feld.picture()));
     EXPECT_TRUE(form->stein.visible());
@@ -276,7 +276,7 @@ TEST_F(BoardDrawing, ClosingTheBestListAfterALookForInformationLeavesTheGameAsIt
     EXPECT_FALSE(bestlist::panel().nurinfo);
     // The next closing, after the game, acts as always.
     game::machen(false);
-    board::p3();
+    bestlist::p3();
     EXPECT_TRUE(cellShows(form->feld.picture(), 0, 0, form->nobild.picture()));
     EXPECT_FALSE(form->stein.visible());
 }

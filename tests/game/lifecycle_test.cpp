@@ -4,8 +4,8 @@
 #include "bestlist/bestlist_rows.h"
 #include "board/board.h"
 #include "game/game_lifecycle.h"
-#include "game/game_state.h"
 #include "game/play_fixture.h"
+#include "game_state/game_state.h"
 #include "settings/settings.h"
 
 namespace {

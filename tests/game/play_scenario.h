@@ -10,17 +10,18 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
-#include "bestlist/utf8_text.h"
 #include "board/board.h"
 #include "data_file_turn.h"
+#include "game/exit_confirmation.h"
 #include "game/game_lifecycle.h"
-#include "game/game_state.h"
 #include "game/keyboard.h"
 #include "game/wall_clock.h"
+#include "game_state/game_state.h"
 #include "platform/paths.h"
+#include "rules/utf8_text.h"
 #include "settings/settings.h"
-#include "shell/exit_confirmation.h"
 #include "shell/form1.h"
 #include "shell/program_state.h"
 #include "shell/title.h"
@@ -116,10 +117,10 @@ public:
     // Characters typed into whatever has the keyboard, each as its own key (UTF-8 text; a
     // character beyond ASCII comes from a key without a letter code).
     void type(const std::string& text) {
-        for (char32_t c : bestlist::fromUtf8(text)) {
+        for (char32_t c : rules::fromUtf8(text)) {
             const int k = c < 0x80 ? std::toupper(static_cast<int>(c)) : 0;
             form->keyDown(k, ui::shiftNone);
-            form->textInput(bestlist::toUtf8(std::u32string(1, c)));
+            form->textInput(rules::toUtf8(std::u32string(1, c)));
             form->keyUp(k, ui::shiftNone);
         }
     }
@@ -136,7 +137,7 @@ public:
 
     // Runs `probe` once, `afterMs` from now, from inside whatever loop the game is waiting in.
     void probeAt(int afterMs, std::function<void()> probe) {
-        probeTimer.setOnTimer([this, probe] {
+        probeTimer.setOnTimer([this, probe = std::move(probe)] {
             probeTimer.setInterval(0);
             probe();
         });

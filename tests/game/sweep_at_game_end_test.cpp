@@ -6,17 +6,18 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "bestlist/bestlist_rows.h"
 #include "board/board.h"
 #include "board/lines.h"
+#include "game/exit_confirmation.h"
 #include "game/game_lifecycle.h"
-#include "game/game_state.h"
 #include "game/play_fixture.h"
+#include "game_state/game_state.h"
 #include "platform/paths.h"
 #include "settings/ini_file.h"
 #include "settings/settings.h"
-#include "shell/exit_confirmation.h"
 #include "shell/title.h"
 #include "ui/timer.h"
 
@@ -53,7 +54,7 @@ protected:
 
     // Runs `what` once, `afterMs` from now, inside whatever loop the game waits in.
     void at(ui::Timer& t, int afterMs, std::function<void()> what) {
-        t.setOnTimer([&t, what] {
+        t.setOnTimer([&t, what = std::move(what)] {
             t.setInterval(0);
             what();
         });

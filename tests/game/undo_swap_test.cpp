@@ -5,10 +5,10 @@
 #include "board/lines.h"
 #include "board/stone_generator.h"
 #include "game/game_lifecycle.h"
-#include "game/game_state.h"
 #include "game/play_fixture.h"
 #include "game/swap_buttons.h"
 #include "game/undo_swap.h"
+#include "game_state/game_state.h"
 
 namespace {
 

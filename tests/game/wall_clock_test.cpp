@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/play_scenario.h"
-#include "shell/window_layout.h"
+#include "main_window/window_layout.h"
 
 namespace {
 
@@ -60,7 +60,7 @@ TEST_F(WallClock, HandsEndWhereTheTimeOfDayPutsThem) {
 
 TEST_F(WallClock, TwelveOClockDrawsTheSecondHandOverTheOthersAndLeavesOutTheEndPixels) {
     game::wallClockStep();
-    const ui::Color face = shell::layout().uhrfarbe;
+    const ui::Color face = main_window::layout().uhrfarbe;
     EXPECT_EQ(pixel(655, 18), secondColour);  // the second hand, drawn last, covers both others
     EXPECT_EQ(pixel(655, 30), secondColour);
     EXPECT_NE(pixel(655, 17), secondColour);  // a line leaves out its end point

@@ -1,8 +1,9 @@
 #pragma once
 // A connection of the test's own to the X server named by DISPLAY; tests skip without one.
 // gtest comes first: Xlib defines macros (None, Bool) that clash with its names.
-#include <X11/Xlib.h>
 #include <gtest/gtest.h>
+
+#include <X11/Xlib.h>
 
 class X11Test : public ::testing::Test {
 protected:

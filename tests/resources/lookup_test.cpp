@@ -1,6 +1,6 @@
 // Finding resources by kind and name: case does not matter, the kind does, and an unknown name
 // says which name was asked for.
-#include "shell/resources/resources.h"
+#include "resources/resources.h"
 
 #include <gtest/gtest.h>
 

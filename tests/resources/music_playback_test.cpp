@@ -2,7 +2,7 @@
 // MIDI soundfont the game uses, and what comes out is music for as long as the track lasts. SDL's
 // disk driver records the output; with no delay between buffers it runs faster than real time.
 #include "midi_survey.h"
-#include "shell/resources/resources.h"
+#include "resources/resources.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>

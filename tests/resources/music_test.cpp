@@ -2,7 +2,7 @@
 // count, division and byte size the game's music table gives, and each is real music of one to
 // three minutes that leaves no note hanging.
 #include "midi_survey.h"
-#include "shell/resources/resources.h"
+#include "resources/resources.h"
 
 #include <gtest/gtest.h>
 

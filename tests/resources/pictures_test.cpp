@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "shell/resources/resources.h"
+#include "resources/resources.h"
 #include "ui/picture.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // Every effect the game plays is embedded as a canonical mono PCM WAVE file with the rate, depth and
 // byte size the game's sound table gives, sox reads it so, and it is neither silent nor clipped.
-#include "shell/resources/resources.h"
+#include "resources/resources.h"
 
 #include <gtest/gtest.h>
 

@@ -33,4 +33,23 @@ TEST(Ranking, HigherLowerAndEmpty) {
     EXPECT_EQ(einordnen(Scores{5, 3}, 3), 2) << "below the equal one";
 }
 
+// A list edited by hand with matching checksums may be out of order; a tie still goes below the
+// lowest equal score from place 1 to 9, and otherwise above the first lower one.
+TEST(Ranking, AListOutOfOrderRanksByTheSameSteps) {
+    struct Case {
+        Scores aop;
+        int s, expected;
+    };
+    const Case cases[] = {
+        {{100, 120, 80, 70, 60, 50, 40, 30, 20, 10}, 100, 1},
+        {{100, 90, 80, 70, 60, 50, 40, 30, 35, 10}, 30, 8},
+        {{5, 90, 80, 70, 60, 50, 40, 30, 20, 25}, 20, 0},
+        {{100, 90, 80, 70, 60, 50, 40, 30, 20, 25}, 20, 9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.s);
+        EXPECT_EQ(einordnen(c.aop, c.s), c.expected);
+    }
+}
+
 }  // namespace

@@ -4,11 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <utility>
 
 #include "audio/audio_state.h"
 #include "bestlist/bestlist_file.h"
 #include "game/game_lifecycle.h"
-#include "game/game_state.h"
+#include "game_state/game_state.h"
 #include "settings/scratch_folder.h"
 #include "settings/settings.h"
 #include "shell_scenario.h"
@@ -26,7 +27,7 @@ protected:
 
     // Runs `whileShown` inside the notice's modal loop, if one starts, and records whether it did.
     void onNotice(std::function<void()> whileShown) {
-        ui::app().post([this, whileShown] {
+        ui::app().post([this, whileShown = std::move(whileShown)] {
             noticeShown = notice->visible() && notice->modal();
             if (noticeShown) whileShown();
         });

@@ -4,8 +4,9 @@
 
 #include "game/game_lifecycle.h"
 #include "game/play_fixture.h"
+#include "main_window/window_layout.h"
 #include "settings/settings.h"
-#include "shell/window_layout.h"
+#include "shell/title.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ TEST_F(MainWindow, CoversTheScreenAndCentresItsPanelsRoundingDown) {
         EXPECT_EQ(form->Panel1.bounds(), (ui::Rect{c.menu.x, c.menu.y, c.menu.x + 680, c.menu.y + 585}));
         EXPECT_EQ(form->Panel2.bounds(), (ui::Rect{c.play.x, c.play.y, c.play.x + 1000, c.play.y + 720}));
         EXPECT_EQ(form->Panel3.bounds(), (ui::Rect{0, 0, c.w, c.h}));
-        const shell::Layout& l = shell::layout();
+        const shell::TitleState& l = shell::title();
         EXPECT_EQ(l.zelst, (std::array<int, 6>{0, c.firstLetter, c.firstLetter + 120, c.firstLetter + 242,
                                                c.firstLetter + 332, c.firstLetter + 437}));
         EXPECT_EQ(l.zelmoz, 1);
@@ -68,7 +69,7 @@ TEST_F(MainWindow, RegistersItsThreePointersAndShowsNoneWhileTheTitleRuns) {
 }
 
 TEST_F(MainWindow, PlacesTheFunctionBarOverlaysAroundItsAnchor) {
-    const shell::Layout& l = shell::layout();
+    const main_window::Layout& l = main_window::layout();
     EXPECT_EQ(l.lft, 780);
     EXPECT_EQ(l.tp, 590);
     EXPECT_EQ(l.stelle, (ui::Point{834, 607}));
@@ -87,7 +88,7 @@ TEST_F(MainWindow, PlacesTheFunctionBarOverlaysAroundItsAnchor) {
 }
 
 TEST_F(MainWindow, TheClockFaceFixesTheClockGeometryAndCarriesTheDial) {
-    const shell::Layout& l = shell::layout();
+    const main_window::Layout& l = main_window::layout();
     EXPECT_EQ(l.uhlx, 628);
     EXPECT_EQ(l.uhoy, 13);
     EXPECT_EQ(l.uhrx, 683);

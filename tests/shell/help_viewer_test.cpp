@@ -5,14 +5,14 @@
 
 #include <string>
 
-#include "bestlist/utf8_text.h"
 #include "game/game_lifecycle.h"
-#include "shell/help_text.h"
+#include "help/help_text.h"
+#include "rules/utf8_text.h"
 #include "shell_scenario.h"
 
 namespace {
 
-int length(const std::string& utf8) { return static_cast<int>(bestlist::fromUtf8(utf8).size()); }
+int length(const std::string& utf8) { return static_cast<int>(rules::fromUtf8(utf8).size()); }
 
 TEST(HelpText, HasItsSectionsColumnsAndTable) {
     const std::vector<std::string>& t = helpText();

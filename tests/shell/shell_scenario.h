@@ -8,10 +8,10 @@
 #include <memory>
 
 #include "data_file_turn.h"
-#include "shell/exit_confirmation.h"
+#include "game/exit_confirmation.h"
+#include "help/help_viewer.h"
 #include "shell/failure_handler.h"
 #include "shell/form1.h"
-#include "shell/help_viewer.h"
 #include "shell/notice_window.h"
 #include "shell/program_state.h"
 #include "shell/shutdown.h"

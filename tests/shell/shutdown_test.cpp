@@ -9,7 +9,7 @@
 #include "audio/track_files.h"
 #include "game/game_clock.h"
 #include "game/game_lifecycle.h"
-#include "game/game_state.h"
+#include "game_state/game_state.h"
 #include "settings/mouse_speed.h"
 #include "settings/scratch_folder.h"
 #include "settings/settings.h"

@@ -7,15 +7,15 @@
 #include <vector>
 
 #include "audio/audio_state.h"
-#include "audio/mixer.h"
 #include "audio/music.h"
 #include "audio/track_files.h"
-#include "bestlist/utf8_text.h"
+#include "audio_device/mixer.h"
 #include "board/board.h"
 #include "game/game_lifecycle.h"
-#include "game/game_state.h"
+#include "game_state/game_state.h"
 #include "platform/env_guard.h"
 #include "platform/paths.h"
+#include "rules/utf8_text.h"
 #include "settings/settings.h"
 #include "shell/splash.h"
 #include "shell/startup.h"
@@ -26,7 +26,7 @@ namespace {
 TEST(Startup, TheLockAndTheCaptionHaveTheirExactNames) {
     EXPECT_EQ(shell::UniqueStr.size(), 39u);
     EXPECT_EQ(shell::MyCaption, "ZELMO \xC2\xA0");
-    EXPECT_EQ(bestlist::fromUtf8(shell::MyCaption), U"ZELMO \u00A0");
+    EXPECT_EQ(rules::fromUtf8(shell::MyCaption), U"ZELMO \u00A0");
 }
 
 TEST(Startup, TheScreenMustBeAtLeast1000By720) {

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <optional>
 
-#include "shell/window_layout.h"
+#include "main_window/window_layout.h"
 #include "shell_scenario.h"
 
 namespace {
@@ -46,7 +46,7 @@ protected:
         start = now();
     }
 
-    int letters() const { return shell::layout().zelmoz - 1; }
+    int letters() const { return shell::title().zelmoz - 1; }
     // The window as it shows the letters.
     const ui::Picture& surface() const { return form->render(); }
     bool menuShown() const { return form->Panel1.visible(); }
@@ -109,9 +109,9 @@ TEST_F(Title, GrowsGlintsWritesAndShowsTheHintOnTime) {
 
 TEST_F(Title, LettersStandInTheirPlacesWithTheirThreeDimensionalEdge) {
     const int a = (1000 - 576) / 2;
-    EXPECT_EQ(shell::layout().zelst, (std::array<int, 6>{0, 212, 332, 454, 544, 649}));
+    EXPECT_EQ(shell::title().zelst, (std::array<int, 6>{0, 212, 332, 454, 544, 649}));
     EXPECT_EQ(a, 212);
-    std::array<int, 6> columns = shell::layout().zelst;
+    std::array<int, 6> columns = shell::title().zelst;
     for (int k = 1; k <= 5; ++k) {
         ASSERT_TRUE(runUntil([&] { return letters() == k; }, 5000)) << k;
         // Each new letter is sought right of where the one before it began its front copy.

@@ -24,6 +24,7 @@ template <typename IndexAt>
 std::vector<std::uint8_t> palette(int width, int height, const std::vector<ui::Color>& colours, IndexAt indexAt) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 8, SDL_PIXELFORMAT_INDEX8);
     std::vector<SDL_Color> entries;
+    entries.reserve(colours.size());
     for (ui::Color c : colours) entries.push_back(SDL_Color{c.r, c.g, c.b, 255});
     SDL_SetPaletteColors(s->format->palette, entries.data(), 0, static_cast<int>(entries.size()));
     for (int y = 0; y < height; ++y) {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/resources/resources.h"
+#include "resources/resources.h"
 #include "ui/application.h"
 #include "ui/form.h"
 #include "ui/picture.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "bmp_fixture.h"
-#include "shell/resources/resources.h"
+#include "resources/resources.h"
 #include "ui/picture.h"
 
 namespace {

@@ -1,0 +1,24 @@
+#pragma once
+// The one FluidSynth synthesiser that plays the MIDI tracks into the music stream. It is made, and
+// the soundfont loaded into it, when the first track of a device opening starts; every later track
+// only starts a sequencer on it, which costs well under a millisecond. It ends with the device.
+// It loads only the presets of the programs of the tracks it expects or has played: a track that
+// plays another instrument makes it again, with that instrument too.
+#include <filesystem>
+
+namespace audio::synth {
+
+// The synthesiser is to play this track too: the soundfont it loads holds its instruments.
+void expect(const std::filesystem::path& file);
+// Starts the track from its beginning, in place of the one playing. `finished` is called on the
+// audio thread once the track has played to its end. Throws MediaError.
+void play(const std::filesystem::path& file, void (*finished)());
+// Silences the track at once; harmless when none plays.
+void stop();
+bool playing();
+// The music's level, 0 to 128 like the mixer's volumes.
+void setLevel(int level);
+// Ends the synthesiser and frees the soundfont: the device closes.
+void release();
+
+}  // namespace audio::synth

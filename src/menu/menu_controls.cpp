@@ -1,0 +1,52 @@
+#include "menu/menu_controls.h"
+
+#include "menu/menu_clicks.h"
+
+namespace {
+
+void plate(ui::Image& image, ui::Panel& menu, const char* name, const char* picture, void (*pressed)(int x, int y)) {
+    image.setParent(&menu);
+    image.name = name;
+    image.picture().loadFromResource(picture);
+    image.cursor = pointer::clickable;
+    image.onMouseDown = [pressed](ui::MouseButton, ui::ShiftState, int x, int y) { pressed(x, y); };
+}
+
+// A pointer or lamp: its picture comes with the setting it shows, the lamps have their own.
+void marker(ui::Image& image, ui::Panel& menu, const char* name, const char* picture = nullptr) {
+    image.setParent(&menu);
+    image.name = name;
+    if (picture != nullptr) image.picture().loadFromResource(picture);
+}
+
+}  // namespace
+
+MenuControls::MenuControls(ui::Form&, MainPanels& panels) {
+    ui::Panel& menu = panels.Panel1;
+
+    schwier.setParent(&menu);
+    schwier.name = "schwier";
+    schwier.picture().loadFromResource("TFORM1.schwier");
+
+    // The grade lies on the chart's disc.
+    Label5.setParent(&menu);
+    Label5.name = "Label5";
+    Label5.setFont(ui::Font::pixels("Courier New", 24, true, ui::colors::yellow));
+    Label5.transparent = false;
+    Label5.color = ui::colors::black;
+
+    plate(stille, menu, "stille", "TFORM1.stille", menu::stilleMouseDown);
+    plate(gross, menu, "gross", "TFORM1.gross", menu::grossMouseDown);
+    plate(zeitb, menu, "zeitb", "TFORM1.zeitb", menu::zeitbMouseDown);
+    plate(schwierig, menu, "schwierig", "TFORM1.schwierig", menu::schwierigMouseDown);
+    plate(maus, menu, "maus", "TFORM1.maus", menu::mausMouseDown);
+
+    marker(teil, menu, "teil");
+    marker(punkt, menu, "punkt", "TFORM1.punkt");
+    punkt.hide();  // until the sound selector shows its position
+    marker(teil2, menu, "teil2");
+    marker(punkt2, menu, "punkt2", "TFORM1.punkt2");
+    marker(teil3, menu, "teil3");
+    marker(punkt3, menu, "punkt3", "TFORM1.punkt3");
+    marker(punkt4, menu, "punkt4", "TFORM1.punkt4");
+}
