@@ -1,13 +1,16 @@
 #include "bench/bench_scene.h"
 
+#include <cstddef>
 #include <cstdlib>
 
 #include "board/board_drawing.h"
 #include "board/special_stones.h"
 #include "board/stone_painters.h"
 #include "game/game_lifecycle.h"
+#include "game_state/game_model.h"
 #include "settings/settings.h"
 #include "shell/program_state.h"
+#include "tests/staged_game.h"
 #include "ui/application.h"
 #include "ui/picture.h"
 
@@ -37,7 +40,9 @@ Scene::~Scene() {
 }
 
 void Scene::put(int X, int Y, int code, int pattern) {
-    board::state().gitter[X][Y] = {static_cast<std::int8_t>(code), static_cast<std::int8_t>(pattern), 0};
+    stage([&](rules::Game& g) {
+        g.gitter[X][Y] = {static_cast<std::int8_t>(code), static_cast<std::int8_t>(pattern), 0};
+    });
     ui::Picture stone = ui::Picture::fromResource(code);
     if (board::isRegular(code)) {
         stone.canvas().pen.width = 4;
@@ -53,23 +58,21 @@ void Scene::fillBoard() {
 }
 
 void Scene::putEndlessAnimations(int lampRow) {
-    board::SpecialState& sp = board::specials();
-    for (int k = 1; k <= 3; ++k) {
-        put(2 * k, 1, board::stone::Joker);
-        sp.welches3[k] = 1;
-        sp.radl[k] = board::raeder{board::zellpunkt(2 * k, 1), 1, static_cast<std::int8_t>(k)};
-        sp.pora[k] = ui::Point{2 * k, 1};
-    }
-    sp.welches = 3;
-    for (int k = 1; k <= 2; ++k) {
-        put(3 * k, lampRow, board::stone::Warnlampe);
-        sp.pola[k] = board::zellpunkt(3 * k, lampRow);
-    }
-    sp.anz = 2;
+    for (int k = 1; k <= 3; ++k) put(2 * k, 1, board::stone::Joker);
+    for (int k = 1; k <= 2; ++k) put(3 * k, lampRow, board::stone::Warnlampe);
     put(5, 4, board::stone::Wanderstein);
-    sp.wada = true;
-    sp.powag = ui::Point{5, 4};
-    sp.powa = sp.alt = board::zellpunkt(5, 4);
+    stage([&](rules::Game& g) {
+        for (std::size_t k = 1; k <= 3; ++k) {
+            g.jokers.welches3[k] = true;
+            g.jokers.pora[k] = rules::Cell{2 * static_cast<int>(k), 1};
+        }
+        g.jokers.welches = 3;
+        for (std::size_t k = 1; k <= 2; ++k) g.lampen.pola[k] = rules::Cell{3 * static_cast<int>(k), lampRow};
+        g.lampen.anz = 2;
+        g.wanderstein.wada = true;
+        g.wanderstein.powag = rules::Cell{5, 4};
+    });
+    board::specials().radPhase.fill(1);
 }
 
 void Scene::present() { form_->present(); }

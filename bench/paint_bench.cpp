@@ -5,6 +5,7 @@
 #include "board/board_drawing.h"
 #include "board/lines.h"
 #include "board/special_stones.h"
+#include "tests/staged_game.h"
 #include "ui/timer.h"
 
 namespace {
@@ -26,20 +27,22 @@ void LineSweepTick(benchmark::State& state) {
     bench::Scene scene;
     scene.fillBoard();
     board::LineState& sweep = board::lines();
-    sweep.wr = 0;
-    sweep.sr = -1;
+    stage([](rules::Game& g) { g.linien = rules::CompletedLines{.wr = 0, .sr = -1}; });
     sweep.reihe = true;
+    sweep.sweeping = true;
     const int ticks = board::grsse() + 8;
     for (auto _ : state) {
         if (sweep.fase >= ticks) {
             sweep.fase = 0;
             sweep.stf.fill(0);
+            sweep.sweeping = true;
         }
         scene.form().Timer2.setInterval(80);
         board::Timer2Timer();
         scene.present();
     }
     sweep.reihe = false;
+    sweep.sweeping = false;
 }
 BENCHMARK(LineSweepTick)->Unit(benchmark::kMicrosecond);
 

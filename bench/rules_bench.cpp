@@ -4,6 +4,8 @@
 #include "bench/bench_scene.h"
 #include "board/lines.h"
 #include "board/placement.h"
+#include "game_state/game_model.h"
+#include "tests/staged_game.h"
 
 namespace {
 
@@ -27,13 +29,12 @@ void VollWithoutLine(benchmark::State& state) {
     bench::Scene scene;
     scene.fillBoard();
     const int last = board::grsse() - 1;
-    for (int i = 0; i <= last; ++i) {
-        board::clearCell(i, last);
-        board::clearCell(last, i);
-    }
+    stage([&](rules::Game& g) {
+        for (int i = 0; i <= last; ++i) g.gitter[i][last] = g.gitter[last][i] = {0, 0, 0};
+    });
     for (auto _ : state) {
         board::voll();
-        benchmark::DoNotOptimize(board::lines().wr);
+        benchmark::DoNotOptimize(game::model().linien.wr);
     }
 }
 BENCHMARK(VollWithoutLine);

@@ -22,6 +22,7 @@
 #include "board/lines.h"
 #include "board/special_stones.h"
 #include "game/game_clock.h"
+#include "tests/staged_game.h"
 #include "ui/application.h"
 #include "ui/timer.h"
 
@@ -124,9 +125,9 @@ void measureSweeps(bench::Scene& scene, int sweeps) {
     Figures figures;
     for (int n = 0; n < sweeps; ++n) {
         scene.fillBoard();
-        sweep.wr = 0;
-        sweep.sr = -1;
+        stage([](rules::Game& g) { g.linien = rules::CompletedLines{.wr = 0, .sr = -1}; });
         sweep.reihe = true;
+        sweep.sweeping = true;
         sweep.fase = 0;
         sweep.stf.fill(0);
         Ticks ticks;
@@ -177,16 +178,19 @@ void measureShortAnimations(bench::Scene& scene, int runs) {
         runFor(100);
     };
     for (int n = 0; n < runs; ++n) {
-        sp.pobl = ui::Point{1, 8};
+        sp.pobl = rules::Cell{1, 8};
+        sp.blitzRuns = true;
         Ticks blitz;
         f.Timer7.setOnTimer(blitz.around(board::Timer7Timer));
         f.Timer7.setInterval(70);
         runToEnd(f.Timer7, blitz, blitzFigures);
 
         scene.put(8, 8, board::stone::Zeitjoker);
-        sp.p90 = board::zellpunkt(8, 8);
-        sp.p900 = ui::Point{8, 8};
-        sp.f90 = 11;
+        stage([](rules::Game& g) {
+            g.zeitjoker.p900 = rules::Cell{8, 8};
+            g.zeitjoker.f90 = rules::ersteZerfallsstufe;
+            g.zeitjoker.zerfall = true;
+        });
         Ticks decay;
         f.Timer5.setOnTimer(decay.around(board::Timer5Timer));
         f.Timer5.setInterval(100);

@@ -10,6 +10,7 @@
 #include "board/board_controls.h"
 #include "board/board_drawing.h"
 #include "board/game_port.h"
+#include "game_state/game_model.h"
 #include "game_state/game_state.h"
 #include "main_window/main_panels.h"
 #include "platform/run_state.h"
@@ -47,11 +48,11 @@ StatusLine scoreLine(int punkte, const ui::Font& font) {
 // The game reached a place with points: the name is asked for.
 bool nameWanted() {
     const game::GameState& g = game::state();
-    return g.rang >= 1 && g.rang <= 10 && g.punkte > 0;
+    return g.rang >= 1 && g.rang <= 10 && game::model().punkte > 0;
 }
 
 StatusLine statusLine(int korr, const ui::Font& font) {
-    const int punkte = game::state().punkte;
+    const int punkte = game::model().punkte;
     if (korr == 2) return {"Information", ui::rgb(0x00, 0x00, 0x80), false, 112};
     if (korr == 1) return {" Korrektur mit ESC ", ui::rgb(0x99, 0x00, 0x00), true, 60};
     if (nameWanted()) return {"Bitte Name eingeben", ui::rgb(0x31, 0x31, 0x31), false, 55};
@@ -118,7 +119,7 @@ void p3() {
     BestListControls::current().Image4.hide();
     // After a look at the list during a game, its stone in hand and undo button stay.
     if (!nurinfo) {
-        board::gamePort().rck->hide();
+        board::gamePort().undoChanged();
         BoardControls::current().stein.hide();
     }
 }

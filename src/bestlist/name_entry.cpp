@@ -6,6 +6,7 @@
 #include "bestlist/bestlist_file.h"
 #include "bestlist/bestlist_panel.h"
 #include "bestlist/bestlist_rows.h"
+#include "game_state/game_model.h"
 #include "game_state/game_state.h"
 #include "main_window/main_panels.h"
 #include "settings/settings.h"
@@ -55,7 +56,7 @@ void editfertig(bool von13) {
     BestListControls& f = BestListControls::current();
     const game::GameState& g = game::state();
     char row[16];
-    std::snprintf(row, sizeof row, "%2d %.5d ", g.rang, g.punkte);
+    std::snprintf(row, sizeof row, "%2d %.5d ", g.rang, game::model().punkte);
     BestListControls::current().rowLabel(g.rang).setCaption(row + f.Edit1.text());
     f.Edit1.hide();
     l6(von13 ? 1 : 0);

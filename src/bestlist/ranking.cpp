@@ -5,6 +5,7 @@
 #include "bestlist/bestlist_controls.h"
 #include "bestlist/bestlist_file.h"
 #include "bestlist/bestlist_panel.h"
+#include "game_state/game_model.h"
 #include "game_state/game_state.h"
 #include "rules/ranking.h"
 #include "rules/utf8_text.h"
@@ -40,7 +41,7 @@ void makeRoomAt(int place) {
 }  // namespace
 
 int einordnen() {
-    const int s = game::state().punkte;
+    const int s = game::model().punkte;
     const int index = rules::einordnen(fileState().aop, s);
     if (index >= places) return index;
     const int p = index + 1;

@@ -1,38 +1,14 @@
 #include "board/board.h"
 
 #include "board/board_controls.h"
-#include "board/lines.h"
-#include "board/placement.h"
-#include "board/special_stones.h"
-#include "board/stone_generator.h"
-#include "platform/random.h"
-#include "platform/run_state.h"
+#include "game_state/game_model.h"
 #include "settings/settings.h"
 
 namespace board {
 
-namespace {
-platform::RunState<BoardState> current;
-}
-
-BoardState& state() { return *current; }
-
-void resetState() {
-    current.reset();
-    generator() = GeneratorState{};
-    placement() = PlacementState{};
-    lines() = LineState{};
-    specials() = SpecialState{};
-    platform::RandSeed(0);
-}
-
 int grsse() { return settings::state().grsse; }
 
-std::int8_t& code(int X, int Y) { return current->gitter[X][Y][kCode]; }
-
-void clearCell(int X, int Y) { current->gitter[X][Y] = {0, 0, 0}; }
-
-void clearGitter() { current->gitter = Gitter{}; }
+int code(int X, int Y) { return game::model().gitter[X][Y][kCode]; }
 
 void paintBlack(ui::Point p) {
     ui::Canvas& c = BoardControls::current().feld.picture().canvas();

@@ -1,7 +1,7 @@
 #pragma once
-// The board: 10 x 10 cells, each holding a stone code, a pattern number and a Joker marker; the stone
-// in hand; the last accepted cell; and the pixel geometry of the board image. Only the cells below
-// the board size of the settings are in play; the others stay 0.
+// The board as the player sees it: the pixel geometry of the board image and the drawing into it.
+// What lies in the cells, the stone in hand and the last accepted cell are the game value's
+// (game_state/game_model.h); the board reads them there.
 #include <array>
 #include <cstdint>
 
@@ -38,18 +38,6 @@ constexpr int cellOffset = 3;
 // A position or cell that is not there.
 constexpr ui::Point keine{-1, -1};
 
-struct BoardState {
-    Gitter gitter{};
-    aos wert{0, 0};      // the stone in hand
-    std::int8_t mx = 0;  // column of the last accepted click
-    std::int8_t my = 0;  // row of the last accepted click
-};
-
-BoardState& state();
-// Fresh start-of-program values for the whole board subsystem: board, generator, placement, lines,
-// special stones and the random generator.
-void resetState();
-
 // The active board size (the settings' grsse).
 int grsse();
 
@@ -58,11 +46,10 @@ constexpr ui::Point zellpunkt(int X, int Y) { return ui::Point{X * mmm + cellOff
 // The cell a pixel of the board image belongs to: the gap left of and above a stone is its cell's.
 constexpr int zelle(int pixel) { return pixel / mmm; }
 
-std::int8_t& code(int X, int Y);
-// All three values of the cell to 0.
-void clearCell(int X, int Y);
-// All 300 values to 0, also outside the active size.
-void clearGitter();
+// The stone code in cell (X, Y) of the game in play.
+int code(int X, int Y);
+// The top-left pixel of a cell of the rules.
+constexpr ui::Point zellpunkt(rules::Cell c) { return zellpunkt(c.X, c.Y); }
 
 // Paints the 50 x 50 square with top-left pixel p of the board image black.
 void paintBlack(ui::Point p);

@@ -18,7 +18,6 @@ ui::Rect cellSquare(int X, int Y) {
 }  // namespace
 
 void schwarz() {
-    clearGitter();
     // Fill and pen black: every square painted during the game covers its cell exactly.
     ui::Canvas& c = BoardControls::current().feld.picture().canvas();
     c.brush.clear = false;

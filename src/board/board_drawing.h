@@ -4,7 +4,7 @@
 
 namespace board {
 
-// Empties the board and paints every cell of the active size black.
+// Paints every cell of the active size black, as a new game starts on an empty board.
 void schwarz();
 // Shows every empty cell as blocked: plain dark brown on a fresh board, crossed out after a game.
 void gesperrt();

@@ -1,21 +1,20 @@
 #pragma once
-// Completed rows and columns: found after a placement, swept by a wave of stars, scored and cleared;
-// and the number labels along the board's edges.
+// Completed rows and columns as the player sees them: found after a placement, swept by a wave of
+// stars, scored and cleared; and the number labels along the board's edges.
 #include <array>
 
 namespace board {
 
 struct LineState {
-    int wr = -1;                // completed row of the last check, -1 for none
-    int sr = -1;                // completed column of the last check, -1 for none
     int fase = 0;               // tick of the running sweep, from 0
     std::array<int, 10> stf{};  // phase counters of the running sweep
-    bool reihe = false;         // a sweep is running: board clicks are ignored, the Wanderstein waits
+    bool sweeping = false;      // the wave runs over a line (Timer2)
+    bool reihe = false;         // a sweep belongs to the click in hand: board clicks wait, the Wanderstein too
 };
 
 LineState& lines();
 
-// Row z (column s) when every one of its cells is filled, else -1.
+// Row z (column s) of the game in play when every one of its cells is filled, else -1.
 int waagerecht(int z);
 int senkrecht(int s);
 
@@ -25,6 +24,8 @@ void voll();
 
 // Lets a sweep that is under way run to its end and score; returns at once when none runs.
 void letSweepFinish();
+// The wave stops where it is (the game is left or the program ends).
+void stopSweep();
 
 // One tick of the row sweep and of the column sweep on Timer2.
 void Timer2Timer();

@@ -1,5 +1,6 @@
 #pragma once
-// The rule of placement and the handling of a click on the board.
+// The handling of a click on the board: the game decides whether the stone in hand may go there;
+// an accepted stone is drawn into its cell, its lines are swept, and the next stone comes.
 #include "board/board.h"
 #include "ui/input.h"
 
@@ -11,8 +12,7 @@ struct PlacementState {
 
 PlacementState& placement();
 
-// Whether stone st fits into cell (X, Y) by its four neighbours: each matches in colour or pattern,
-// is empty, a Joker, a Zeitjoker or the Wanderstein, or is the board's edge.
+// Whether stone st fits into cell (X, Y) of the game in play by its four neighbours.
 bool frei(int X, int Y, const aos& st);
 // Whether a neighbour of cell (X, Y) is a Warnlampe.
 bool beilp(int X, int Y);

@@ -2,15 +2,14 @@
 
 #include <cstdio>
 
+#include "audio/sound.h"
 #include "board/board_controls.h"
 #include "board/game_port.h"
 #include "board/lines.h"
 #include "board/placement.h"
-#include "board/stone_generator.h"
+#include "game_state/game_model.h"
 #include "main_window/main_panels.h"
-#include "platform/random.h"
 #include "platform/run_state.h"
-#include "rules/special_rules.h"
 
 namespace board {
 
@@ -23,135 +22,117 @@ void drawWork(ui::Picture& work, int number, ui::Point at) {
     drawOnBoard(at, work);
 }
 
-// Stepping onto the stone set last destroys it, so it can no longer be taken back.
-void withdrawUndoOf(ui::Point cell) {
-    const BoardState& b = state();
-    if (generator().rcksetzer == 0 && cell.x == b.mx && cell.y == b.my) gamePort().rck->hide();
+// The Blitz's cell shows lightning and skull in turn until it is black.
+void startBlitz(rules::Cell hit) {
+    audio::sound("blitz");
+    current->pobl = hit;
+    current->blitzRuns = true;
+    MainPanels::current().Timer7.setInterval(70);
 }
 
 }  // namespace
 
 SpecialState& specials() { return *current; }
 
-void forgetZeitjoker() { current->a90 = false; }
-
 void resetSpecialStones() {
-    current->wazahl = 0;
     current->wfase = 40;
-    current->pola.fill(keine);
-    current->pora.fill(keine);
-    current->welches3.fill(0);
     current->lafa = false;
-    current->p90 = keine;
-    current->a90 = false;
     BoardControls::current().L90.hide();
-    current->welches = 0;
-    current->anz = 0;
     current->bltzzahl = 0;
-    current->wada = false;
     current->bltz = false;
-    current->radl.fill(raeder{});
+    current->radPhase.fill(0);
 }
 
-int welchesfrei() {
-    for (int slot = 1; slot <= 3; ++slot) {
-        if (current->welches3[slot] == 0) {
-            current->welches3[slot] = 1;
-            return slot;
-        }
+void jokerDrawn(int welches) { current->radPhase[static_cast<std::size_t>(welches)] = 2; }
+
+void startSpecialStone(const rules::Placed& placed) {
+    const rules::Cell c = placed.game.last;
+    MainPanels& f = MainPanels::current();
+    // A timer that already runs at its interval goes on undisturbed.
+    switch (placed.stone) {
+    case stone::Blitz: startBlitz(c); break;
+    case stone::Wanderstein:
+        current->wfase = 40;
+        f.Timer8.setInterval(250);
+        break;
+    case stone::Warnlampe: f.Timer6.setInterval(750); break;
+    case stone::Zeitjoker: {
+        const ui::Point P = zellpunkt(c);
+        BoardControls& b = BoardControls::current();
+        b.L90.setPosition(b.feld.left() + P.x + 10, b.feld.top() + P.y + 12);
+        break;
     }
-    return -1;
+    case stone::Joker: f.Timer4.setInterval(75); break;
+    default: break;
+    }
 }
 
-void freeJokerSlot(int k) {
-    current->radl[k].wxx = 0;
-    current->radl[k].platz = keine;
-    current->welches3[k] = 0;
-    --current->welches;
-    if (current->welches == 0) MainPanels::current().Timer4.setInterval(0);
+void stopSpecialStones() {
+    MainPanels& f = MainPanels::current();
+    for (ui::Timer* t : {&f.Timer4, &f.Timer5, &f.Timer6, &f.Timer7, &f.Timer8}) t->setInterval(0);
+    current->blitzRuns = false;
 }
 
-void countdown90() {
-    if (!current->a90) return;
-    --current->z90;
+void showCountdown(const rules::Second& s) {
+    if (!s.countdown) return;
     char text[16];
-    std::snprintf(text, sizeof text, "%.2d", current->z90);
+    std::snprintf(text, sizeof text, "%.2d", s.game.zeitjoker.z90);
     BoardControls::current().L90.setCaption(text);
-    if (current->z90 == 0) {
-        current->a90 = false;
-        MainPanels::current().Timer5.setInterval(100);
-    }
+    if (s.decayStarts) MainPanels::current().Timer5.setInterval(100);
 }
 
 void Timer4Timer() {
-    for (int slot = 1; slot <= 3; ++slot) {
-        raeder& r = current->radl[slot];
-        if (r.wxx <= 0) continue;
-        r.phase = static_cast<std::int8_t>(r.phase + 1 > 3 ? 1 : r.phase + 1);
-        drawWork(BoardControls::current().hlp, r.phase, r.platz);
+    const rules::JokerState& j = game::model().jokers;
+    for (std::size_t slot = 1; slot <= 3; ++slot) {
+        if (!j.welches3[slot]) continue;
+        std::int8_t& phase = current->radPhase[slot];
+        phase = static_cast<std::int8_t>(phase + 1 > 3 ? 1 : phase + 1);
+        drawWork(BoardControls::current().hlp, phase, zellpunkt(j.pora[slot]));
     }
 }
 
 void Timer5Timer() {
     BoardControls::current().L90.hide();
-    drawWork(BoardControls::current().bm, current->f90, current->p90);
-    ++current->f90;
-    if (current->f90 > 16) {
-        MainPanels::current().Timer5.setInterval(0);
-        code(current->p900.x, current->p900.y) = stone::leer;
-    }
+    const rules::DecayStep d = game::decayStep();
+    drawWork(BoardControls::current().bm, d.picture, zellpunkt(d.game.zeitjoker.p900));
+    if (d.gone) MainPanels::current().Timer5.setInterval(0);
 }
 
 // The two lamps blink in opposite phase.
 void Timer6Timer() {
+    const rules::LampState& l = game::model().lampen;
     current->lafa = !current->lafa;
-    if (current->anz == 1 || current->anz == 2)
-        drawWork(BoardControls::current().bm, stone::Warnlampe + (current->lafa ? 1 : 0), current->pola[1]);
-    if (current->anz == 2)
-        drawWork(BoardControls::current().bm, stone::Warnlampe + (current->lafa ? 0 : 1), current->pola[2]);
+    if (l.anz == 1 || l.anz == 2)
+        drawWork(BoardControls::current().bm, stone::Warnlampe + (current->lafa ? 1 : 0), zellpunkt(l.pola[1]));
+    if (l.anz == 2)
+        drawWork(BoardControls::current().bm, stone::Warnlampe + (current->lafa ? 0 : 1), zellpunkt(l.pola[2]));
 }
 
 // Lightning and skull take turns on the cell the Blitz hit; after the sixth tick it is black.
 void Timer7Timer() {
     ++current->bltzzahl;
     current->bltz = !current->bltz;
-    drawWork(BoardControls::current().hlp, stone::Blitz + (current->bltz ? 1 : 0),
-             zellpunkt(current->pobl.x, current->pobl.y));
+    drawWork(BoardControls::current().hlp, stone::Blitz + (current->bltz ? 1 : 0), zellpunkt(current->pobl));
     if (current->bltzzahl > 5) {
         MainPanels::current().Timer7.setInterval(0);
+        current->blitzRuns = false;
         current->bltzzahl = 0;
         current->bltz = false;
-        paintBlack(zellpunkt(current->pobl.x, current->pobl.y));
+        paintBlack(zellpunkt(current->pobl));
     }
 }
 
 // The Wanderstein turns its arrows every tick and, unless a line is swept or a click is being
-// handled, grows restless until it takes a step.
+// handled, takes the steps the game gives it.
 void Timer8Timer() {
     BoardControls::current().bm.loadFromResource(current->wfase);
     current->wfase = current->wfase + 1 > 44 ? 41 : current->wfase + 1;
-    if (!lines().reihe && !placement().butt) {
-        current->wazahl += platform::Random(7);
-        if (current->wazahl > 16) {
-            current->wazahl = 0;
-            schritt();
-        }
+    const rules::WandersteinStep step = game::wandersteinTick(lines().reihe || placement().butt);
+    if (step.to) {
+        paintBlack(zellpunkt(*step.from));
+        gamePort().undoChanged();
     }
-    drawOnBoard(current->powa, BoardControls::current().bm);
-}
-
-void schritt() {
-    const rules::Cell from{current->powag.x, current->powag.y};
-    const std::optional<rules::Cell> to = rules::schrittZiel(state().gitter, grsse(), from, platform::Random(4));
-    if (!to) return;
-    const ui::Point next{to->X, to->Y};
-    clearCell(current->powag.x, current->powag.y);
-    current->powag = next;
-    current->powa = zellpunkt(next.x, next.y);
-    paintBlack(current->alt);
-    code(next.x, next.y) = stone::Wanderstein;
-    current->alt = current->powa;
-    withdrawUndoOf(next);
+    drawOnBoard(zellpunkt(step.game.wanderstein.powag), BoardControls::current().bm);
 }
 
 }  // namespace board

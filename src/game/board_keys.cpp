@@ -10,6 +10,7 @@
 #include "game/function_bar.h"
 #include "game/game_controls.h"
 #include "game/undo_swap.h"
+#include "game_state/game_model.h"
 #include "game_state/game_state.h"
 #include "help/help_viewer.h"
 #include "main_window/main_panels.h"
@@ -66,15 +67,15 @@ void swapFirstAvailable() {
     GameControls& f = GameControls::current();
     ui::Image* const fields[] = {&f.gg1, &f.gg2, &f.gg3};
     for (int tag = 0; tag < 3; ++tag) {
-        if (!state().zur[tag] || !fields[tag]->visible()) continue;
+        if (!model().zur[static_cast<std::size_t>(tag)]) continue;
         gg1Click(fields[tag]);
         return;
     }
 }
 
-// ZURÜCK can be pressed only while its button is on show.
-void undo() {
-    if (!GameControls::current().rck.visible()) return;
+// ZURÜCK can be pressed only while the game offers it.
+void undoKey() {
+    if (!model().undoOffered) return;
     rckMouseDown(ui::MouseButton::left, ui::shiftNone, 0, 0);
     rckMouseUp(ui::MouseButton::left, ui::shiftNone, 0, 0);
 }
@@ -124,7 +125,7 @@ void hideBoardCursor() {
 
 bool boardKeyDown(int key, ui::ShiftState) {
     if (key != ui::key::left && key != ui::key::right && key != ui::key::up && key != ui::key::down) return false;
-    if (!keysMayAct() || !state().lauf) return true;
+    if (!keysMayAct() || !model().lauf) return true;
     moveCursor((key == ui::key::right) - (key == ui::key::left), (key == ui::key::down) - (key == ui::key::up));
     return true;
 }
@@ -134,11 +135,11 @@ bool boardKeyUp(int key, ui::ShiftState shift) {
     if (!setKey && key != 'S' && key != ui::key::back && key != 'P') return false;
     if (!keysMayAct()) return true;
     if (setKey) {
-        if (state().lauf && current->shown) setStone();
+        if (model().lauf && current->shown) setStone();
     } else if (key == 'S') {
         swapFirstAvailable();
     } else if (key == ui::key::back) {
-        undo();
+        undoKey();
     } else {
         pressStart();
     }

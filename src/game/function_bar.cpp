@@ -6,7 +6,10 @@
 #include "game/exit_confirmation.h"
 #include "game/game_controls.h"
 #include "game/game_lifecycle.h"
+#include "game/swap_buttons.h"
+#include "game/undo_swap.h"
 #include "game/wall_clock.h"
+#include "game_state/game_model.h"
 #include "game_state/game_state.h"
 #include "main_window/main_panels.h"
 #include "main_window/window_layout.h"
@@ -76,10 +79,10 @@ void higMouseDown(ui::MouseButton, ui::ShiftState, int X, int Y) {
 
 void zurinfo() {
     bestlist::l6(2);
-    if (state().lauf) stopp();
+    if (model().lauf) stopp();
     bestlist::showForInformation();
     while (MainPanels::current().Panel3.visible() && !ui::app().terminated()) ui::app().handleMessage();
-    if (state().lauf) starten();
+    if (model().lauf) starten();
 }
 
 void higMouseUp(ui::MouseButton, ui::ShiftState, int X, int Y) {
@@ -96,7 +99,7 @@ void higMouseUp(ui::MouseButton, ui::ShiftState, int X, int Y) {
         stopp();
         f.eu.hide();
         pauseAfterRelease(100);
-        if (g.lauf) {
+        if (model().lauf) {
             // The confirmation answers for itself: "yes" leaves for the menu, "no" resumes.
             Forme->nurweg = 0;
             Forme->show();
@@ -104,14 +107,14 @@ void higMouseUp(ui::MouseButton, ui::ShiftState, int X, int Y) {
             leavePlayPanel();
         }
     } else if (f.ru.bounds().contains(X, Y)) {
-        if (!g.lauf) {
+        if (!model().lauf) {
             audio::sound("start");
             undlos();
         } else {
             askToEndEarly();
         }
     } else {
-        if (!g.lauf) f.ru.hide();
+        if (!model().lauf) f.ru.hide();
         f.eu.hide();
     }
 }
@@ -129,6 +132,14 @@ void higMouseMove(ui::ShiftState, int X, int Y) {
         f.Label1.hide();
         g.nozeit = false;
     }
+}
+
+void showStoneAccepted() {
+    GameControls& f = GameControls::current();
+    nozur(true);
+    if (model().undoOffered) f.rck.picture().loadFromResource("EO");
+    showUndo();
+    f.ru.hide();
 }
 
 void openPlayPanelFromMenu() {

@@ -12,6 +12,10 @@ void higMouseMove(ui::ShiftState shift, int X, int Y);
 // The score field: a look at the best list, during which a running game waits.
 void zurinfo();
 
+// An accepted click on the board: the swap fields grey while it is handled, the undo with its
+// released face as the game offers it, and START without its cover.
+void showStoneAccepted();
+
 // NEU by mouse or key: the play panel opens. The menu's hover faces go with the menu, whatever
 // the pointer does meanwhile.
 void openPlayPanelFromMenu();

@@ -6,6 +6,7 @@
 #include "game/game_lifecycle.h"
 #include "game/score.h"
 #include "game/wall_clock.h"
+#include "game_state/game_model.h"
 #include "game_state/game_state.h"
 #include "main_window/main_panels.h"
 #include "main_window/window_layout.h"
@@ -23,7 +24,8 @@ int timeTop() { return main_window::layout().tp - 215; }
 
 // Seconds tens and units first, then the minutes, each by its row in the strip.
 void drawTime() {
-    const int m = current->zeitablauf / 60, s = current->zeitablauf % 60;
+    const int zeitablauf = model().zeitablauf;
+    const int m = zeitablauf / 60, s = zeitablauf % 60;
     zeitsz(digitHeight * (s / 10));
     zeits(digitHeight * (s % 10));
     zeitmz(digitHeight * (m / 10));
@@ -54,19 +56,19 @@ void normalDigits() { current->dummy = &current->zs2; }
 
 void Timerzeit() {
     if (ui::app().terminated()) return;
-    ++current->zeitablauf;
-    board::countdown90();
-    drawTime();
-    if (current->zeitablauf == current->zeitrot) {
+    const rules::Second s = gameSecond();
+    board::showCountdown(s);
+    // From the turning second on time and score are red.
+    if (s.turnsRed) {
         current->dummy = &current->zs;
         mpunkte();
-    } else if (current->zeitablauf == current->maxzeit) {
+    }
+    drawTime();
+    if (s.timeUp) {
         audio::sound("zeit");
         MainPanels::current().Timer1.setInterval(2400);  // the best list's header starts blinking after this
         machen(true);
-        return;
     }
-    drawTime();  // in red from the turning second on
 }
 
 void Timer3Timer() {

@@ -1,14 +1,11 @@
 #pragma once
-// The game clock: the elapsed seconds of the running game, the time limit, the red last half minute,
-// and the digit pictures that the time and the score are drawn with.
+// The game clock as the player sees it: the seconds the game value counts, drawn in the digit
+// pictures that the time and the score are drawn with, red in the last half minute.
 #include "ui/picture.h"
 
 namespace game {
 
 struct ClockState {
-    int zeitablauf = 0;                  // elapsed game seconds of the current game
-    int maxzeit = 0;                     // the limit in seconds, fixed when the play panel is opened
-    int zeitrot = 0;                     // the second from which time and score are shown in red
     ui::Picture zs2;                     // digits 0..9 white on blue, 25 pixels each, top to bottom
     ui::Picture zs;                      // the same digits white on red
     const ui::Picture* dummy = nullptr;  // the strip the digits are copied from now: zs2 or zs

@@ -17,11 +17,12 @@
 #include "game/game_controls.h"
 #include "game/score.h"
 #include "game/swap_buttons.h"
+#include "game/undo_swap.h"
 #include "game/waiting.h"
+#include "game_state/game_model.h"
 #include "game_state/game_state.h"
 #include "help/help_viewer.h"
 #include "main_window/main_panels.h"
-#include "platform/random.h"
 #include "settings/settings.h"
 #include "ui/application.h"
 
@@ -80,16 +81,11 @@ void beineu() {
     grundstellung();
     GameControls::current().nouhr.setVisible(!s.uhrda);
     placeVolumeSlider(s.uhrda);
-    ClockState& c = clock();
-    c.maxzeit = s.zeit * 60;
-    c.zeitrot = c.maxzeit - 30;
     f.Panel2.show();
     f.Panel1.hide();
     f.Timer1.setOnTimer(bestlist::Timerbest);  // from now on it blinks the best list's header
     showNumberLabels();
-    board::clearGitter();
     if (!bestlist::takeInformationLook()) board::gesperrt();  // a fresh board: every cell plain
-    GameControls::current().rck.hide();
     audio::startMusic();
     const bool musicWorks = s.musik && !audio::state().offenfehler;
     AudioControls::current().schieber.setVisible(s.ton || musicWorks);
@@ -99,22 +95,17 @@ void beineu() {
 
 void undlos() {
     GameControls& f = GameControls::current();
-    GameState& g = state();
-    g.lauf = true;
+    const rules::NextStone first = beginGame();
     f.ru.picture().loadFromResource("GRO");
     f.ru.show();
     board::resetSpecialStones();
     MainPanels::current().Timer3.setOnTimer(
         Timer3Timer);  // restarts the second, so the first one ends a second from now
-    g.gesetzt = true;
     teilstellung();
     board::schwarz();
-    platform::Randomize();
-    board::beginGame();
     BoardControls::current().stein.picture().canvas().pen.width = 4;
-    board::makestein(true);
-    f.rck.hide();  // nothing to take back before the first stone
-    g.flag = false;
+    board::showNextStone(first);
+    state().flag = false;
     BoardControls::current().hlp.transparent = false;
     starten();
 }
@@ -122,32 +113,28 @@ void undlos() {
 void teilstellung() {
     BoardControls& f = BoardControls::current();
     f.L90.hide();
-    board::forgetZeitjoker();
     f.bm.transparent = false;
     normalDigits();
-    clock().zeitablauf = 0;
     zeitsz(0);
     zeits(0);
     zeitmz(0);
     zeitm(0);
-    state().punkte = 0;
     mpunkte();
 }
 
 void amende() {
     GameControls& f = GameControls::current();
-    GameState& g = state();
-    g.lauf = false;
+    endGame();
     hideBoardCursor();
     machgrau();
     f.ru.hide();
     f.ru.picture().loadFromResource("RU");
-    g.zur = {true, true, true};
     BoardControls::current().stein.hide();
-    f.rck.hide();
+    showUndo();
 }
 
 void grundstellung() {
+    prepareBoard();
     teilstellung();
     amende();
 }
@@ -164,8 +151,9 @@ void starten() {
 
 void timeraus() {
     MainPanels& f = MainPanels::current();
-    for (ui::Timer* t : {&f.Timer1, &f.Timer2, &f.Timer3, &f.Timer4, &f.Timer5, &f.Timer6, &f.Timer7, &f.Timer8})
-        t->setInterval(0);
+    for (ui::Timer* t : {&f.Timer1, &f.Timer3}) t->setInterval(0);
+    board::stopSweep();
+    board::stopSpecialStones();
 }
 
 void machen(bool pause) {

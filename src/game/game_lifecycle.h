@@ -8,10 +8,11 @@ namespace game {
 void beineu();
 // Starts a game.
 void undlos();
-// Score, time and the Zeitjoker's countdown back to the start of a game.
+// Score, time and the Zeitjoker's countdown as a game starts.
 void teilstellung();
-// Marks the game as ended.
+// Ends the game: the function bar shows no game, the hand is empty.
 void amende();
+// A fresh board with no game on it.
 void grundstellung();
 // Pauses the running game: the game clock and the endless animations stand still.
 void stopp();

@@ -11,6 +11,7 @@
 #include "game/function_bar.h"
 #include "game/game_controls.h"
 #include "game/game_lifecycle.h"
+#include "game_state/game_model.h"
 #include "game_state/game_state.h"
 #include "main_window/main_panels.h"
 #include "settings/settings.h"
@@ -46,7 +47,7 @@ void escape() {
             bestlist::reopenNameEntry();
         else
             bestlist::p3();
-    } else if (state().lauf) {
+    } else if (model().lauf) {
         // While the question is up it has the keyboard; the game stays paused until it is answered.
         if (exitConfirmationShown())
             Forme->raise();

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "game/game_clock.h"
+#include "game_state/game_model.h"
 #include "game_state/game_state.h"
 #include "main_window/window_layout.h"
 
@@ -10,9 +11,8 @@ namespace game {
 
 void mpunkte() {
     GameState& g = state();
-    if (g.punkte < 0) g.punkte = 0;
     char text[16];
-    std::snprintf(text, sizeof text, "%.5d", g.punkte);
+    std::snprintf(text, sizeof text, "%.5d", model().punkte);
     const int lft = main_window::layout().lft;
     const int top = main_window::layout().tp - beipunkte;
     g.purect = ui::Rect{lft + 29, top, lft + 129, main_window::layout().tp - 252};

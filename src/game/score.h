@@ -5,7 +5,7 @@ namespace game {
 // Distance of the score field's top above the function bar's anchor.
 constexpr int beipunkte = 277;
 
-// Keeps the score from going below 0 and draws it with at least five digits.
+// Draws the score with at least five digits.
 void mpunkte();
 
 }  // namespace game

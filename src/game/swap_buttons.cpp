@@ -1,7 +1,7 @@
 #include "game/swap_buttons.h"
 
 #include "game/game_controls.h"
-#include "game_state/game_state.h"
+#include "game_state/game_model.h"
 
 namespace game {
 
@@ -11,7 +11,8 @@ void nozur(bool akt) {
         return;
     }
     ui::Image* fields[3] = {&GameControls::current().gg1, &GameControls::current().gg2, &GameControls::current().gg3};
-    for (int i = 0; i < 3; ++i) fields[i]->picture().loadFromResource(state().zur[i] ? "GGN" : "GRT");
+    for (int i = 0; i < 3; ++i)
+        fields[i]->picture().loadFromResource(model().zur[static_cast<std::size_t>(i)] ? "GGN" : "GRT");
 }
 
 }  // namespace game

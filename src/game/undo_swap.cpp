@@ -5,6 +5,7 @@
 #include "game/exit_confirmation.h"
 #include "game/game_controls.h"
 #include "game/score.h"
+#include "game_state/game_model.h"
 #include "game_state/game_state.h"
 
 namespace game {
@@ -14,48 +15,42 @@ void machgrau() {
         field->picture().loadFromResource("GGR");
 }
 
+void showUndo() { GameControls::current().rck.setVisible(model().undoOffered); }
+
 namespace {
 
-// Neither correction may act while no game runs, while a placement is being processed, while the
-// game waits for the exit confirmation's answer, or while the undo is already used up.
-bool undoAllowed() {
-    const GameState& g = state();
-    return g.lauf && !g.aktion && !exitConfirmationShown() && board::generator().rcksetzer == 0;
+// Neither correction may act while a placement is being processed or while the game waits for the
+// exit confirmation's answer; the rules decide the rest.
+bool correctionsWait() { return state().aktion || exitConfirmationShown(); }
+
+// The correction's sound, the new stone in hand and the score it cost.
+void showCorrection(const rules::NextStone& next) {
+    audio::sound("zur");
+    board::showNextStone(next);
+    mpunkte();
 }
 
 }  // namespace
 
 void rckMouseDown(ui::MouseButton, ui::ShiftState, int, int) {
-    if (!undoAllowed()) return;
+    if (correctionsWait() || !rules::undoPossible(model())) return;
     GameControls::current().rck.picture().loadFromResource("EU");
 }
 
 void rckMouseUp(ui::MouseButton, ui::ShiftState, int, int) {
-    if (!undoAllowed()) return;
-    audio::sound("zur");
-    board::takeBackNext();
-    board::makestein(true);
-    state().punkte -= 5;
-    mpunkte();
-    GameControls::current().rck.hide();
+    if (correctionsWait()) return;
+    if (const std::optional<rules::NextStone> next = undo()) showCorrection(*next);
 }
 
 void gg1Click(ui::Control* sender) {
-    GameState& g = state();
-    if (!g.lauf || g.aktion || exitConfirmationShown()) return;
-    if (board::isSpecial(board::generator().merkfarbe)) return;
+    if (correctionsWait()) return;
     const int tag = swapTag(sender);
-    if (tag < 0 || !g.zur[tag]) return;
-    const bool undoOffered = GameControls::current().rck.visible();
-    audio::sound("zur");
+    const std::optional<rules::NextStone> next = swap(tag);
+    if (!next) return;
     ui::Image* const fields[] = {&GameControls::current().gg1, &GameControls::current().gg2,
                                  &GameControls::current().gg3};
     fields[tag]->picture().loadFromResource("GRT");
-    g.zur[tag] = false;
-    board::makestein(false);
-    GameControls::current().rck.setVisible(!g.gesetzt && undoOffered);
-    g.punkte -= 3;
-    mpunkte();
+    showCorrection(*next);
 }
 
 }  // namespace game

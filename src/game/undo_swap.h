@@ -7,6 +7,9 @@
 
 namespace game {
 
+// The undo button as the game offers it.
+void showUndo();
+
 void rckMouseDown(ui::MouseButton button, ui::ShiftState shift, int x, int y);
 void rckMouseUp(ui::MouseButton button, ui::ShiftState shift, int x, int y);
 // A click on one of the swap fields; `sender` tells which one.

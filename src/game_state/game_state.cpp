@@ -1,4 +1,6 @@
 #include "game_state/game_state.h"
+
+#include "game_state/game_model.h"
 #include "platform/run_state.h"
 
 namespace game {
@@ -9,16 +11,12 @@ platform::RunState<GameState> current;
 
 GameState& state() { return *current; }
 
-void addPoints(int n) { current->punkte += n; }
-
-void stoneSet(bool special) { current->gesetzt = special; }
-
 void setAktion(bool running) { current->aktion = running; }
 
 void holdDateLine(bool held) { current->nozeit = held; }
 
 void abandonGame() {
-    current->lauf = false;
+    giveUp();
     current->aktion = false;
 }
 

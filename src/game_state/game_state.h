@@ -1,5 +1,6 @@
 #pragma once
-// The flags of a game that the other parts test before they act, and the score.
+// The flags of the play panel's flow that the other parts test before they act. What the rules
+// decide about the game itself is the game value of game_model.h.
 #include <array>
 
 #include "ui/geometry.h"
@@ -7,26 +8,18 @@
 namespace game {
 
 struct GameState {
-    bool lauf = false;                             // a game runs: START was pressed and the game has not ended
-    bool aktion = false;                           // an accepted click's consequences are being processed
-    bool warten = true;                            // the game clock is halted: no game runs, or it is paused
-    bool gesetzt = false;                          // no stone set yet in this game, or the last one set was special
-    bool flag = false;                             // the end of a game is being handled
-    bool ganzneu = false;                          // the board is fresh: prepared, no game played on it yet
-    int punkte = 0;                                // score of the current or last game, never below 0 once shown
-    std::array<bool, 3> zur{false, false, false};  // swaps still available in this game
-    int rang = 11;                                 // place the last game reached in the best list
-    ui::Rect purect{};                             // the score field of the function bar, which opens the best list
-    bool nozeit = true;                            // a hint stands in Label1, so the date line must not overwrite it
+    bool aktion = false;   // an accepted click's consequences are being processed
+    bool warten = true;    // the game clock is halted: no game runs, or it is paused
+    bool flag = false;     // the end of a game is being handled
+    bool ganzneu = false;  // the board is fresh: prepared, no game played on it yet
+    int rang = 11;         // place the last game reached in the best list
+    ui::Rect purect{};     // the score field of the function bar, which opens the best list
+    bool nozeit = true;    // a hint stands in Label1, so the date line must not overwrite it
 };
 
 GameState& state();
 
 // What other parts of the program change of a game goes through these.
-// Points won or lost: a stone set, a line swept, a Blitz; mpunkte shows them.
-void addPoints(int n);
-// A stone was set; after a special one there is nothing to take back.
-void stoneSet(bool special);
 // The consequences of an accepted click (a placement, a sweep) are being processed, or are over.
 void setAktion(bool running);
 // A hint of its own (the volume's) stands in Label1 and holds the date line back while it shows.

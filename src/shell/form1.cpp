@@ -14,6 +14,7 @@
 #include "game/keyboard.h"
 #include "game/score.h"
 #include "game/swap_buttons.h"
+#include "game/undo_swap.h"
 #include "main_window/window_layout.h"
 #include "menu/grade.h"
 #include "menu/menu_display.h"
@@ -48,8 +49,8 @@ TForm1::TForm1()
     };
     // The player has taken the mouse again: the keyboard's frame goes.
     feld.onMouseMove = [](ui::ShiftState, int, int) { game::hideBoardCursor(); };
-    board::gamePort() = {.rck = &rck,
-                         .ru = &ru,
+    board::gamePort() = {.stoneAccepted = game::showStoneAccepted,
+                         .undoChanged = game::showUndo,
                          .mpunkte = game::mpunkte,
                          .nozur = game::nozur,
                          .exitConfirmationShown = exitConfirmationShown};
@@ -61,7 +62,7 @@ TForm1::TForm1()
 
 TForm1::~TForm1() {
     // A test may build the next window before this one goes; the port is then the new window's.
-    if (board::gamePort().rck == &rck) board::gamePort() = {};
+    if (Form1 == this) board::gamePort() = {};
     if (Form1 == this) Form1 = nullptr;
 }
 

@@ -8,6 +8,7 @@
 #include "audio/sound.h"
 #include "audio/track_files.h"
 #include "game/game_lifecycle.h"
+#include "game_state/game_model.h"
 #include "game_state/game_state.h"
 #include "platform/run_state.h"
 #include "platform/screen_saver.h"
@@ -54,7 +55,7 @@ void ringMouseUp() {
 
 void minimieren() {
     audio::sound("blub");
-    minimise->resumeGame = game::state().lauf && !game::state().warten;
+    minimise->resumeGame = game::model().lauf && !game::state().warten;
     game::stopp();
     ui::app().minimize();
     audio::musikaus();
@@ -65,7 +66,7 @@ void MyRestore() {
     ui::app().sleep(200);
     guardedGroup(audio::resumeMusic);  // the game goes on even when the music cannot
     audio::sound("blub");
-    if (game::state().lauf && std::exchange(minimise->resumeGame, false)) game::starten();
+    if (game::model().lauf && std::exchange(minimise->resumeGame, false)) game::starten();
 }
 
 void screenSaverFollows(bool gameActive) {

@@ -16,6 +16,7 @@
 #include "rules/utf8_text.h"
 #include "settings/ini_file.h"
 #include "settings/settings.h"
+#include "staged_game.h"
 
 // A row as it reads back from the file: filled with middle dots to 45 characters.
 inline std::string withDots(std::string row) {
@@ -32,7 +33,7 @@ protected:
         endRunningGameWith(punkte);
     }
     void endRunningGameWith(int punkte) {
-        game::state().punkte = punkte;
+        stage([&](rules::Game& g) { g.punkte = punkte; });
         probeAt(100, [this] { forme->keyUp(ui::key::enter, ui::shiftNone); });
         clickPanel(spot::start);
         ASSERT_TRUE(form->Panel3.visible());

@@ -6,6 +6,7 @@
 
 #include "bestlist/best_list_scenario.h"
 #include "board/board.h"
+#include "staged_game.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ TEST_F(BestListPanel, TheStatusLineShowsEachModeWithItsColourAndPlace) {
     for (const StatusCase& c : statusCases) {
         SCOPED_TRACE(c.name);
         game::state().rang = c.rang;
-        game::state().punkte = c.punkte;
+        stage([&](rules::Game& g) { g.punkte = c.punkte; });
         form->Edit1.show();
         bestlist::l6(c.korr);
         const ui::Label& line = form->Label6;
@@ -143,7 +144,7 @@ TEST_F(BestListPanel, InformationOnTheIdlePanelClosesWithTheButtonAndOffersNoEnt
     });
     clickPanel(spot::score);
     EXPECT_FALSE(form->Panel3.visible());
-    EXPECT_FALSE(game::state().lauf);
+    EXPECT_FALSE(game::model().lauf);
     EXPECT_TRUE(game::state().warten);
 }
 

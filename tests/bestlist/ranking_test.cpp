@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "bestlist/best_list_scenario.h"
+#include "staged_game.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ TEST_F(Ranking, EachScoreTakesItsPlaceAndTheRowsBelowMoveDownByOne) {
             form->rowLabel(i).setCaption(listedRow(i, c.list[i - 1]));
             file.aop[i - 1] = c.list[i - 1];
         }
-        game::state().punkte = c.punkte;
+        stage([&](rules::Game& g) { g.punkte = c.punkte; });
 
         EXPECT_EQ(bestlist::einordnen(), c.result);
 
@@ -92,7 +93,7 @@ TEST_F(Ranking, ANewBestScoreMovesEveryRowDownAndDropsTheLastOne) {
         form->rowLabel(i).setCaption(filledRow(i, 1000 - 10 * i, "Spieler " + std::to_string(i)));
         bestlist::fileState().aop[i - 1] = 1000 - 10 * i;
     }
-    game::state().punkte = 5000;
+    stage([&](rules::Game& g) { g.punkte = 5000; });
     EXPECT_EQ(bestlist::einordnen(), 0);
     EXPECT_EQ(row(1), " 1 05000");
     EXPECT_EQ(row(2), filledRow(2, 990, "Spieler 1"));

@@ -16,12 +16,15 @@
 #include "board/special_stones.h"
 #include "board/stone_generator.h"
 #include "board/stone_painters.h"
+#include "game/game_lifecycle.h"
+#include "game_state/game_model.h"
 #include "game_state/game_state.h"
 #include "main_window/window_layout.h"
 #include "platform/random.h"
 #include "settings/settings.h"
 #include "shell/form1.h"
 #include "shell/program_state.h"
+#include "staged_game.h"
 #include "ui/application.h"
 #include "ui/clock.h"
 #include "ui/timer.h"
@@ -51,43 +54,41 @@ public:
     // A running game on an empty black board of `size` cells; the first stone is in hand.
     void startGame(int size = 10, std::uint32_t seed = 1) {
         // The game before, if any, has ended: every timer stopped.
-        for (ui::Timer* t : {&form->Timer1, &form->Timer2, &form->Timer3, &form->Timer4, &form->Timer5, &form->Timer6,
-                             &form->Timer7, &form->Timer8})
-            t->setInterval(0);
+        game::timeraus();
         settings::state().grsse = size;
         const int W = size * board::mmm + board::cellOffset;
         form->feld.picture().setSize(W, W);
         form->feld.setPosition((1000 - 220 - W) / 2, main_window::layout().tp - 454 + 25 * (10 - size));
-        board::clearGitter();
         for (int X = 0; X < size; ++X)
             for (int Y = 0; Y < size; ++Y) board::paintBlack(board::zellpunkt(X, Y));
-        game::GameState& g = game::state();
-        g.lauf = true;
-        g.warten = false;
-        g.gesetzt = true;
-        g.zur = {true, true, true};
+        game::state().warten = false;
         form->stein.picture().canvas().pen.width = 4;
         board::resetSpecialStones();
-        board::beginGame();
+        // START with the options of the settings, from the seed rather than the clock.
+        game::prepareBoard();
         platform::RandSeed(seed);
-        board::makestein(true);
-        form->rck.hide();  // nothing to take back before the first stone is set
+        const rules::NextStone first = rules::newGame(game::model(), game::model().setup, platform::Random);
+        game::resume(first.game);
+        board::showNextStone(first);
     }
 
     // Puts a stone into the hand as the generator would have drawn it.
     void hand(int code, int pattern = 1) {
-        board::GeneratorState& gen = board::generator();
         const bool special = board::isSpecial(code);
-        board::state().wert = {static_cast<std::int8_t>(code), static_cast<std::int8_t>(pattern)};
-        gen.rrr = special ? board::keinMuster : pattern - 1;
-        gen.merkfarbe = static_cast<std::int8_t>(code);
-        if (!special) gen.merkwert = pattern - 1;
+        stage([&](rules::Game& g) {
+            g.wert = {static_cast<std::int8_t>(code), static_cast<std::int8_t>(pattern)};
+            g.rrr = special ? board::keinMuster : pattern - 1;
+            g.merkfarbe = code;
+            if (!special) g.merkwert = pattern - 1;
+            if (code == board::stone::Zeitjoker) {
+                g.zeitjoker.z90 = 90;
+                g.zeitjoker.f90 = 11;
+            }
+        });
         form->stein.picture().loadFromResource(code);
         if (!special) board::paintPattern(form->stein.picture().canvas(), pattern - 1);
         form->stein.show();
         if (code == board::stone::Zeitjoker) {
-            board::specials().z90 = 90;
-            board::specials().f90 = 11;
             form->L90.setCaption("90");
             form->L90.show();
         }
@@ -95,7 +96,9 @@ public:
 
     // Lays a stone into the board, values and picture.
     void put(int X, int Y, int code, int pattern = 1) {
-        board::state().gitter[X][Y] = {static_cast<std::int8_t>(code), static_cast<std::int8_t>(pattern), 0};
+        stage([&](rules::Game& g) {
+            g.gitter[X][Y] = {static_cast<std::int8_t>(code), static_cast<std::int8_t>(pattern), 0};
+        });
         board::drawOnBoard(board::zellpunkt(X, Y), ui::Picture::fromResource(code));
     }
 

@@ -2,6 +2,7 @@
 // ticking on Timer3.
 #include "board_scenario.h"
 #include "game/game_lifecycle.h"
+#include "staged_game.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ TEST_F(GameFlowTest, ZeitjokerCountsGameSecondsAndHoldsDuringAPause) {
 TEST_F(GameFlowTest, PauseHoldsWheelsLampsAndWandersteinButNotABlitz) {
     settings::state().rad = true;
     play();
-    board::specials().welches = 1;
+    stage([](rules::Game& g) { g.jokers.welches = 1; });
     hand(stone::Joker);
     click(0, 0);
     hand(stone::Warnlampe);
@@ -46,20 +47,21 @@ TEST_F(GameFlowTest, PauseHoldsWheelsLampsAndWandersteinButNotABlitz) {
     put(3, 3, stone::rot, 1);
     game::stopp();
     const board::SpecialState before = board::specials();
+    const rules::Cell wandersteinBefore = game::model().wanderstein.powag;
     hand(stone::Blitz);
     click(3, 3);  // set while paused: its animation still runs to its end
     runFor(10 * 1000);
     const board::SpecialState& after = board::specials();
-    EXPECT_EQ(after.radl[1].phase, before.radl[1].phase);
+    EXPECT_EQ(after.radPhase[1], before.radPhase[1]);
     EXPECT_EQ(after.lafa, before.lafa);
     EXPECT_EQ(after.wfase, before.wfase);
-    EXPECT_EQ(after.powag, before.powag);
+    EXPECT_EQ(game::model().wanderstein.powag, wandersteinBefore);
     EXPECT_EQ(form->Timer7.interval(), 0);
     EXPECT_TRUE(cellBlack(3, 3));
     game::starten();
     runFor(2 * 1000);
     EXPECT_NE(board::specials().wfase, before.wfase);
-    EXPECT_NE(board::specials().radl[1].phase, before.radl[1].phase);
+    EXPECT_NE(board::specials().radPhase[1], before.radPhase[1]);
 }
 
 }  // namespace

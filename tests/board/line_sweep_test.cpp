@@ -1,6 +1,7 @@
 // Completed rows and columns on the real main window: the star wave on Timer2, the score, the
 // clearing, and the stones that stay or go with a line.
 #include "board_scenario.h"
+#include "staged_game.h"
 
 #include <algorithm>
 
@@ -44,10 +45,10 @@ TEST_F(LineSweepTest, FullRowOnEightCellsSweepsInSixteenTicksScoresFiftyAndIsCle
 
     EXPECT_EQ(clock.now() - start, 150u + 16 * 80) << "150 ms pause, then 16 ticks of 80 ms";
     EXPECT_EQ(board::lines().fase, 16);
-    EXPECT_EQ(game::state().punkte, 51);
+    EXPECT_EQ(game::model().punkte, 51);
     EXPECT_EQ(form->Timer2.interval(), 0);
     for (int X = 0; X < 8; ++X) {
-        EXPECT_EQ(board::state().gitter[X][2], (std::array<std::int8_t, 3>{0, 0, 0})) << X;
+        EXPECT_EQ(game::model().gitter[X][2], (std::array<std::int8_t, 3>{0, 0, 0})) << X;
         EXPECT_TRUE(cellBlack(X, 2)) << "the last phase is plain black, cell " << X;
     }
     EXPECT_TRUE(reiheDuring);
@@ -63,7 +64,7 @@ TEST_F(LineSweepTest, FullRowOnEightCellsSweepsInSixteenTicksScoresFiftyAndIsCle
     EXPECT_TRUE(form->stein.visible());
     EXPECT_FALSE(form->rck.visible());
     EXPECT_EQ(form->Panel2.cursor, pointer::playPanel);
-    EXPECT_EQ(board::lines().wr, -1);
+    EXPECT_EQ(game::model().linien.wr, -1);
 }
 
 struct SizeCase {
@@ -79,7 +80,7 @@ TEST_P(SweepLengthTest, ColumnSweepLastsEightTicksMoreThanTheBoardHasCells) {
     const std::uint64_t start = clock.now();
     click(1, 0);
     EXPECT_EQ(clock.now() - start, 120u + GetParam().ticks * 80u);
-    EXPECT_EQ(game::state().punkte, 51);
+    EXPECT_EQ(game::model().punkte, 51);
     for (int Y = 0; Y < GetParam().grsse; ++Y) EXPECT_EQ(board::code(1, Y), stone::leer);
 }
 
@@ -101,7 +102,7 @@ TEST_F(LineSweepTest, RowAndColumnThroughOneStoneScoreTwiceAndTheCrossingShowsTh
     });
     const std::uint64_t start = clock.now();
     click(4, 3);
-    EXPECT_EQ(game::state().punkte, 1 + 50 + 50);
+    EXPECT_EQ(game::model().punkte, 1 + 50 + 50);
     EXPECT_EQ(clock.now() - start, 150u + 16 * 80 + 120 + 16 * 80);
     EXPECT_TRUE(starShown);
     EXPECT_TRUE(stoneAroundStar) << "the crossing cell gets no phase of the row's wave";
@@ -117,18 +118,18 @@ TEST_F(LineSweepTest, ZeitjokerInAFullRowStaysKeepsCountingAndDecaysAtItsOwnTime
     fillRow(5, {3, 7});
     hand(stone::Zeitjoker);
     click(3, 5);
-    for (int i = 0; i < 10; ++i) board::countdown90();
+    for (int i = 0; i < 10; ++i) board::showCountdown(game::gameSecond());
     hand(stone::rot, 1);
     click(7, 5);
 
-    EXPECT_EQ(game::state().punkte, 2 + 50);
+    EXPECT_EQ(game::model().punkte, 2 + 50);
     EXPECT_EQ(board::code(3, 5), stone::Zeitjoker);
     EXPECT_TRUE(cellShows(3, 5, stone::Zeitjoker)) << "the wave passes over it";
-    EXPECT_TRUE(board::specials().a90);
+    EXPECT_TRUE(game::model().zeitjoker.a90);
     EXPECT_TRUE(form->L90.visible());
     for (int X : {0, 1, 2, 4, 5, 6, 7}) EXPECT_EQ(board::code(X, 5), stone::leer) << X;
 
-    for (int i = 0; i < 80; ++i) board::countdown90();
+    for (int i = 0; i < 80; ++i) board::showCountdown(game::gameSecond());
     EXPECT_EQ(form->L90.caption(), "00");
     runUntil([&] { return form->Timer5.interval() == 0; });
     EXPECT_EQ(board::code(3, 5), stone::leer);
@@ -138,7 +139,7 @@ TEST_F(LineSweepTest, JokerInAFullRowIsClearedAndItsWheelSlotFreed) {
     settings::state().rad = true;
     startGame(8, 5);
     fillRow(1, {2, 7});
-    board::specials().welches = 2;  // two Jokers drawn so far
+    stage([](rules::Game& g) { g.jokers.welches = 2; });  // two Jokers drawn so far
     hand(stone::Joker);
     click(2, 1);
     hand(stone::Joker);
@@ -147,27 +148,27 @@ TEST_F(LineSweepTest, JokerInAFullRowIsClearedAndItsWheelSlotFreed) {
     hand(stone::rot, 1);
     click(7, 1);
 
-    const board::SpecialState& sp = board::specials();
-    EXPECT_EQ(board::state().gitter[2][1], (std::array<std::int8_t, 3>{0, 0, 0}));
-    EXPECT_EQ(sp.welches3[1], 0);
-    EXPECT_EQ(sp.radl[1].wxx, 0);
-    EXPECT_EQ(sp.radl[1].platz, board::keine);
-    EXPECT_EQ(sp.welches, 1);
-    EXPECT_EQ(sp.welches3[2], 1) << "the other Joker keeps its slot";
+    const rules::JokerState& j = game::model().jokers;
+    EXPECT_EQ(game::model().gitter[2][1], (std::array<std::int8_t, 3>{0, 0, 0}));
+    EXPECT_FALSE(j.welches3[1]);
+    EXPECT_EQ(j.welches, 1);
+    EXPECT_TRUE(j.welches3[2]) << "the other Joker keeps its slot";
     EXPECT_EQ(form->Timer4.interval(), 75) << "the wheels turn while a Joker is in play";
-    EXPECT_EQ(board::welchesfrei(), 1) << "the freed slot is handed out again";
+    hand(stone::Joker);
+    click(4, 4);
+    EXPECT_EQ(j.pora[1], (rules::Cell{4, 4})) << "the freed slot is handed out again";
 }
 
 TEST_F(LineSweepTest, WheelTimerStopsWithTheLastJoker) {
     settings::state().rad = true;
     startGame(8, 6);
     fillColumn(0, {4, 7});
-    board::specials().welches = 1;
+    stage([](rules::Game& g) { g.jokers.welches = 1; });
     hand(stone::Joker);
     click(0, 4);
     hand(stone::rot, 3);
     click(0, 7);
-    EXPECT_EQ(board::specials().welches, 0);
+    EXPECT_EQ(game::model().jokers.welches, 0);
     EXPECT_EQ(form->Timer4.interval(), 0);
 }
 
@@ -187,7 +188,7 @@ TEST_P(LineBlockerTest, RowWithItIsNeverComplete) {
     hand(stone::rot, 1);
     const std::uint64_t start = clock.now();
     click(7, 0);
-    EXPECT_EQ(game::state().punkte, 1);
+    EXPECT_EQ(game::model().punkte, 1);
     EXPECT_EQ(clock.now() - start, 0u) << "no sweep";
     EXPECT_EQ(board::code(7, 0), stone::rot);
     EXPECT_EQ(board::code(2, 0), GetParam().code);
@@ -207,7 +208,7 @@ TEST_F(LineSweepTest, LowestRowAndColumnAreTakenOnePerCheck) {
     click(3, 5);
     EXPECT_EQ(board::code(0, 2), stone::leer) << "row 2 was the lowest complete row";
     EXPECT_EQ(board::code(0, 5), stone::rot) << "row 5 waits for the next check";
-    EXPECT_EQ(game::state().punkte, 51);
+    EXPECT_EQ(game::model().punkte, 51);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include "board/board.h"
 #include "board/lines.h"
 #include "settings/settings.h"
+#include "shell/program_state.h"
+#include "staged_game.h"
 
 namespace {
 
@@ -19,8 +21,7 @@ struct LineCase {
 class LineTest : public ::testing::TestWithParam<LineCase> {
 protected:
     void SetUp() override {
-        board::resetState();
-        settings::resetState();
+        resetProgramState();
         settings::state().grsse = GetParam().grsse;
     }
 };
@@ -29,7 +30,7 @@ TEST_P(LineTest, RowIsCompleteWithoutEmptyCellWarnlampeOrWanderstein) {
     const LineCase& c = GetParam();
     const int row = 3;
     for (int X = 0; X < static_cast<int>(c.codes.size()); ++X)
-        board::code(X, row) = static_cast<std::int8_t>(c.codes[X]);
+        stage([&](rules::Game& g) { g.gitter[X][row][rules::kCode] = static_cast<std::int8_t>(c.codes[X]); });
     EXPECT_EQ(board::waagerecht(row), c.complete ? row : -1) << c.what;
     EXPECT_EQ(board::senkrecht(row), -1) << "a full row fills no column";
 }
@@ -38,7 +39,7 @@ TEST_P(LineTest, ColumnIsCompleteWithoutEmptyCellWarnlampeOrWanderstein) {
     const LineCase& c = GetParam();
     const int column = 6;
     for (int Y = 0; Y < static_cast<int>(c.codes.size()); ++Y)
-        board::code(column, Y) = static_cast<std::int8_t>(c.codes[Y]);
+        stage([&](rules::Game& g) { g.gitter[column][Y][rules::kCode] = static_cast<std::int8_t>(c.codes[Y]); });
     EXPECT_EQ(board::senkrecht(column), c.complete ? column : -1) << c.what;
     EXPECT_EQ(board::waagerecht(column), -1) << "a full column fills no row";
 }

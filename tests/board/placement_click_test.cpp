@@ -1,5 +1,6 @@
 // The road of a click on the board: what refuses it, and what an accepted click does.
 #include "board_scenario.h"
+#include "staged_game.h"
 
 namespace {
 
@@ -7,8 +8,7 @@ namespace stone = board::stone;
 
 // Everything a click could change.
 struct Snapshot {
-    board::BoardState board;
-    board::GeneratorState generator;
+    rules::Game game;
     board::SpecialState specials;
     bool butt, reihe, aktion, gesetzt, steinVisible, rckVisible;
     int punkte;
@@ -17,16 +17,15 @@ struct Snapshot {
 
     static Snapshot take() {
         const TForm1& f = *Form1;
-        return Snapshot{board::state(),
-                        board::generator(),
+        return Snapshot{game::model(),
                         board::specials(),
                         board::placement().butt,
                         board::lines().reihe,
                         game::state().aktion,
-                        game::state().gesetzt,
+                        game::model().gesetzt,
                         f.stein.visible(),
                         f.rck.visible(),
-                        game::state().punkte,
+                        game::model().punkte,
                         {f.Timer1.interval(), f.Timer2.interval(), f.Timer3.interval(), f.Timer4.interval(),
                          f.Timer5.interval(), f.Timer6.interval(), f.Timer7.interval(), f.Timer8.interval()},
                         f.feld.picture()};
@@ -43,17 +42,18 @@ bool samePixels(const ui::Picture& a, const ui::Picture& b) {
 
 void expectUnchanged(const Snapshot& before, const char* what) {
     const Snapshot after = Snapshot::take();
-    EXPECT_EQ(after.board.gitter, before.board.gitter) << what;
-    EXPECT_EQ(after.board.wert, before.board.wert) << what;
-    EXPECT_EQ(after.board.mx, before.board.mx) << what;
-    EXPECT_EQ(after.board.my, before.board.my) << what;
-    EXPECT_EQ(after.generator.gleich, before.generator.gleich) << what;
-    EXPECT_EQ(after.generator.rrr, before.generator.rrr) << what;
-    EXPECT_EQ(after.generator.merkfarbe, before.generator.merkfarbe) << what;
-    EXPECT_EQ(after.specials.anz, before.specials.anz) << what;
-    EXPECT_EQ(after.specials.welches3, before.specials.welches3) << what;
-    EXPECT_EQ(after.specials.a90, before.specials.a90) << what;
-    EXPECT_EQ(after.specials.wada, before.specials.wada) << what;
+    EXPECT_EQ(after.game.gitter, before.game.gitter) << what;
+    EXPECT_EQ(after.game.wert, before.game.wert) << what;
+    EXPECT_EQ(after.game.last, before.game.last) << what;
+    EXPECT_EQ(after.game.gleich, before.game.gleich) << what;
+    EXPECT_EQ(after.game.rrr, before.game.rrr) << what;
+    EXPECT_EQ(after.game.merkfarbe, before.game.merkfarbe) << what;
+    EXPECT_EQ(after.game.lampen.anz, before.game.lampen.anz) << what;
+    EXPECT_EQ(after.game.jokers.welches3, before.game.jokers.welches3) << what;
+    EXPECT_EQ(after.game.zeitjoker.a90, before.game.zeitjoker.a90) << what;
+    EXPECT_EQ(after.game.wanderstein.wada, before.game.wanderstein.wada) << what;
+    EXPECT_EQ(after.game.undoOffered, before.game.undoOffered) << what;
+    EXPECT_EQ(after.specials.blitzRuns, before.specials.blitzRuns) << what;
     EXPECT_EQ(after.butt, before.butt) << what;
     EXPECT_EQ(after.reihe, before.reihe) << what;
     EXPECT_EQ(after.aktion, before.aktion) << what;
@@ -85,7 +85,7 @@ TEST_P(RefusedClickTest, ChangesNothingAtAll) {
     // A game in progress: one stone set already, the undo on offer.
     hand(stone::gruen, 2);
     click(0, 9);
-    game::state().punkte = 7;
+    stage([](rules::Game& g) { g.punkte = 7; });
     hand(c.handCode, c.handPattern);
     c.arrange(*this);
     const Snapshot before = Snapshot::take();
@@ -100,8 +100,9 @@ INSTANTIATE_TEST_SUITE_P(
                     ui::MouseButton::right},
         RefusedCase{"middle button", stone::rot, 1, [](BoardScenario&) {}, centre(4, 4).x, centre(4, 4).y,
                     ui::MouseButton::middle},
-        RefusedCase{"no game running", stone::rot, 1, [](BoardScenario&) { game::state().lauf = false; },
-                    centre(4, 4).x, centre(4, 4).y},
+        RefusedCase{"no game running", stone::rot, 1,
+                    [](BoardScenario&) { stage([](rules::Game& g) { g.lauf = false; }); }, centre(4, 4).x,
+                    centre(4, 4).y},
         RefusedCase{"a line sweep runs", stone::rot, 1, [](BoardScenario&) { board::lines().reihe = true; },
                     centre(4, 4).x, centre(4, 4).y},
         RefusedCase{"another click is processed", stone::rot, 1, [](BoardScenario&) { board::placement().butt = true; },
@@ -141,14 +142,13 @@ TEST_F(ClickTest, AcceptedStoneScoresIsWrittenAndCopiedAndTheNextStoneComes) {
     const ui::Picture inHand = form->stein.picture();
     click(5, 3);
 
-    const board::BoardState& b = board::state();
+    const rules::Game& b = game::model();
     EXPECT_EQ(b.gitter[5][3], (std::array<std::int8_t, 3>{stone::rot, 1, 0}));
-    EXPECT_EQ(b.mx, 5);
-    EXPECT_EQ(b.my, 3);
-    EXPECT_EQ(game::state().punkte, 1);
-    EXPECT_EQ(board::generator().gleich, 1);
+    EXPECT_EQ(b.last, (rules::Cell{5, 3}));
+    EXPECT_EQ(game::model().punkte, 1);
+    EXPECT_EQ(game::model().gleich, 1);
     EXPECT_TRUE(cellShows(5, 3, inHand));
-    EXPECT_FALSE(game::state().gesetzt);
+    EXPECT_FALSE(game::model().gesetzt);
     EXPECT_FALSE(game::state().aktion);
     EXPECT_FALSE(board::placement().butt);
     EXPECT_FALSE(board::lines().reihe);
@@ -157,7 +157,7 @@ TEST_F(ClickTest, AcceptedStoneScoresIsWrittenAndCopiedAndTheNextStoneComes) {
     EXPECT_TRUE(board::isRegular(b.wert[0]));
     EXPECT_NE(b.wert[0], stone::rot);
     EXPECT_NE(b.wert[1], 1);
-    EXPECT_EQ(b.wert[1], board::generator().rrr + 1);
+    EXPECT_EQ(b.wert[1], game::model().rrr + 1);
     EXPECT_TRUE(form->rck.visible());
     EXPECT_TRUE(samePixels(form->rck.picture(), ui::Picture::fromResource("EO")));
     EXPECT_TRUE(samePixels(form->gg1.picture(), ui::Picture::fromResource("GGN")));
@@ -181,18 +181,18 @@ TEST_F(ClickTest, CornerOfAnEmptyBoardAndEdgePixelsSelectTheirCells) {
 TEST_F(ClickTest, BlitzBesideAWarnlampeIsAcceptedScoresNothingAndLeavesABlackCell) {
     startGame(10, 4);
     put(5, 4, stone::Warnlampe, 1);
-    game::state().punkte = 7;
+    stage([](rules::Game& g) { g.punkte = 7; });
     hand(stone::Blitz);
     const std::uint64_t before = clock.now();
     click(4, 4);
-    EXPECT_EQ(game::state().punkte, 7);
-    EXPECT_EQ(board::state().gitter[4][4], (std::array<std::int8_t, 3>{0, 0, 0}));
+    EXPECT_EQ(game::model().punkte, 7);
+    EXPECT_EQ(game::model().gitter[4][4], (std::array<std::int8_t, 3>{0, 0, 0}));
     EXPECT_TRUE(cellBlack(4, 4));
     EXPECT_GE(clock.now() - before, 420u) << "the next stone waits for the Blitz animation";
     EXPECT_EQ(form->Timer7.interval(), 0);
-    EXPECT_TRUE(game::state().gesetzt);
+    EXPECT_TRUE(game::model().gesetzt);
     EXPECT_FALSE(form->rck.visible());
-    EXPECT_TRUE(board::isRegular(board::state().wert[0]));
+    EXPECT_TRUE(board::isRegular(game::model().wert[0]));
 }
 
 struct BlitzScore {
@@ -204,10 +204,11 @@ class BlitzAwayTest : public BoardScenario, public ::testing::WithParamInterface
 TEST_P(BlitzAwayTest, StoneBlitzedAwayCostsFivePointsButNeverBelowZero) {
     startGame(10, 5);
     put(2, 2, stone::braun, 4);
-    game::state().punkte = GetParam().before;
+    const int before = GetParam().before;
+    stage([&](rules::Game& g) { g.punkte = before; });
     hand(stone::Blitz);
     click(2, 2);
-    EXPECT_EQ(game::state().punkte, GetParam().after);
+    EXPECT_EQ(game::model().punkte, GetParam().after);
     EXPECT_EQ(board::code(2, 2), stone::leer);
     EXPECT_TRUE(cellBlack(2, 2));
 }
@@ -237,7 +238,7 @@ TEST_F(ClickTest, NoNextStoneAndNoSecondClickWhileTheBlitzAnimationRuns) {
     int wertDuringAnimation = 0;
     probeAt(200, [&] {
         steinDuringAnimation = form->stein.visible();
-        wertDuringAnimation = board::state().wert[0];
+        wertDuringAnimation = game::model().wert[0];
         hand(stone::rot, 1);  // even with a stone put into the hand, the click is refused
         click(7, 7);
     });
@@ -245,13 +246,13 @@ TEST_F(ClickTest, NoNextStoneAndNoSecondClickWhileTheBlitzAnimationRuns) {
     EXPECT_FALSE(steinDuringAnimation);
     EXPECT_EQ(wertDuringAnimation, stone::Blitz);
     EXPECT_EQ(board::code(7, 7), stone::leer);
-    EXPECT_EQ(board::state().mx, 1);
+    EXPECT_EQ(game::model().last.X, 1);
 }
 
 struct SpecialCase {
     const char* what;
     int code;
-    std::function<void(const board::SpecialState&, const TForm1&)> expectStarted;
+    std::function<void(const rules::Game&, const TForm1&)> expectStarted;
 };
 
 void PrintTo(const SpecialCase& c, std::ostream* os) { *os << c.what; }
@@ -268,44 +269,39 @@ TEST_P(SpecialSetTest, SpecialStoneGoesIntoAnyFreeCellWhateverItsNeighbours) {
     hand(c.code);
     click(4, 4);
     EXPECT_EQ(board::code(4, 4), c.code) << c.what;
-    EXPECT_EQ(game::state().punkte, 1);
-    EXPECT_TRUE(game::state().gesetzt);
+    EXPECT_EQ(game::model().punkte, 1);
+    EXPECT_TRUE(game::model().gesetzt);
     EXPECT_FALSE(form->rck.visible()) << "no undo after a special stone";
-    c.expectStarted(board::specials(), *form);
+    c.expectStarted(game::model(), *form);
 }
 
 const ui::Point P44 = board::zellpunkt(4, 4);
 
 INSTANTIATE_TEST_SUITE_P(Stones, SpecialSetTest,
                          ::testing::Values(SpecialCase{"Joker", stone::Joker,
-                                                       [](const board::SpecialState& sp, const TForm1& f) {
-                                                           EXPECT_EQ(board::state().gitter[4][4][board::kJoker], 1);
-                                                           EXPECT_EQ(sp.welches3[1], 1);
-                                                           EXPECT_EQ(sp.radl[1].wxx, 1);
-                                                           EXPECT_EQ(sp.radl[1].platz, P44);
-                                                           EXPECT_EQ(sp.pora[1], (ui::Point{4, 4}));
+                                                       [](const rules::Game& g, const TForm1& f) {
+                                                           EXPECT_EQ(g.gitter[4][4][board::kJoker], 1);
+                                                           EXPECT_TRUE(g.jokers.welches3[1]);
+                                                           EXPECT_EQ(g.jokers.pora[1], (rules::Cell{4, 4}));
                                                            EXPECT_EQ(f.Timer4.interval(), 75);
                                                        }},
                                            SpecialCase{"Zeitjoker", stone::Zeitjoker,
-                                                       [](const board::SpecialState& sp, const TForm1& f) {
-                                                           EXPECT_TRUE(sp.a90);
-                                                           EXPECT_EQ(sp.p90, P44);
-                                                           EXPECT_EQ(sp.p900, (ui::Point{4, 4}));
+                                                       [](const rules::Game& g, const TForm1& f) {
+                                                           EXPECT_TRUE(g.zeitjoker.a90);
+                                                           EXPECT_EQ(g.zeitjoker.p900, (rules::Cell{4, 4}));
                                                            EXPECT_EQ(f.L90.left(), f.feld.left() + P44.x + 10);
                                                            EXPECT_EQ(f.L90.top(), f.feld.top() + P44.y + 12);
                                                        }},
                                            SpecialCase{"Warnlampe", stone::Warnlampe,
-                                                       [](const board::SpecialState& sp, const TForm1& f) {
-                                                           EXPECT_EQ(sp.anz, 1);
-                                                           EXPECT_EQ(sp.pola[1], P44);
+                                                       [](const rules::Game& g, const TForm1& f) {
+                                                           EXPECT_EQ(g.lampen.anz, 1);
+                                                           EXPECT_EQ(g.lampen.pola[1], (rules::Cell{4, 4}));
                                                            EXPECT_EQ(f.Timer6.interval(), 750);
                                                        }},
                                            SpecialCase{"Wanderstein", stone::Wanderstein,
-                                                       [](const board::SpecialState& sp, const TForm1& f) {
-                                                           EXPECT_TRUE(sp.wada);
-                                                           EXPECT_EQ(sp.powa, P44);
-                                                           EXPECT_EQ(sp.alt, P44);
-                                                           EXPECT_EQ(sp.powag, (ui::Point{4, 4}));
+                                                       [](const rules::Game& g, const TForm1& f) {
+                                                           EXPECT_TRUE(g.wanderstein.wada);
+                                                           EXPECT_EQ(g.wanderstein.powag, (rules::Cell{4, 4}));
                                                            EXPECT_EQ(f.Timer8.interval(), 250);
                                                        }}));
 
@@ -315,10 +311,10 @@ TEST_F(ClickTest, FirstTenStonesOfAGameAreRegularWhateverTheSettings) {
     for (std::uint32_t seed = 1; seed <= 20; ++seed) {
         startGame(10, seed);
         for (int i = 0; i < 10; ++i) {
-            ASSERT_TRUE(board::isRegular(board::state().wert[0])) << "seed " << seed << " stone " << i + 1;
+            ASSERT_TRUE(board::isRegular(game::model().wert[0])) << "seed " << seed << " stone " << i + 1;
             // Each stone goes into a cell of its own, far enough apart to fit always.
             click((i % 5) * 2, (i / 5) * 2);
-            ASSERT_EQ(board::generator().gleich, i + 1);
+            ASSERT_EQ(game::model().gleich, i + 1);
         }
     }
 }

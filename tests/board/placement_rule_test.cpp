@@ -4,6 +4,8 @@
 #include "board/board.h"
 #include "board/placement.h"
 #include "settings/settings.h"
+#include "shell/program_state.h"
+#include "staged_game.h"
 
 namespace {
 
@@ -26,18 +28,17 @@ struct FitCase {
 
 class FreiTest : public ::testing::TestWithParam<FitCase> {
 protected:
-    void SetUp() override {
-        board::resetState();
-        settings::resetState();
-    }
+    void SetUp() override { resetProgramState(); }
 };
 
 TEST_P(FreiTest, StoneFitsExactlyWhenEverySidePasses) {
     const FitCase& c = GetParam();
     settings::state().grsse = c.grsse;
     for (const Neighbour& n : c.around) {
-        board::state().gitter[c.X + n.dx][c.Y + n.dy] = {static_cast<std::int8_t>(n.code),
-                                                         static_cast<std::int8_t>(n.muster), 0};
+        stage([&](rules::Game& g) {
+            g.gitter[c.X + n.dx][c.Y + n.dy] = {static_cast<std::int8_t>(n.code), static_cast<std::int8_t>(n.muster),
+                                                0};
+        });
     }
     EXPECT_EQ(board::frei(c.X, c.Y, c.st), c.fits) << c.what;
 }
@@ -104,16 +105,13 @@ struct LampCase {
 
 class BeilpTest : public ::testing::TestWithParam<LampCase> {
 protected:
-    void SetUp() override {
-        board::resetState();
-        settings::resetState();
-    }
+    void SetUp() override { resetProgramState(); }
 };
 
 TEST_P(BeilpTest, OnlyAnOrthogonalNeighbourInsideTheBoardCounts) {
     const LampCase& c = GetParam();
     settings::state().grsse = c.grsse;
-    board::code(c.lx, c.ly) = stone::Warnlampe;
+    stage([&](rules::Game& g) { g.gitter[c.lx][c.ly][rules::kCode] = stone::Warnlampe; });
     EXPECT_EQ(board::beilp(c.X, c.Y), c.near) << c.what;
 }
 
@@ -128,10 +126,9 @@ INSTANTIATE_TEST_SUITE_P(
                       LampCase{"below the last row of 9", 9, 2, 8, 2, 9, false}));
 
 TEST(BeilpTest, AnyOtherStoneBesideIsNoLamp) {
-    board::resetState();
-    settings::resetState();
+    resetProgramState();
     for (int c : {stone::Joker, stone::rot, stone::Zeitjoker, stone::Wanderstein, 21}) {
-        board::code(5, 4) = static_cast<std::int8_t>(c);
+        stage([&](rules::Game& g) { g.gitter[5][4][rules::kCode] = static_cast<std::int8_t>(c); });
         EXPECT_FALSE(board::beilp(4, 4)) << c;
     }
 }

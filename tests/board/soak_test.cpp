@@ -2,6 +2,7 @@
 // them: after every one the board model keeps its invariants.
 #include "board_scenario.h"
 #include "game/undo_swap.h"
+#include "staged_game.h"
 
 #include <random>
 
@@ -18,8 +19,7 @@ class SoakTest : public BoardScenario {
 public:
     // Every invariant of the board model; returns the first one broken, or an empty text.
     std::string broken() const {
-        const board::BoardState& b = board::state();
-        const board::SpecialState& sp = board::specials();
+        const rules::Game& b = game::model();
         const int g = board::grsse();
         int zeitjoker = 0, lampen = 0, wanderer = 0, joker = 0;
         for (int X = 0; X < board::maxGrsse; ++X) {
@@ -38,22 +38,27 @@ public:
             }
         }
         if (zeitjoker > 1) return "two Zeitjoker";
-        if (zeitjoker == 1 && !sp.a90 && form->Timer5.interval() == 0) return "a Zeitjoker that is not counting";
-        if (sp.a90 && board::code(sp.p900.x, sp.p900.y) != stone::Zeitjoker)
+        const rules::ZeitjokerState& z = b.zeitjoker;
+        if (zeitjoker == 1 && !z.a90 && form->Timer5.interval() == 0) return "a Zeitjoker that is not counting";
+        if (z.a90 && board::code(z.p900.X, z.p900.Y) != stone::Zeitjoker)
             return "the Zeitjoker is not where it is thought";
-        if (lampen != sp.anz || sp.anz > 2) return "Warnlampen not as counted";
-        if (wanderer > 1 || wanderer != (sp.wada ? 1 : 0)) return "Wanderstein not as counted";
-        if (sp.wada && board::code(sp.powag.x, sp.powag.y) != stone::Wanderstein)
+        if (z.zerfall != (form->Timer5.interval() > 0)) return "the Zeitjoker's decay is not as shown";
+        if (lampen != b.lampen.anz || b.lampen.anz > 2) return "Warnlampen not as counted";
+        const rules::WandersteinState& w = b.wanderstein;
+        if (wanderer > 1 || wanderer != (w.wada ? 1 : 0)) return "Wanderstein not as counted";
+        if (w.wada && board::code(w.powag.X, w.powag.Y) != stone::Wanderstein)
             return "the Wanderstein is not where it is thought";
-        const int slots = sp.welches3[1] + sp.welches3[2] + sp.welches3[3];
+        const rules::JokerState& j = b.jokers;
+        const int slots = j.welches3[1] + j.welches3[2] + j.welches3[3];
         if (slots != joker) return "Joker wheel slots not as the Jokers on the board";
         const int inHand = b.wert[0] == stone::Joker ? 1 : 0;
-        if (sp.welches != joker + inHand || sp.welches > 3) return "Jokers in play not as counted";
+        if (j.welches != joker + inHand || j.welches > 3) return "Jokers in play not as counted";
+        if (form->rck.visible() != b.undoOffered) return "the undo button does not show what the game offers";
         if (!(board::isSpecial(b.wert[0]) || board::isRegular(b.wert[0]))) return "no stone in hand";
         if (board::isRegular(b.wert[0]) && (b.wert[1] < 1 || b.wert[1] > 6))
             return "a regular stone in hand without pattern";
         if (board::placement().butt || game::state().aktion || board::lines().reihe) return "the click is not over";
-        if (game::state().punkte < 0) return "negative score";
+        if (game::model().punkte < 0) return "negative score";
         return "";
     }
 };
@@ -69,16 +74,16 @@ TEST_F(SoakTest, TenThousandRandomClicksWithUndosAndSwapsKeepTheBoardModelWhole)
         startGame(size, 1000 + game);
         const int W = size * board::mmm + board::cellOffset;
         for (int i = 0; i < 200; ++i) {
-            const int before = board::generator().gleich + game::state().punkte;
-            const int code = board::state().wert[0];
+            const int before = game::model().gleich + game::model().punkte;
+            const int code = game::model().wert[0];
             clickPixel(static_cast<int>(clicks() % W), static_cast<int>(clicks() % W),
                        clicks() % 20 == 0 ? ui::MouseButton::right : ui::MouseButton::left);
-            if (board::generator().gleich + game::state().punkte != before) {
+            if (game::model().gleich + game::model().punkte != before) {
                 ++accepted;
                 ++seen[code];
             }
             // A game second passes now and then, so Zeitjoker run out.
-            if (i % 3 == 0) board::countdown90();
+            if (i % 3 == 0) board::showCountdown(game::gameSecond());
             // Now and then the player takes the last stone back or swaps the one in hand.
             const unsigned correction = clicks() % 10;
             if (correction == 0 && form->rck.visible()) {

@@ -1,6 +1,8 @@
 // The special stones' lives on their timers: Zeitjoker countdown and decay, blinking Warnlampen,
 // turning Joker wheels and the wandering Wanderstein.
 #include "board_scenario.h"
+#include "game/undo_swap.h"
+#include "staged_game.h"
 
 #include <set>
 
@@ -15,19 +17,19 @@ TEST_F(SpecialStonesTest, ZeitjokerCountsNinetySecondsThenDecaysIntoAnEmptyCell)
     startGame(10, 1);
     hand(stone::Zeitjoker);
     click(6, 2);
-    EXPECT_TRUE(board::specials().a90);
+    EXPECT_TRUE(game::model().zeitjoker.a90);
 
     std::vector<std::string> captions;
     for (int second = 1; second <= 90; ++second) {
         EXPECT_EQ(form->Timer5.interval(), 0) << "no decay before the countdown is over, second " << second;
-        board::countdown90();
+        board::showCountdown(game::gameSecond());
         captions.push_back(form->L90.caption());
     }
     EXPECT_EQ(captions.front(), "89");
     EXPECT_EQ(captions[79], "10");
     EXPECT_EQ(captions[88], "01");
     EXPECT_EQ(captions.back(), "00");
-    EXPECT_FALSE(board::specials().a90);
+    EXPECT_FALSE(game::model().zeitjoker.a90);
     EXPECT_EQ(form->Timer5.interval(), 100);
     EXPECT_EQ(board::code(6, 2), stone::Zeitjoker) << "it stands until its decay is over";
 
@@ -43,18 +45,18 @@ TEST_F(SpecialStonesTest, ZeitjokerCountsNinetySecondsThenDecaysIntoAnEmptyCell)
 
 TEST_F(SpecialStonesTest, CountdownDoesNothingWithoutAZeitjokerOnTheBoard) {
     startGame(10, 2);
-    board::specials().z90 = 90;
-    board::countdown90();
-    EXPECT_EQ(board::specials().z90, 90);
+    stage([&](rules::Game& g) { g.zeitjoker.z90 = 90; });
+    board::showCountdown(game::gameSecond());
+    EXPECT_EQ(game::model().zeitjoker.z90, 90);
     EXPECT_EQ(form->Timer5.interval(), 0);
 }
 
 TEST_F(SpecialStonesTest, NextStoneWaitsForARunningZeitjokerDecay) {
     startGame(10, 3);
     hand(stone::Zeitjoker);
-    board::specials().z90 = 1;
+    stage([&](rules::Game& g) { g.zeitjoker.z90 = 1; });
     click(0, 0);
-    board::countdown90();
+    board::showCountdown(game::gameSecond());
     ASSERT_EQ(form->Timer5.interval(), 100);
     hand(stone::rot, 1);
     const std::uint64_t start = clock.now();
@@ -70,7 +72,7 @@ TEST_F(SpecialStonesTest, TwoWarnlampenBlinkInOppositePhase) {
     click(1, 1);
     hand(stone::Warnlampe);
     click(7, 6);
-    EXPECT_EQ(board::specials().anz, 2);
+    EXPECT_EQ(game::model().lampen.anz, 2);
     EXPECT_EQ(form->Timer6.interval(), 750);
 
     std::vector<std::pair<int, int>> shown;
@@ -83,8 +85,8 @@ TEST_F(SpecialStonesTest, TwoWarnlampenBlinkInOppositePhase) {
 TEST_F(SpecialStonesTest, JokerWheelTurnsThroughItsThreePictures) {
     settings::state().rad = true;
     startGame(10, 5);
-    board::specials().welches = 1;
-    board::specials().radl[1].phase = 2;
+    stage([&](rules::Game& g) { g.jokers.welches = 1; });
+    board::jokerDrawn(1);
     hand(stone::Joker);
     click(4, 4);
     std::vector<int> shown;
@@ -94,10 +96,11 @@ TEST_F(SpecialStonesTest, JokerWheelTurnsThroughItsThreePictures) {
     EXPECT_EQ(shown, (std::vector<int>{3, 3, 1, 2, 3}));
 }
 
-// A seed after which the first Random(4) gives r.
+// A seed after which the direction of a step, drawn after the restlessness, is r.
 std::uint32_t seedFor(int r) {
     for (std::uint32_t seed = 1;; ++seed) {
         platform::RandSeed(seed);
+        platform::Random(7);
         if (platform::Random(4) == r) return seed;
     }
 }
@@ -105,9 +108,9 @@ std::uint32_t seedFor(int r) {
 struct StepCase {
     const char* what;
     int r;
-    ui::Point from;
-    std::vector<ui::Point> blocked;  // cells holding a Joker
-    ui::Point to;
+    rules::Cell from;
+    std::vector<rules::Cell> blocked;  // cells holding a Joker
+    rules::Cell to;
 };
 
 void PrintTo(const StepCase& c, std::ostream* os) { *os << c.what; }
@@ -118,17 +121,18 @@ TEST_P(SchrittTest, TakesTheFirstOpenOfItsThreeDirections) {
     const StepCase& c = GetParam();
     startGame(10, 6);
     hand(stone::Wanderstein);
-    click(c.from.x, c.from.y);
-    for (ui::Point b : c.blocked) put(b.x, b.y, stone::Joker);
+    click(c.from.X, c.from.Y);
+    for (rules::Cell b : c.blocked) put(b.X, b.Y, stone::Joker);
+    // Restless enough that this beat takes a step.
+    stage([](rules::Game& g) { g.wanderstein.wazahl = rules::wandersteinUnruhe + 1; });
     platform::RandSeed(seedFor(c.r));
-    board::schritt();
-    EXPECT_EQ(board::specials().powag, c.to) << c.what;
-    EXPECT_EQ(board::code(c.to.x, c.to.y), stone::Wanderstein);
+    board::Timer8Timer();
+    EXPECT_EQ(game::model().wanderstein.powag, c.to) << c.what;
+    EXPECT_EQ(board::code(c.to.X, c.to.Y), stone::Wanderstein);
+    EXPECT_TRUE(cellShows(c.to.X, c.to.Y, 40)) << "it is drawn where it stands";
     if (!(c.to == c.from)) {
-        EXPECT_EQ(board::code(c.from.x, c.from.y), stone::leer);
-        EXPECT_EQ(board::specials().powa, board::zellpunkt(c.to.x, c.to.y));
-        EXPECT_EQ(board::specials().alt, board::specials().powa);
-        EXPECT_TRUE(cellBlack(c.from.x, c.from.y));
+        EXPECT_EQ(board::code(c.from.X, c.from.Y), stone::leer);
+        EXPECT_TRUE(cellBlack(c.from.X, c.from.Y));
     }
 }
 
@@ -153,13 +157,13 @@ TEST_F(SpecialStonesTest, WandersteinInABlockedCornerNeverMoves) {
     put(1, 0, stone::Warnlampe);
     put(0, 1, stone::Joker);
     runFor(250 * 400);
-    EXPECT_EQ(board::specials().powag, (ui::Point{0, 0}));
+    EXPECT_EQ(game::model().wanderstein.powag, (rules::Cell{0, 0}));
     EXPECT_EQ(board::code(0, 0), stone::Wanderstein);
 }
 
 // The walk of one seeded game, sampled between the ticks of its timer.
-std::vector<ui::Point> walk(BoardScenario& s, std::uint32_t seed, int ticks) {
-    board::generator() = board::GeneratorState{};  // the stones drawn before draw from the generator too
+std::vector<rules::Cell> walk(BoardScenario& s, std::uint32_t seed, int ticks) {
+    game::resume(rules::Game{});  // the stones drawn before draw from the generator too
     s.startGame(10, seed);
     // Regular stones in its way, and special stones it must go around.
     for (int X = 0; X < 10; X += 2) s.put(X, 6, stone::blau, 2);
@@ -167,24 +171,24 @@ std::vector<ui::Point> walk(BoardScenario& s, std::uint32_t seed, int ticks) {
     s.put(6, 4, stone::Joker);
     s.hand(stone::Wanderstein);
     s.click(4, 4);
-    std::vector<ui::Point> path;
-    s.sampleEvery(path, 125, 250, static_cast<std::size_t>(ticks), [] { return board::specials().powag; });
+    std::vector<rules::Cell> path;
+    s.sampleEvery(path, 125, 250, static_cast<std::size_t>(ticks), [] { return game::model().wanderstein.powag; });
     s.runUntil([&] { return static_cast<int>(path.size()) == ticks; });
     return path;
 }
 
 TEST_F(SpecialStonesTest, WandersteinWalksStepByStepAroundSpecialStonesDestroyingOthers) {
     const int punkte = 1;
-    const std::vector<ui::Point> path = walk(*this, 77, 600);
-    EXPECT_EQ(game::state().punkte, punkte) << "destroying a stone scores nothing";
+    const std::vector<rules::Cell> path = walk(*this, 77, 600);
+    EXPECT_EQ(game::model().punkte, punkte) << "destroying a stone scores nothing";
     std::set<std::pair<int, int>> visited;
     int lastStep = -3, steps = 0;
     for (std::size_t i = 1; i < path.size(); ++i) {
-        const ui::Point a = path[i - 1], b = path[i];
-        visited.insert({b.x, b.y});
+        const rules::Cell a = path[i - 1], b = path[i];
+        visited.insert({b.X, b.Y});
         if (a == b) continue;
         ++steps;
-        EXPECT_EQ(std::abs(a.x - b.x) + std::abs(a.y - b.y), 1) << "one cell per tick, tick " << i;
+        EXPECT_EQ(std::abs(a.X - b.X) + std::abs(a.Y - b.Y), 1) << "one cell per tick, tick " << i;
         EXPECT_GE(static_cast<int>(i) - lastStep, 3) << "a step is due only once its restlessness passes 16";
         lastStep = static_cast<int>(i);
     }
@@ -198,9 +202,10 @@ TEST_F(SpecialStonesTest, WandersteinWalksStepByStepAroundSpecialStonesDestroyin
     for (int X = 0; X < 10; ++X)
         for (int Y = 0; Y < 10; ++Y) count += board::code(X, Y) == stone::Wanderstein;
     EXPECT_EQ(count, 1);
-    EXPECT_EQ(board::code(board::specials().powag.x, board::specials().powag.y), stone::Wanderstein);
+    const rules::Cell at = game::model().wanderstein.powag;
+    EXPECT_EQ(board::code(at.X, at.Y), stone::Wanderstein);
     for (int X = 0; X < 10; X += 2) {
-        if (visited.count({X, 6}) && !(board::specials().powag == ui::Point{X, 6})) {
+        if (visited.count({X, 6}) && !(at == rules::Cell{X, 6})) {
             EXPECT_EQ(board::code(X, 6), stone::leer) << X;
             EXPECT_TRUE(cellBlack(X, 6)) << X;
         }
@@ -208,8 +213,8 @@ TEST_F(SpecialStonesTest, WandersteinWalksStepByStepAroundSpecialStonesDestroyin
 }
 
 TEST_F(SpecialStonesTest, WandersteinWalkIsTheSameForTheSameSeed) {
-    const std::vector<ui::Point> first = walk(*this, 1234, 200);
-    const std::vector<ui::Point> second = walk(*this, 1234, 200);
+    const std::vector<rules::Cell> first = walk(*this, 1234, 200);
+    const std::vector<rules::Cell> second = walk(*this, 1234, 200);
     EXPECT_EQ(first, second);
 }
 
@@ -229,12 +234,12 @@ TEST_P(WandersteinHoldTest, HoldsStillButKeepsTurning) {
     GetParam().hold(true);
     const int wfase = board::specials().wfase;
     runFor(250 * 100);
-    EXPECT_EQ(board::specials().powag, (ui::Point{5, 5}));
-    EXPECT_EQ(board::specials().wazahl, 0) << "no restlessness builds up";
+    EXPECT_EQ(game::model().wanderstein.powag, (rules::Cell{5, 5}));
+    EXPECT_EQ(game::model().wanderstein.wazahl, 0) << "no restlessness builds up";
     EXPECT_NE(board::specials().wfase, wfase) << "its arrows go on turning";
     GetParam().hold(false);
     runFor(250 * 100);
-    EXPECT_FALSE(board::specials().powag == (ui::Point{5, 5}));
+    EXPECT_FALSE(game::model().wanderstein.powag == (rules::Cell{5, 5}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Holds, WandersteinHoldTest,
@@ -265,10 +270,11 @@ TEST_F(SpecialStonesTest, WandersteinDestroyingTheStoneSetLastWithdrawsItsUndo) 
     put(4, 5, stone::Joker);
     put(5, 6, stone::Joker);
     hand(stone::rot, 1);
-    click(6, 5);                             // the only way out
-    board::state().wert = {stone::blau, 2};  // a regular stone in hand: the undo is on offer
-    form->rck.show();
-    runUntil([] { return board::specials().powag == ui::Point{6, 5}; });
+    click(6, 5);                                                // the only way out
+    stage([&](rules::Game& g) { g.wert = {stone::blau, 2}; });  // a regular stone in hand: the undo is on offer
+    stage([](rules::Game& g) { g.undoOffered = true; });
+    game::showUndo();
+    runUntil([] { return game::model().wanderstein.powag == rules::Cell{6, 5}; });
     EXPECT_FALSE(form->rck.visible()) << "the stone to take back is gone";
 }
 

@@ -8,6 +8,8 @@
 #include "board/stone_generator.h"
 #include "platform/random.h"
 #include "settings/settings.h"
+#include "shell/program_state.h"
+#include "staged_game.h"
 
 namespace {
 
@@ -16,8 +18,7 @@ namespace stone = board::stone;
 class StoneDrawTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        board::resetState();
-        settings::resetState();
+        resetProgramState();
         platform::RandSeed(20240601);
     }
 
@@ -29,14 +30,29 @@ protected:
     // The state in which every line of the draw is eligible: ten clicks accepted, a regular stone
     // drawn last, and no limit reached.
     static void everyLineEligible() {
-        board::GeneratorState& g = board::generator();
-        g.gleich = 10;
-        g.rrr = 2;
-        board::SpecialState& sp = board::specials();
-        sp.wada = false;
-        sp.anz = 0;
-        sp.a90 = false;
-        sp.welches = 0;
+        stage([](rules::Game& g) {
+            g.gleich = 10;
+            g.rrr = 2;
+            g.wanderstein.wada = false;
+            g.lampen.anz = 0;
+            g.zeitjoker.a90 = false;
+            g.jokers.welches = 0;
+        });
+    }
+
+    // The generator's draw with the options of the settings as they stand.
+    static int zufallsstein(bool rk) {
+        const settings::Settings& s = settings::state();
+        stage([&](rules::Game& g) {
+            g.setup = rules::GameSetup{.grsse = s.grsse,
+                                       .zeit = s.zeit,
+                                       .blitz = s.blitz,
+                                       .joker = s.joker,
+                                       .rad = s.rad,
+                                       .lampe = s.lampe,
+                                       .wanderer = s.wanderer};
+        });
+        return game::nextStone(rk).drawn;
     }
 
     // The share of each code over `n` draws, each from the eligible state that `prepare` sets.
@@ -45,7 +61,7 @@ protected:
         std::map<int, int> counts;
         for (int i = 0; i < n; ++i) {
             prepare();
-            const int c = board::zufallsstein(true);
+            const int c = zufallsstein(true);
             ++counts[board::isRegular(c) ? stone::rot : c];
         }
         std::map<int, double> out;
@@ -69,8 +85,8 @@ TEST_F(StoneDrawTest, IneligibleLinesPassTheirShareOn) {
     allSpecialStonesOn();
     std::map<int, double> got = shares(100000, [] {
         everyLineEligible();
-        board::specials().wada = true;  // the Wanderstein has been set already
-        board::specials().a90 = true;   // a Zeitjoker stands on the board
+        stage([&](rules::Game& g) { g.wanderstein.wada = true; });  // the Wanderstein has been set already
+        stage([&](rules::Game& g) { g.zeitjoker.a90 = true; });     // a Zeitjoker stands on the board
     });
     EXPECT_EQ(got.count(stone::Wanderstein), 0u);
     EXPECT_EQ(got.count(stone::Zeitjoker), 0u);
@@ -108,10 +124,14 @@ TEST_P(StoneLimitTest, ReachedLimitKeepsTheStoneOut) {
 
 INSTANTIATE_TEST_SUITE_P(
     Limits, StoneLimitTest,
-    ::testing::Values(LimitCase{"one Wanderstein per game", [] { board::specials().wada = true; }, stone::Wanderstein},
-                      LimitCase{"two Warnlampen per game", [] { board::specials().anz = 2; }, stone::Warnlampe},
-                      LimitCase{"one Zeitjoker on the board", [] { board::specials().a90 = true; }, stone::Zeitjoker},
-                      LimitCase{"three Jokers in play", [] { board::specials().welches = 3; }, stone::Joker},
+    ::testing::Values(LimitCase{"one Wanderstein per game",
+                                [] { stage([&](rules::Game& g) { g.wanderstein.wada = true; }); }, stone::Wanderstein},
+                      LimitCase{"two Warnlampen per game", [] { stage([&](rules::Game& g) { g.lampen.anz = 2; }); },
+                                stone::Warnlampe},
+                      LimitCase{"one Zeitjoker on the board",
+                                [] { stage([&](rules::Game& g) { g.zeitjoker.a90 = true; }); }, stone::Zeitjoker},
+                      LimitCase{"three Jokers in play", [] { stage([&](rules::Game& g) { g.jokers.welches = 3; }); },
+                                stone::Joker},
                       LimitCase{"switched off", [] { settings::state().blitz = false; }, stone::Blitz}));
 
 struct RegularOnlyCase {
@@ -128,36 +148,37 @@ TEST_P(RegularOnlyTest, OnlyRegularStonesAreDrawn) {
     for (int i = 0; i < 5000; ++i) {
         everyLineEligible();
         c.set();
-        ASSERT_TRUE(board::isRegular(board::zufallsstein(c.rk))) << c.what;
+        ASSERT_TRUE(board::isRegular(zufallsstein(c.rk))) << c.what;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RegularOnlyTest,
                          ::testing::Values(RegularOnlyCase{"fewer than ten clicks accepted",
-                                                           [] { board::generator().gleich = 9; }, true},
-                                           RegularOnlyCase{"a special stone was drawn last",
-                                                           [] { board::generator().rrr = board::keinMuster; }, true},
+                                                           [] { stage([&](rules::Game& g) { g.gleich = 9; }); }, true},
+                                           RegularOnlyCase{
+                                               "a special stone was drawn last",
+                                               [] { stage([&](rules::Game& g) { g.rrr = board::keinMuster; }); }, true},
                                            RegularOnlyCase{"a swap", [] {}, false}));
 
 TEST_F(StoneDrawTest, RegularStoneNeverRepeatsColourOrPatternOfTheStoneBefore) {
     for (int i = 0; i < 20000; ++i) {
-        const int colourBefore = board::generator().merkfarbe;
-        const int patternBefore = board::generator().merkwert;
-        const int c = board::zufallsstein(false);
+        const int colourBefore = game::model().merkfarbe;
+        const int patternBefore = game::model().merkwert;
+        const int c = zufallsstein(false);
         ASSERT_TRUE(board::isRegular(c));
         ASSERT_NE(c, colourBefore);
-        ASSERT_NE(board::generator().rrr, patternBefore);
-        ASSERT_GE(board::generator().rrr, 0);
-        ASSERT_LE(board::generator().rrr, 5);
-        ASSERT_EQ(board::state().wert[0], c);
+        ASSERT_NE(game::model().rrr, patternBefore);
+        ASSERT_GE(game::model().rrr, 0);
+        ASSERT_LE(game::model().rrr, 5);
+        ASSERT_EQ(game::model().wert[0], c);
     }
 }
 
 TEST_F(StoneDrawTest, AfterASpecialStoneEveryColourIsPossible) {
     std::map<int, int> colours;
     for (int i = 0; i < 6000; ++i) {
-        board::generator().merkfarbe = stone::Blitz;
-        ++colours[board::zufallsstein(false)];
+        stage([&](rules::Game& g) { g.merkfarbe = stone::Blitz; });
+        ++colours[zufallsstein(false)];
     }
     EXPECT_EQ(colours.size(), 6u);
 }
@@ -169,14 +190,14 @@ TEST_F(StoneDrawTest, SpecialStoneKeepsTheLastPatternAndNoPatternIndex) {
     int c, patternBefore, wertBefore;
     do {
         everyLineEligible();
-        patternBefore = board::generator().merkwert;
-        wertBefore = board::state().wert[1];
-        c = board::zufallsstein(true);
+        patternBefore = game::model().merkwert;
+        wertBefore = game::model().wert[1];
+        c = zufallsstein(true);
     } while (c != stone::Blitz);
-    EXPECT_EQ(board::generator().rrr, board::keinMuster);
-    EXPECT_EQ(board::generator().merkfarbe, stone::Blitz);
-    EXPECT_EQ(board::generator().merkwert, patternBefore);
-    EXPECT_EQ(board::state().wert[1], wertBefore);
+    EXPECT_EQ(game::model().rrr, board::keinMuster);
+    EXPECT_EQ(game::model().merkfarbe, stone::Blitz);
+    EXPECT_EQ(game::model().merkwert, patternBefore);
+    EXPECT_EQ(game::model().wert[1], wertBefore);
 }
 
 TEST_F(StoneDrawTest, ZeitjokerGetsItsNinetySecondsAndJokerItsWheel) {
@@ -186,18 +207,16 @@ TEST_F(StoneDrawTest, ZeitjokerGetsItsNinetySecondsAndJokerItsWheel) {
     bool zeitjoker = false, joker = false;
     while (!zeitjoker || !joker) {
         everyLineEligible();
-        board::specials().welches = 1;
-        board::specials().radl[2].phase = 0;
-        const int c = board::zufallsstein(true);
+        stage([&](rules::Game& g) { g.jokers.welches = 1; });
+        const int c = zufallsstein(true);
         if (c == stone::Zeitjoker) {
             zeitjoker = true;
-            EXPECT_EQ(board::specials().z90, 90);
-            EXPECT_EQ(board::specials().f90, 11);
+            EXPECT_EQ(game::model().zeitjoker.z90, 90);
+            EXPECT_EQ(game::model().zeitjoker.f90, 11);
         }
         if (c == stone::Joker) {
             joker = true;
-            EXPECT_EQ(board::specials().welches, 2);
-            EXPECT_EQ(board::specials().radl[2].phase, 2);
+            EXPECT_EQ(game::model().jokers.welches, 2);
         }
     }
 }
@@ -205,12 +224,12 @@ TEST_F(StoneDrawTest, ZeitjokerGetsItsNinetySecondsAndJokerItsWheel) {
 TEST_F(StoneDrawTest, FixedSeedDrawsTheSameStones) {
     allSpecialStonesOn();
     auto run = [] {
-        board::resetState();
+        resetProgramState();
         platform::RandSeed(5);
         std::vector<int> codes;
         for (int i = 0; i < 200; ++i) {
-            board::generator().gleich = 10;
-            codes.push_back(board::zufallsstein(true) * 10 + board::generator().rrr % 10);
+            stage([&](rules::Game& g) { g.gleich = 10; });
+            codes.push_back(zufallsstein(true) * 10 + game::model().rrr % 10);
         }
         return codes;
     };

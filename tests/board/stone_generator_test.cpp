@@ -1,6 +1,7 @@
 // makestein on the main window: the stone in hand with its picture, the undo states, swaps, and
 // what the undo and swap buttons offer for the new stone.
 #include "board_scenario.h"
+#include "staged_game.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ public:
 
 TEST_F(MakesteinTest, StoneInHandShowsItsColourWithItsPatternAtItsPlace) {
     startGame(10, 1);
-    const board::aos w = board::state().wert;
+    const board::aos w = game::model().wert;
     ui::Picture expected = ui::Picture::fromResource(w[0]);
     expected.canvas().pen.width = 4;
     board::paintPattern(expected.canvas(), w[1] - 1);
@@ -29,46 +30,46 @@ TEST_F(MakesteinTest, StoneInHandShowsItsColourWithItsPatternAtItsPlace) {
     EXPECT_TRUE(form->stein.visible());
     EXPECT_EQ(form->stein.left(), main_window::layout().stelle.x);
     EXPECT_EQ(form->stein.top(), main_window::layout().stelle.y);
-    EXPECT_EQ(board::lines().wr, -1);
-    EXPECT_EQ(board::lines().sr, -1);
+    EXPECT_EQ(game::model().linien.wr, -1);
+    EXPECT_EQ(game::model().linien.sr, -1);
 }
 
 TEST_F(MakesteinTest, UndoTakesTheLastStoneBackAndThenBringsTheParkedStoneBack) {
     startGame(10, 2);
     hand(stone::orange, 5);
     click(2, 2);
-    const board::aos parked = board::state().wert;
-    const int parkedPattern = board::generator().rrr;
+    const board::aos parked = game::model().wert;
+    const int parkedPattern = game::model().rrr;
 
     // The undo's release: the stone set last comes back into the hand.
-    board::generator().rcksetzer = 1;
+    stage([&](rules::Game& g) { g.rcksetzer = 1; });
     board::makestein(true);
-    EXPECT_EQ(board::state().wert, (board::aos{stone::orange, 5}));
-    EXPECT_EQ(board::generator().rrr, 4);
-    EXPECT_EQ(board::generator().rcksetzer, 2);
-    EXPECT_EQ(board::state().gitter[2][2], (std::array<std::int8_t, 3>{0, 0, 0}));
+    EXPECT_EQ(game::model().wert, (board::aos{stone::orange, 5}));
+    EXPECT_EQ(game::model().rrr, 4);
+    EXPECT_EQ(game::model().rcksetzer, 2);
+    EXPECT_EQ(game::model().gitter[2][2], (std::array<std::int8_t, 3>{0, 0, 0}));
     EXPECT_TRUE(cellBlack(2, 2));
-    EXPECT_EQ(board::generator().merkfarbe, parked[0]) << "the parked stone is remembered";
-    EXPECT_EQ(board::generator().merkwert, parkedPattern);
+    EXPECT_EQ(game::model().merkfarbe, parked[0]) << "the parked stone is remembered";
+    EXPECT_EQ(game::model().merkwert, parkedPattern);
 
     // Set again elsewhere, it leaves the hand to the parked stone, unchanged.
     click(7, 7);
     EXPECT_EQ(board::code(7, 7), stone::orange);
-    EXPECT_EQ(board::state().wert, parked);
-    EXPECT_EQ(board::generator().rrr, parkedPattern);
-    EXPECT_EQ(board::generator().rcksetzer, 0);
+    EXPECT_EQ(game::model().wert, parked);
+    EXPECT_EQ(game::model().rrr, parkedPattern);
+    EXPECT_EQ(game::model().rcksetzer, 0);
 }
 
 TEST_F(MakesteinTest, SwapWhileTheTakenBackStoneIsInHandBringsTheParkedStone) {
     startGame(10, 3);
     hand(stone::gruen, 3);
     click(4, 4);
-    const board::aos parked = board::state().wert;
-    board::generator().rcksetzer = 1;
+    const board::aos parked = game::model().wert;
+    stage([&](rules::Game& g) { g.rcksetzer = 1; });
     board::makestein(true);
     board::makestein(false);
-    EXPECT_EQ(board::state().wert, parked);
-    EXPECT_EQ(board::generator().rcksetzer, 0);
+    EXPECT_EQ(game::model().wert, parked);
+    EXPECT_EQ(game::model().rcksetzer, 0);
 }
 
 struct SwapCase {
@@ -79,12 +80,13 @@ class SwapTest : public MakesteinTest, public ::testing::WithParamInterface<bool
 
 TEST_P(SwapTest, SwapGivesAnotherRegularStoneAndLeavesTheUndoAsItWas) {
     startGame(10, 4);
-    game::state().zur = {false, true, true};
+    stage([&](rules::Game& g) { g.zur = {false, true, true}; });
     for (int i = 0; i < 200; ++i) {
-        const board::aos before = board::state().wert;
-        form->rck.setVisible(GetParam());
+        const board::aos before = game::model().wert;
+        const bool offered = GetParam();
+        stage([&](rules::Game& g) { g.undoOffered = offered; });
         board::makestein(false);
-        const board::aos after = board::state().wert;
+        const board::aos after = game::model().wert;
         ASSERT_TRUE(board::isRegular(after[0]));
         ASSERT_NE(after[0], before[0]);
         ASSERT_NE(after[1], before[1]);
@@ -102,18 +104,21 @@ TEST_F(MakesteinTest, SpecialStoneInHandWithdrawsUndoAndGreysTheSwaps) {
     s.blitz = true;
     s.joker = s.rad = s.lampe = s.wanderer = false;
     startGame(10, 5);
-    board::generator().gleich = 10;
+    stage([&](rules::Game& g) { g.gleich = 10; });
     do {
-        form->rck.show();
-        board::generator().merkfarbe = stone::rot;  // the stone just set was regular
+        // The stone just set was regular and its undo on offer.
+        stage([&](rules::Game& g) {
+            g.merkfarbe = stone::rot;
+            g.undoOffered = true;
+        });
         board::makestein(true);
-    } while (board::state().wert[0] != stone::Blitz);
+    } while (game::model().wert[0] != stone::Blitz);
     EXPECT_FALSE(form->rck.visible());
     for (const ui::Image* field : {&form->gg1, &form->gg2, &form->gg3}) EXPECT_TRUE(fieldShows(*field, "GGR"));
     EXPECT_TRUE(form->stein.visible());
     // Next comes a regular stone, with no undo for the special stone set before it.
     board::makestein(true);
-    EXPECT_TRUE(board::isRegular(board::state().wert[0]));
+    EXPECT_TRUE(board::isRegular(game::model().wert[0]));
     EXPECT_FALSE(form->rck.visible());
     EXPECT_TRUE(fieldShows(form->gg1, "GGN"));
 }
@@ -123,17 +128,17 @@ TEST_F(MakesteinTest, ZeitjokerInHandShowsNinetyOverTheStone) {
     s.joker = true;
     s.blitz = s.rad = s.lampe = s.wanderer = false;
     startGame(10, 6);
-    board::generator().gleich = 10;
+    stage([&](rules::Game& g) { g.gleich = 10; });
     do {
-        board::generator().merkfarbe = stone::rot;
+        stage([&](rules::Game& g) { g.merkfarbe = stone::rot; });
         board::makestein(true);
-    } while (board::state().wert[0] != stone::Zeitjoker);
+    } while (game::model().wert[0] != stone::Zeitjoker);
     EXPECT_TRUE(form->L90.visible());
     EXPECT_EQ(form->L90.caption(), "90");
     EXPECT_EQ(form->L90.left(), main_window::layout().stelle.x + 10);
     EXPECT_EQ(form->L90.top(), main_window::layout().stelle.y + 12);
-    EXPECT_EQ(board::specials().z90, 90);
-    EXPECT_FALSE(board::specials().a90) << "nothing counts while it is in hand";
+    EXPECT_EQ(game::model().zeitjoker.z90, 90);
+    EXPECT_FALSE(game::model().zeitjoker.a90) << "nothing counts while it is in hand";
 }
 
 TEST_F(MakesteinTest, UndoIsOfferedOnlyAfterARegularStoneThatCompletedNoLine) {
@@ -147,6 +152,25 @@ TEST_F(MakesteinTest, UndoIsOfferedOnlyAfterARegularStoneThatCompletedNoLine) {
     hand(stone::rot, 2);
     click(0, 5);
     EXPECT_TRUE(form->rck.visible()) << "after a regular stone again";
+}
+
+TEST_F(MakesteinTest, JokerInHandStartsTheWheelOfItsCountAtItsSecondPicture) {
+    settings::Settings& s = settings::state();
+    s.rad = true;
+    s.blitz = s.joker = s.lampe = s.wanderer = false;
+    startGame(10, 7);
+    stage([&](rules::Game& g) {
+        g.gleich = 10;
+        g.jokers.welches = 1;  // one Joker in play already
+    });
+    do {
+        board::specials().radPhase.fill(0);
+        stage([&](rules::Game& g) { g.merkfarbe = stone::rot; });
+        board::makestein(true);
+    } while (game::model().wert[0] != stone::Joker);
+    EXPECT_EQ(game::model().jokers.welches, 2);
+    EXPECT_EQ(board::specials().radPhase[2], 2);
+    EXPECT_EQ(board::specials().radPhase[1], 0);
 }
 
 }  // namespace

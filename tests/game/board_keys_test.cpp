@@ -3,6 +3,7 @@
 // START, and the moments when none of them may act.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "game/play_scenario.h"
 #include "help/help_viewer.h"
 #include "menu/board_image.h"
+#include "staged_game.h"
 
 namespace {
 
@@ -44,13 +46,15 @@ protected:
         menu::mfeld(g);
     }
     board::aos cell(int X, int Y) const {
-        return board::aos{board::code(X, Y), board::state().gitter[X][Y][board::kMuster]};
+        return board::aos{static_cast<std::int8_t>(board::code(X, Y)), game::model().gitter[X][Y][board::kMuster]};
     }
     // A red ring on (4, 4), and in hand a blue cross, which fits beside it nowhere.
     void stoneThatDoesNotFitBesideItsNeighbour() {
-        board::code(4, 4) = board::stone::rot;
-        board::state().gitter[4][4][board::kMuster] = 1;
-        board::state().wert = board::aos{board::stone::blau, 2};
+        stage([](rules::Game& g) {
+            g.gitter[4][4][board::kCode] = board::stone::rot;
+            g.gitter[4][4][board::kMuster] = 1;
+            g.wert = board::aos{board::stone::blau, 2};
+        });
     }
 };
 
@@ -83,13 +87,13 @@ TEST_F(BoardKeys, TheFirstArrowBringsTheFrameUpAndTheNextMoveItUpToTheLastCellOf
 
 TEST_F(BoardKeys, SpaceSetsTheStoneInHandIntoTheFramedCellAsAClickWould) {
     startGame();
-    const board::aos hand = board::state().wert;
+    const board::aos hand = game::model().wert;
     frameOn(3, 7);
     key(ui::key::space);
     EXPECT_EQ(cell(3, 7), hand);
-    EXPECT_EQ(game::state().punkte, 1);
-    EXPECT_EQ(board::state().mx, 3);
-    EXPECT_EQ(board::state().my, 7);
+    EXPECT_EQ(game::model().punkte, 1);
+    EXPECT_EQ(game::model().last.X, 3);
+    EXPECT_EQ(game::model().last.Y, 7);
     EXPECT_FALSE(form->ru.visible()) << "the first stone lets START act";
     EXPECT_TRUE(form->rck.visible()) << "a regular stone may be taken back";
     EXPECT_FALSE(board::placement().butt);
@@ -101,10 +105,10 @@ TEST_F(BoardKeys, TheKeypadsEnterSetsAStoneAndTheOtherEnterDoesNot) {
     frameOn(2, 2);
     key(ui::key::enter);
     EXPECT_EQ(board::code(2, 2), 0);
-    EXPECT_EQ(game::state().punkte, 0);
+    EXPECT_EQ(game::model().punkte, 0);
     key(ui::key::enter, ui::shiftKeypad);
     EXPECT_NE(board::code(2, 2), 0);
-    EXPECT_EQ(game::state().punkte, 1);
+    EXPECT_EQ(game::model().punkte, 1);
 }
 
 TEST_F(BoardKeys, ARefusedCellKeepsTheStoneInHandAndChangesNothing) {
@@ -113,8 +117,8 @@ TEST_F(BoardKeys, ARefusedCellKeepsTheStoneInHandAndChangesNothing) {
     frameOn(5, 4);
     key(ui::key::space);
     EXPECT_EQ(board::code(5, 4), 0);
-    EXPECT_EQ(board::state().wert, (board::aos{board::stone::blau, 2}));
-    EXPECT_EQ(game::state().punkte, 0);
+    EXPECT_EQ(game::model().wert, (board::aos{board::stone::blau, 2}));
+    EXPECT_EQ(game::model().punkte, 0);
     EXPECT_TRUE(form->ru.visible()) << "no stone set yet";
     arrows(1, 0);
     key(ui::key::space);  // (6, 4) has no neighbour: it fits
@@ -123,11 +127,13 @@ TEST_F(BoardKeys, ARefusedCellKeepsTheStoneInHandAndChangesNothing) {
 
 TEST_F(BoardKeys, ALineCompletedFromTheKeyboardIsSweptAndScoredBeforeTheNextKeyActs) {
     startGame();
-    for (int X = 0; X < board::grsse() - 1; ++X) {
-        board::code(X, 0) = board::stone::rot;
-        board::state().gitter[X][0][board::kMuster] = 1;
-    }
-    board::state().wert = board::aos{board::stone::rot, 1};
+    stage([](rules::Game& g) {
+        for (int X = 0; X < board::grsse() - 1; ++X) {
+            g.gitter[X][0][board::kCode] = board::stone::rot;
+            g.gitter[X][0][board::kMuster] = 1;
+        }
+        g.wert = board::aos{board::stone::rot, 1};
+    });
     frameOn(board::grsse() - 1, 0);
     // A key pressed while the sweep runs is not taken.
     bool swept = false;
@@ -138,7 +144,7 @@ TEST_F(BoardKeys, ALineCompletedFromTheKeyboardIsSweptAndScoredBeforeTheNextKeyA
     });
     key(ui::key::space);
     EXPECT_TRUE(swept) << "the sweep waits in its nested loop";
-    EXPECT_EQ(game::state().punkte, 51);
+    EXPECT_EQ(game::model().punkte, 51);
     for (int X = 0; X < board::grsse(); ++X) EXPECT_EQ(board::code(X, 0), 0) << X;
     EXPECT_EQ(framedCell(), (ui::Point{board::grsse() - 1, 0}));
     EXPECT_EQ(board::code(board::grsse() - 1, 1), 0);
@@ -149,36 +155,36 @@ TEST_F(BoardKeys, SSwapsWithTheFirstSwapStillAvailableAndBackspaceTakesTheLastSt
     frameOn(0, 0);
     key(ui::key::space);
     const board::aos set = cell(0, 0);
-    game::state().punkte = 20;
+    stage([&](rules::Game& g) { g.punkte = 20; });
     key('S');
-    EXPECT_EQ(game::state().zur, (std::array<bool, 3>{false, true, true}));
-    EXPECT_EQ(game::state().punkte, 17);
+    EXPECT_EQ(game::model().zur, (std::array<bool, 3>{false, true, true}));
+    EXPECT_EQ(game::model().punkte, 17);
     key('S');
     key('S');
-    EXPECT_EQ(game::state().zur, (std::array<bool, 3>{false, false, false}));
-    EXPECT_EQ(game::state().punkte, 11);
+    EXPECT_EQ(game::model().zur, (std::array<bool, 3>{false, false, false}));
+    EXPECT_EQ(game::model().punkte, 11);
     key('S');  // none left
-    EXPECT_EQ(game::state().punkte, 11);
+    EXPECT_EQ(game::model().punkte, 11);
 
     ASSERT_TRUE(form->rck.visible());
     key(ui::key::back);
     EXPECT_EQ(board::code(0, 0), 0);
-    EXPECT_EQ(board::state().wert, set);
-    EXPECT_EQ(game::state().punkte, 6);
+    EXPECT_EQ(game::model().wert, set);
+    EXPECT_EQ(game::model().punkte, 6);
     EXPECT_FALSE(form->rck.visible());
     key(ui::key::back);  // the undo is used up
-    EXPECT_EQ(game::state().punkte, 6);
+    EXPECT_EQ(game::model().punkte, 6);
 }
 
 TEST_F(BoardKeys, PStartsAGameAndDuringItAsksBeforeEndingItEarly) {
     openPlayPanel();
     key('P');
-    ASSERT_TRUE(game::state().lauf);
+    ASSERT_TRUE(game::model().lauf);
     key('P');  // before the first stone START is covered and does nothing
     EXPECT_FALSE(exitConfirmationShown());
     frameOn(1, 1);
     key(ui::key::space);
-    game::state().punkte = 7;
+    stage([&](rules::Game& g) { g.punkte = 7; });
     bool asked = false;
     probeAt(100, [&] {
         asked = exitConfirmationShown() && forme->nurweg == TForme::startMode;
@@ -186,7 +192,7 @@ TEST_F(BoardKeys, PStartsAGameAndDuringItAsksBeforeEndingItEarly) {
     });
     key('P');
     EXPECT_TRUE(asked);
-    EXPECT_FALSE(game::state().lauf);
+    EXPECT_FALSE(game::model().lauf);
     EXPECT_TRUE(form->Panel3.visible()) << "the score goes to the best list";
     EXPECT_FALSE(form->boardCursor.visible()) << "the frame goes with the game";
 }
@@ -212,16 +218,16 @@ TEST_F(BoardKeys, NoKeyActsWhileSomethingElseHoldsTheGame) {
         startGame();
         frameOn(2, 3);
         key(ui::key::space);
-        const int points = game::state().punkte;
-        const board::aos hand = board::state().wert;
+        const int points = game::model().punkte;
+        const board::aos hand = game::model().wert;
         h.begin(*this);
         for (int k : {ui::key::right, ui::key::down}) keyDown(k);
         for (int k : {int{ui::key::space}, int{'S'}, int{ui::key::back}, int{'P'}}) form->keyUp(k, ui::shiftNone);
         form->keyUp(ui::key::enter, ui::shiftKeypad);
         EXPECT_EQ(form->boardCursor.left(), form->feld.left() + 2 * board::mmm) << "the frame did not move";
-        EXPECT_EQ(game::state().punkte, points);
-        EXPECT_EQ(board::state().wert, hand);
-        EXPECT_EQ(game::state().zur, (std::array<bool, 3>{true, true, true}));
+        EXPECT_EQ(game::model().punkte, points);
+        EXPECT_EQ(game::model().wert, hand);
+        EXPECT_EQ(game::model().zur, (std::array<bool, 3>{true, true, true}));
         EXPECT_NE(board::code(2, 3), 0) << "no undo";
     }
 }

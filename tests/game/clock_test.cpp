@@ -7,6 +7,7 @@
 #include "game/score.h"
 #include "game_state/game_state.h"
 #include "settings/settings.h"
+#include "staged_game.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ TEST_F(GameClock, CountsMinutesAndSecondsWithLeadingZeros) {
     EXPECT_EQ(shownTime(), "00 10");
     runFor(50 * 1000);
     EXPECT_EQ(shownTime(), "01 00");
-    EXPECT_EQ(game::clock().zeitablauf, 60);
+    EXPECT_EQ(game::model().zeitablauf, 60);
 }
 
 TEST_F(GameClock, TheFirstGameSecondEndsOneSecondAfterStart) {
@@ -46,7 +47,7 @@ TEST_F(GameClock, TheFirstGameSecondEndsOneSecondAfterStart) {
 
 TEST_F(GameClock, TheLastHalfMinuteIsRedInTimeAndScoreAndTheNextGameIsBlueAgain) {
     startGame(10);
-    game::state().punkte = 57;
+    stage([&](rules::Game& g) { g.punkte = 57; });
     game::mpunkte();
     bool red = true;
     runFor(569 * 1000);
@@ -59,7 +60,7 @@ TEST_F(GameClock, TheLastHalfMinuteIsRedInTimeAndScoreAndTheNextGameIsBlueAgain)
     red = false;
     EXPECT_EQ(shownScore(&red), "00057");
     EXPECT_TRUE(red);
-    game::state().punkte = 58;  // a change after the turn stays red
+    stage([&](rules::Game& g) { g.punkte = 58; });  // a change after the turn stays red
     game::mpunkte();
     red = false;
     EXPECT_EQ(shownScore(&red), "00058");
@@ -83,16 +84,16 @@ TEST_F(GameClock, TheGameEndsWhenItsTimeIsUp) {
         form = std::make_unique<TForm1>();
         startGame(minutes);
         runFor(minutes * 60 * 1000 - 1000);
-        EXPECT_TRUE(game::state().lauf);
+        EXPECT_TRUE(game::model().lauf);
         runFor(1000);
-        EXPECT_FALSE(game::state().lauf);
+        EXPECT_FALSE(game::model().lauf);
         EXPECT_TRUE(form->Panel3.visible());
         EXPECT_EQ(shownTime(), (minutes < 10 ? "0" : "") + std::to_string(minutes) + " 00");
         // The best list's header blinks 2.4 s after the end.
         EXPECT_EQ(form->Timer1.interval(), 2400);
-        const int before = game::clock().zeitablauf;
+        const int before = game::model().zeitablauf;
         runFor(5000);
-        EXPECT_EQ(game::clock().zeitablauf, before) << "the clock stands still after the end";
+        EXPECT_EQ(game::model().zeitablauf, before) << "the clock stands still after the end";
     }
 }
 
@@ -110,30 +111,41 @@ TEST_F(GameClock, APauseKeepsTheTimeAndTheNextTickAfterResumingCountsOn) {
 
 TEST_F(GameClock, AZeitjokerCountsDownOnlyWhileTheClockCounts) {
     startGame(15);
-    board::SpecialState& s = board::specials();
     // A Zeitjoker just set on the board.
-    s.a90 = true;
-    s.z90 = 90;
+    stage([](rules::Game& g) {
+        g.zeitjoker.a90 = true;
+        g.zeitjoker.z90 = 90;
+    });
     form->L90.setCaption("90");
     runFor(1000);
     EXPECT_EQ(form->L90.caption(), "89");
     game::stopp();
     runFor(10 * 1000);
     EXPECT_EQ(form->L90.caption(), "89");
-    EXPECT_EQ(s.z90, 89);
+    EXPECT_EQ(game::model().zeitjoker.z90, 89);
     game::starten();
     runFor(89 * 1000);
     EXPECT_EQ(form->L90.caption(), "00");
-    EXPECT_FALSE(s.a90);
+    EXPECT_FALSE(game::model().zeitjoker.a90);
     EXPECT_EQ(form->Timer5.interval(), 100) << "the decay follows";
 }
 
 TEST_F(GameClock, TheScoreShowsFiveDigitsAndNeverLessThanZero) {
     startGame(15);
-    for (auto [punkte, shown] : {std::pair{0, "00000"}, {57, "00057"}, {12345, "12345"}, {-3, "00000"}}) {
-        game::state().punkte = punkte;
+    for (auto [punkte, shown] : {std::pair{0, "00000"}, {57, "00057"}, {12345, "12345"}}) {
+        stage([&](rules::Game& g) { g.punkte = punkte; });
         game::mpunkte();
         EXPECT_EQ(shownScore(), shown);
     }
-    EXPECT_EQ(game::state().punkte, 0);
+    // A swap for 3 points at a score of 2 would leave -1: the game keeps 0 and shows it.
+    stage([](rules::Game& g) {
+        g.punkte = 2;
+        g.wert = board::aos{board::stone::rot, 1};
+        g.merkfarbe = board::stone::rot;
+        g.rrr = g.merkwert = 0;
+    });
+    click(form->gg1, 15, 15);
+    ASSERT_FALSE(game::model().zur[0]) << "the swap was taken";
+    EXPECT_EQ(shownScore(), "00000");
+    EXPECT_EQ(game::model().punkte, 0);
 }

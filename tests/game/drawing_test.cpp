@@ -13,6 +13,7 @@
 #include "game_state/game_state.h"
 #include "menu/board_image.h"
 #include "settings/settings.h"
+#include "staged_game.h"
 #include "ui/picture.h"
 
 namespace {
@@ -98,7 +99,9 @@ TEST_F(BoardDrawing, SchwarzPaintsExactlyTheCellsOfTheActiveSize) {
         ui::Picture& feld = form->feld.picture();
         feld.canvas().brush.color = ui::colors::white;
         feld.canvas().fillRect(feld.bounds());
-        board::code(g - 1, g - 1) = board::stone::blau;
+        stage([&](rules::Game& m) { m.gitter[g - 1][g - 1][board::kCode] = board::stone::blau; });
+        // As at START: the new game begins on an empty board, then the board is painted black.
+        game::beginGame();
         board::schwarz();
         EXPECT_EQ(board::code(g - 1, g - 1), 0);
         for (int y = 0; y < feld.height(); ++y)
@@ -111,7 +114,9 @@ TEST_F(BoardDrawing, GesperrtFillsAFreshBoardPlainAndCrossesOutEmptyCellsAfterAG
     for (bool ganzneu : {true, false}) {
         SCOPED_TRACE(ganzneu);
         board::schwarz();
-        board::code(2, 3) = board::stone::gruen;  // an occupied cell stays as it is
+        stage([&](rules::Game& g) {
+            g.gitter[2][3][board::kCode] = board::stone::gruen;
+        });  // an occupied cell stays as it is
         game::state().ganzneu = ganzneu;
         board::gesperrt();
         const ui::Picture& feld = form->feld.picture();
@@ -200,9 +205,10 @@ TEST_F(BoardDrawing, TheBoardPictureAndItsFrameFollowTheBoardSize) {
 TEST_F(BoardDrawing, RebuildingTheSameSizeEmptiesTheBoardAndGivesTheSamePicture) {
     boardOfSize(9);
     const ui::Picture first = form->feld.picture();
-    board::code(1, 1) = board::stone::orange;
+    stage([&](rules::Game& g) { g.gitter[1][1][board::kCode] = board::stone::orange; });
     form->feld.picture().canvas().setPixel(30, 30, ui::colors::white);
     boardOfSize(9);
+    game::prepareBoard();  // the play panel opened on the rebuilt board
     EXPECT_EQ(board::code(1, 1), 0);
     EXPECT_TRUE(samePixels(first, form->feld.picture()));
 }
@@ -241,7 +247,7 @@ TEST_F(BoardDrawing, ASetStoneShowsItsFaceAndAfterTheGameEveryEmptyCellIsBlocked
         boardOfSize(g);
         game::beineu();
         game::undlos();
-        const int code = board::state().wert[0];
+        const int code = game::model().wert[0];
         clickCell(g - 1, g - 1);
         ASSERT_EQ(board::code(g - 1, g - 1), code);
         const ui::Point p = board::zellpunkt(g - 1, g - 1);

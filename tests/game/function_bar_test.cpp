@@ -5,6 +5,7 @@
 
 #include "game/game_clock.h"
 #include "game/play_scenario.h"
+#include "staged_game.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ TEST_F(FunctionBar, StartPressedAndReleasedElsewhereIsTakenBackOnlyWhileNoGameRu
     EXPECT_TRUE(form->ru.visible());
     releasePanel(spot::plain);
     EXPECT_FALSE(form->ru.visible());
-    EXPECT_FALSE(game::state().lauf);
+    EXPECT_FALSE(game::model().lauf);
 
     startGameWithAStone();
     ASSERT_FALSE(form->ru.visible()) << "the first stone takes the START overlay away";
@@ -32,7 +33,7 @@ TEST_F(FunctionBar, StartPressedAndReleasedElsewhereIsTakenBackOnlyWhileNoGameRu
 TEST_F(FunctionBar, StartOnTheIdlePanelBeginsAGame) {
     openPlayPanel();
     clickPanel(spot::start);
-    EXPECT_TRUE(game::state().lauf);
+    EXPECT_TRUE(game::model().lauf);
     EXPECT_FALSE(game::state().warten);
     EXPECT_TRUE(form->ru.visible());  // in its look for a game without a stone yet
     EXPECT_FALSE(forme->visible());
@@ -41,7 +42,7 @@ TEST_F(FunctionBar, StartOnTheIdlePanelBeginsAGame) {
 TEST_F(FunctionBar, StartDuringAGameAnsweredNoGoesOnWithTheSameTimeAndScore) {
     startGameWithAStone();
     runFor(3500);
-    const int seconds = game::clock().zeitablauf, score = game::state().punkte;
+    const int seconds = game::model().zeitablauf, score = game::model().punkte;
     ASSERT_GE(seconds, 3);
     probeAt(4000, [this] {
         EXPECT_TRUE(forme->visible());
@@ -50,14 +51,14 @@ TEST_F(FunctionBar, StartDuringAGameAnsweredNoGoesOnWithTheSameTimeAndScore) {
     });
     clickPanel(spot::start);  // returns once the question is answered
     EXPECT_FALSE(forme->visible());
-    EXPECT_EQ(game::clock().zeitablauf, seconds);  // the clock stood still while it asked
-    EXPECT_EQ(game::state().punkte, score);
-    EXPECT_TRUE(game::state().lauf);
+    EXPECT_EQ(game::model().zeitablauf, seconds);  // the clock stood still while it asked
+    EXPECT_EQ(game::model().punkte, score);
+    EXPECT_TRUE(game::model().lauf);
     EXPECT_FALSE(game::state().warten);
     EXPECT_FALSE(form->ru.visible());
     EXPECT_FALSE(form->Panel3.visible());
     runFor(1000);
-    EXPECT_EQ(game::clock().zeitablauf, seconds + 1);
+    EXPECT_EQ(game::model().zeitablauf, seconds + 1);
 }
 
 TEST_F(FunctionBar, StartDuringAGameConfirmedOpensTheBestListAtOnce) {
@@ -67,7 +68,7 @@ TEST_F(FunctionBar, StartDuringAGameConfirmedOpensTheBestListAtOnce) {
     clickPanel(spot::start);
     EXPECT_LE(clock.now() - before, 600u);  // no pause before the list
     EXPECT_TRUE(form->Panel3.visible());
-    EXPECT_FALSE(game::state().lauf);
+    EXPECT_FALSE(game::model().lauf);
     EXPECT_EQ(form->Timer1.interval(), 900);  // the header starts blinking 0.9 s later
 }
 
@@ -97,24 +98,24 @@ TEST_F(FunctionBar, AfterStartConfirmedTheHeaderBlinksFrom900MsOnAtUnevenInterva
 TEST_F(FunctionBar, ScoreFieldShowsTheListForInformationWhileARunningGameWaits) {
     startGameWithAStone();
     runFor(2500);
-    const int seconds = game::clock().zeitablauf;
+    const int seconds = game::model().zeitablauf;
     bool shown = false;
     probeAt(3000, [&] {
         shown = form->Panel3.visible();
         EXPECT_EQ(form->Label6.caption(), "Information");
         EXPECT_FALSE(form->Edit1.visible());
         EXPECT_TRUE(game::state().warten);
-        EXPECT_EQ(game::clock().zeitablauf, seconds);
+        EXPECT_EQ(game::model().zeitablauf, seconds);
         key(ui::key::escape);
     });
     clickPanel(spot::score);  // returns once the list is closed
     EXPECT_TRUE(shown);
     EXPECT_FALSE(form->Panel3.visible());
-    EXPECT_TRUE(game::state().lauf);
+    EXPECT_TRUE(game::model().lauf);
     EXPECT_FALSE(game::state().warten);
-    EXPECT_EQ(game::clock().zeitablauf, seconds);
+    EXPECT_EQ(game::model().zeitablauf, seconds);
     runFor(1000);
-    EXPECT_EQ(game::clock().zeitablauf, seconds + 1);
+    EXPECT_EQ(game::model().zeitablauf, seconds + 1);
 }
 
 TEST_F(FunctionBar, ScoreFieldOnTheIdlePanelShowsTheListAndEnterTakesItAway) {
@@ -127,7 +128,7 @@ TEST_F(FunctionBar, ScoreFieldOnTheIdlePanelShowsTheListAndEnterTakesItAway) {
     clickPanel(spot::score);
     EXPECT_FALSE(form->Panel3.visible());
     EXPECT_TRUE(form->Panel2.visible());
-    EXPECT_FALSE(game::state().lauf);
+    EXPECT_FALSE(game::model().lauf);
 }
 
 TEST_F(FunctionBar, EndeOnTheIdlePanelReturnsToTheMenuAtOnce) {
@@ -166,7 +167,7 @@ TEST_F(FunctionBar, NothingHappensWhileTheEndOfAGameIsHandled) {
     pressPanel(spot::start);
     EXPECT_FALSE(form->ru.visible());
     releasePanel(spot::start);
-    EXPECT_FALSE(game::state().lauf);
+    EXPECT_FALSE(game::model().lauf);
     clickPanel(spot::ende);
     EXPECT_TRUE(form->Panel2.visible());
 }

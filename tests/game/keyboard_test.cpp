@@ -13,6 +13,7 @@
 
 #include "game/game_clock.h"
 #include "game/play_scenario.h"
+#include "staged_game.h"
 
 namespace {
 
@@ -81,21 +82,21 @@ TEST_F(Keyboard, OnTheIdlePlayPanelNAndEDoNothingAndEscapeReturnsToTheMenu) {
 TEST_F(Keyboard, EscapeDuringAGamePausesAndAsksUntilTheQuestionIsAnswered) {
     startGameWithAStone();
     runFor(2500);
-    const int seconds = game::clock().zeitablauf;
+    const int seconds = game::model().zeitablauf;
     key(ui::key::escape);
     EXPECT_TRUE(forme->visible());
     EXPECT_TRUE(game::state().warten);
     runFor(5000);
-    EXPECT_EQ(game::clock().zeitablauf, seconds);
+    EXPECT_EQ(game::model().zeitablauf, seconds);
     // Escape on the main window again neither answers nor resumes.
     key(ui::key::escape);
     EXPECT_TRUE(forme->visible());
     EXPECT_TRUE(game::state().warten);
-    EXPECT_TRUE(game::state().lauf);
+    EXPECT_TRUE(game::model().lauf);
     clickConfirmation(spot::no);
     EXPECT_FALSE(game::state().warten);
     runFor(1000);
-    EXPECT_EQ(game::clock().zeitablauf, seconds + 1);
+    EXPECT_EQ(game::model().zeitablauf, seconds + 1);
 }
 
 TEST_F(Keyboard, EscapeWhileTheEndOfAGameIsHandledDoesNothingAndIsNotConsumed) {

@@ -7,6 +7,7 @@
 #include "game/play_fixture.h"
 #include "game_state/game_state.h"
 #include "settings/settings.h"
+#include "staged_game.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ protected:
     }
     void expectFlags(bool lauf, bool warten, bool flag, bool ganzneu) {
         const game::GameState& g = game::state();
-        EXPECT_EQ(g.lauf, lauf);
+        EXPECT_EQ(game::model().lauf, lauf);
         EXPECT_EQ(g.warten, warten);
         EXPECT_EQ(g.flag, flag);
         EXPECT_EQ(g.ganzneu, ganzneu);
@@ -70,11 +71,11 @@ TEST_F(Lifecycle, StartBeginsAGameWithAFirstRegularStoneAndThreeSwaps) {
     game::beineu();
     game::undlos();
     expectFlags(true, false, false, true);
-    EXPECT_TRUE(game::state().gesetzt);
+    EXPECT_TRUE(game::model().gesetzt);
     EXPECT_TRUE(form->ru.visible());
     EXPECT_TRUE(samePixels(form->ru.picture(), ui::Picture::fromResource("GRO")));
     EXPECT_TRUE(form->stein.visible());
-    EXPECT_TRUE(board::isRegular(board::state().wert[0]));
+    EXPECT_TRUE(board::isRegular(game::model().wert[0]));
     expectSwapFields(*form, "GGN");
     EXPECT_EQ(shownScore(), "00000");
     EXPECT_EQ(shownTime(), "00 00");
@@ -101,7 +102,7 @@ TEST_F(Lifecycle, TimeOutEndsTheGameAndShowsTheBestList) {
     game::beineu();
     game::undlos();
     runFor(600 * 1000 - 1);
-    EXPECT_TRUE(game::state().lauf);
+    EXPECT_TRUE(game::model().lauf);
     runFor(1);
     EXPECT_TRUE(form->Panel3.visible());
     expectFlags(false, true, false, false);
@@ -152,7 +153,7 @@ TEST_F(Lifecycle, AGameAfterAnotherStartsFromZeroWithThreeSwapsAgain) {
     for (int i = 0; i < 3; ++i) click(i == 0 ? form->gg1 : i == 1 ? form->gg2 : form->gg3, 15, 15);
     runFor(30 * 1000);
     game::machen(false);
-    EXPECT_EQ(game::state().zur, (std::array<bool, 3>{true, true, true}));
+    EXPECT_EQ(game::model().zur, (std::array<bool, 3>{true, true, true}));
     form->Panel3.hide();
     game::undlos();
     expectSwapFields(*form, "GGN");

@@ -25,6 +25,7 @@
 #include "shell/form1.h"
 #include "shell/program_state.h"
 #include "shell/title.h"
+#include "staged_game.h"
 #include "ui/application.h"
 #include "ui/clock.h"
 #include "ui/screen.h"
@@ -130,7 +131,7 @@ public:
     void endGameWithScore(int points) {
         std::filesystem::remove(platform::dataFile());
         startGameWithAStone();
-        game::state().punkte = points;
+        stage([&](rules::Game& g) { g.punkte = points; });
         probeAt(100, [this] { forme->keyUp(ui::key::enter, ui::shiftNone); });
         clickPanel(spot::start);
     }

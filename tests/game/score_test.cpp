@@ -2,6 +2,7 @@
 #include "board/board_scenario.h"
 #include "game/game_clock.h"
 #include "game/score.h"
+#include "staged_game.h"
 
 namespace {
 
@@ -35,21 +36,35 @@ struct ScoreCase {
 class ScoreDigitsTest : public ScoreTest, public ::testing::WithParamInterface<ScoreCase> {};
 
 TEST_P(ScoreDigitsTest, ShowsFiveDigitsAndNeverANegativeScore) {
-    game::state().punkte = GetParam().punkte;
+    stage([&](rules::Game& g) { g.punkte = GetParam().punkte; });
     game::mpunkte();
     EXPECT_EQ(shown(game::clock().zs2), GetParam().digits);
-    EXPECT_EQ(game::state().punkte, GetParam().kept);
+    EXPECT_EQ(game::model().punkte, GetParam().kept);
     EXPECT_EQ(game::state().purect, (ui::Rect{809, 313, 909, 338}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Scores, ScoreDigitsTest,
                          ::testing::Values(ScoreCase{0, "00000", 0}, ScoreCase{57, "00057", 57},
-                                           ScoreCase{12345, "12345", 12345}, ScoreCase{123456, "12345", 123456},
-                                           ScoreCase{-3, "00000", 0}, ScoreCase{-1, "00000", 0}));
+                                           ScoreCase{12345, "12345", 12345}, ScoreCase{123456, "12345", 123456}));
+
+// A loss beyond the score leaves 0 in the game, and the field shows 0: a swap for 3 points at a
+// score of 0 would make -3, at a score of 2 it would make -1.
+TEST_F(ScoreTest, ALossBeyondTheScoreShowsZero) {
+    for (const int before : {0, 2}) {
+        SCOPED_TRACE(before);
+        startGame(10, 1);
+        hand(board::stone::rot, 1);
+        stage([&](rules::Game& g) { g.punkte = before; });
+        ASSERT_TRUE(game::swap(0));
+        game::mpunkte();
+        EXPECT_EQ(shown(game::clock().zs2), "00000");
+        EXPECT_EQ(game::model().punkte, 0);
+    }
+}
 
 TEST_F(ScoreTest, RedPhaseDrawsFromTheRedStrip) {
     game::clock().dummy = &game::clock().zs;
-    game::state().punkte = 908;
+    stage([&](rules::Game& g) { g.punkte = 908; });
     game::mpunkte();
     EXPECT_EQ(shown(game::clock().zs), "00908");
 }

@@ -19,6 +19,7 @@
 #include "settings/ini_file.h"
 #include "settings/settings.h"
 #include "shell/title.h"
+#include "staged_game.h"
 #include "ui/timer.h"
 
 namespace {
@@ -46,9 +47,11 @@ protected:
     // set there completes it: 1 point for the stone, 50 when the sweep is over.
     // With `andColumn` column 0 is filled above that cell as well, so the stone completes both.
     void setTheStoneThatCompletesRow(int Y, bool andColumn = false) {
-        const board::aos hand = board::state().wert;
-        for (int X = 1; X < board::grsse(); ++X) board::state().gitter[X][Y] = {hand[0], hand[1], 0};
-        for (int y = 0; andColumn && y < Y; ++y) board::state().gitter[0][y] = {hand[0], hand[1], 0};
+        stage([&](rules::Game& g) {
+            const board::aos hand = g.wert;
+            for (int X = 1; X < board::grsse(); ++X) g.gitter[X][Y] = {hand[0], hand[1], 0};
+            for (int y = 0; andColumn && y < Y; ++y) g.gitter[0][y] = {hand[0], hand[1], 0};
+        });
         clickCell(0, Y);
     }
 
@@ -105,7 +108,7 @@ TEST_F(SweepAtGameEnd, TheTimeRunningOutDuringTheSweepRanksTheScoreWithTheRowsPo
     // out at about its sixth of twenty ticks.
     runFor(600 * 1000 - 600);
     bool sweepingAtTheEnd = false;
-    at(first, 590, [&] { sweepingAtTheEnd = form->Timer2.interval() > 0 && game::state().lauf; });
+    at(first, 590, [&] { sweepingAtTheEnd = form->Timer2.interval() > 0 && game::model().lauf; });
     setTheStoneThatCompletesRow(9);
     EXPECT_TRUE(sweepingAtTheEnd);
     expectRankedStoredAndShown("00051");

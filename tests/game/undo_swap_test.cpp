@@ -1,6 +1,8 @@
 // Taking the last stone back and swapping the stone in hand.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "board/board.h"
 #include "board/lines.h"
 #include "board/stone_generator.h"
@@ -9,6 +11,7 @@
 #include "game/swap_buttons.h"
 #include "game/undo_swap.h"
 #include "game_state/game_state.h"
+#include "staged_game.h"
 
 namespace {
 
@@ -19,7 +22,7 @@ protected:
         game::beineu();
         game::undlos();
     }
-    board::aos inHand() const { return board::state().wert; }
+    board::aos inHand() const { return game::model().wert; }
     static bool shows(const ui::Image& field, const char* bitmap) {
         return samePixels(field.picture(), ui::Picture::fromResource(bitmap));
     }
@@ -29,11 +32,13 @@ protected:
     }
     // Row 0 filled but for its last cell, and a stone in hand that completes it.
     void rowWaitingForItsLastStone() {
-        for (int X = 0; X < board::grsse() - 1; ++X) {
-            board::code(X, 0) = board::stone::rot;
-            board::state().gitter[X][0][board::kMuster] = 1;
-        }
-        board::state().wert = board::aos{board::stone::rot, 1};
+        stage([](rules::Game& g) {
+            for (int X = 0; X < board::grsse() - 1; ++X) {
+                g.gitter[X][0][board::kCode] = board::stone::rot;
+                g.gitter[X][0][board::kMuster] = 1;
+            }
+            g.wert = board::aos{board::stone::rot, 1};
+        });
     }
     bool cellIsBlack(int X, int Y) const {
         const ui::Point p = board::zellpunkt(X, Y);
@@ -49,15 +54,16 @@ protected:
 
 TEST_F(UndoSwap, UndoTakesTheLastStoneBackForFivePointsAndTheParkedStoneReturnsAfterIt) {
     setApartStones(6);
-    const board::aos last = board::aos{board::code(0, 6), board::state().gitter[0][6][board::kMuster]};
+    const board::aos last =
+        board::aos{static_cast<std::int8_t>(board::code(0, 6)), game::model().gitter[0][6][board::kMuster]};
     const board::aos parked = inHand();
-    ASSERT_EQ(game::state().punkte, 6);
+    ASSERT_EQ(game::model().punkte, 6);
     ASSERT_TRUE(form->rck.visible());
     click(form->rck, 30, 10);
     EXPECT_EQ(inHand(), last);
     EXPECT_EQ(board::code(0, 6), 0);
     EXPECT_TRUE(cellIsBlack(0, 6));
-    EXPECT_EQ(game::state().punkte, 1);
+    EXPECT_EQ(game::model().punkte, 1);
     EXPECT_EQ(shownScore(), "00001");
     EXPECT_FALSE(form->rck.visible());
     click(form->rck, 30, 10);  // hidden: a second undo is not possible
@@ -71,18 +77,18 @@ TEST_F(UndoSwap, UndoTakesTheLastStoneBackForFivePointsAndTheParkedStoneReturnsA
 TEST_F(UndoSwap, UndoAtThreePointsLeavesZero) {
     setApartStones(3);
     click(form->rck, 30, 10);
-    EXPECT_EQ(game::state().punkte, 0);
+    EXPECT_EQ(game::model().punkte, 0);
     EXPECT_EQ(shownScore(), "00000");
 }
 
 TEST_F(UndoSwap, NoUndoAfterACompletedLineNorAfterASwapThatFollowsIt) {
     rowWaitingForItsLastStone();
     clickCell(board::grsse() - 1, 0);
-    ASSERT_EQ(game::state().punkte, 51);
+    ASSERT_EQ(game::model().punkte, 51);
     EXPECT_FALSE(form->rck.visible());
     click(form->gg1, 15, 15);
     EXPECT_FALSE(form->rck.visible());
-    EXPECT_EQ(game::state().punkte, 48);
+    EXPECT_EQ(game::model().punkte, 48);
 }
 
 TEST_F(UndoSwap, SwapAfterUndoBringsBackTheParkedStone) {
@@ -91,7 +97,7 @@ TEST_F(UndoSwap, SwapAfterUndoBringsBackTheParkedStone) {
     click(form->rck, 30, 10);
     click(form->gg1, 15, 15);
     EXPECT_EQ(inHand(), parked);
-    EXPECT_EQ(game::state().punkte, 0) << "5 - 5 - 3 stays at 0";
+    EXPECT_EQ(game::model().punkte, 0) << "5 - 5 - 3 stays at 0";
     EXPECT_FALSE(form->rck.visible());
 }
 
@@ -100,12 +106,12 @@ TEST_F(UndoSwap, SwapKeepsTheUndoThatWasOffered) {
     ASSERT_TRUE(form->rck.visible());
     click(form->gg3, 15, 15);
     EXPECT_TRUE(form->rck.visible());
-    EXPECT_EQ(game::state().punkte, 1);
+    EXPECT_EQ(game::model().punkte, 1);
 }
 
 TEST_F(UndoSwap, ThreeSwapsForThreePointsEachThenNoMore) {
     setApartStones(3);
-    game::state().punkte = 20;
+    stage([&](rules::Game& g) { g.punkte = 20; });
     ui::Image* fields[] = {&form->gg2, &form->gg1, &form->gg3};
     for (int i = 0; i < 3; ++i) {
         const board::aos before = inHand();
@@ -113,18 +119,18 @@ TEST_F(UndoSwap, ThreeSwapsForThreePointsEachThenNoMore) {
         EXPECT_TRUE(shows(*fields[i], "GRT"));
         EXPECT_NE(inHand()[0], before[0]);
         EXPECT_NE(inHand()[1], before[1]);
-        EXPECT_EQ(game::state().punkte, 20 - 3 * (i + 1));
+        EXPECT_EQ(game::model().punkte, 20 - 3 * (i + 1));
     }
     const board::aos fourth = inHand();
     for (ui::Image* f : fields) click(*f, 15, 15);
     EXPECT_EQ(inHand(), fourth);
-    EXPECT_EQ(game::state().punkte, 11);
+    EXPECT_EQ(game::model().punkte, 11);
     for (ui::Image* f : fields) EXPECT_TRUE(shows(*f, "GRT"));
 }
 
 TEST_F(UndoSwap, ASwapAtTheStartLeavesZeroAndTurnsOnlyItsFieldRed) {
     click(form->gg2, 15, 15);
-    EXPECT_EQ(game::state().punkte, 0);
+    EXPECT_EQ(game::model().punkte, 0);
     EXPECT_EQ(shownScore(), "00000");
     EXPECT_TRUE(shows(form->gg2, "GRT"));
     EXPECT_TRUE(shows(form->gg1, "GGN"));
@@ -133,12 +139,14 @@ TEST_F(UndoSwap, ASwapAtTheStartLeavesZeroAndTurnsOnlyItsFieldRed) {
 }
 
 TEST_F(UndoSwap, NoSwapWithASpecialStoneInHand) {
-    board::generator().merkfarbe = board::stone::Zeitjoker;
-    board::state().wert[0] = board::stone::Zeitjoker;
+    stage([](rules::Game& g) {
+        g.merkfarbe = board::stone::Zeitjoker;
+        g.wert[0] = board::stone::Zeitjoker;
+    });
     game::nozur(true);
     EXPECT_TRUE(shows(form->gg1, "GGR"));
     click(form->gg1, 15, 15);
-    EXPECT_TRUE(game::state().zur[0]);
+    EXPECT_TRUE(game::model().zur[0]);
     EXPECT_EQ(inHand()[0], board::stone::Zeitjoker);
 }
 
@@ -155,13 +163,13 @@ TEST_F(UndoSwap, NeitherUndoNorSwapWhileAPlacementIsProcessed) {
         click(form->gg1, 15, 15);
         game::rckMouseDown(ui::MouseButton::left, 0, 5, 5);
         game::rckMouseUp(ui::MouseButton::left, 0, 5, 5);
-        swapsDuringSweep += game::state().zur[0] ? 0 : 1;
+        swapsDuringSweep += game::model().zur[0] ? 0 : 1;
         during.setInterval(0);
     });
     during.setInterval(200);
     clickCell(board::grsse() - 1, 0);
     EXPECT_TRUE(greyDuringSweep);
     EXPECT_EQ(swapsDuringSweep, 0);
-    EXPECT_EQ(game::state().punkte, 2 + 1 + 50);
-    EXPECT_EQ(board::generator().rcksetzer, 0);
+    EXPECT_EQ(game::model().punkte, 2 + 1 + 50);
+    EXPECT_EQ(game::model().rcksetzer, 0);
 }

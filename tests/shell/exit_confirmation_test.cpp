@@ -7,6 +7,7 @@
 #include "board/stone_generator.h"
 #include "game/game_clock.h"
 #include "game/play_scenario.h"
+#include "staged_game.h"
 
 namespace {
 
@@ -60,22 +61,22 @@ TEST_F(ExitConfirmation, InEndeModeYesLeavesForTheMenuAndNoGoesOnWithTheGame) {
         TearDown();
         SetUp();
         ask(0);
-        const int score = game::state().punkte;
+        const int score = game::model().punkte;
         answer(a);
         EXPECT_FALSE(forme->visible());
         const bool yes = a == Answer::yesByMouse || a == Answer::enter;
         if (yes) {
             EXPECT_TRUE(onMenu());
-            EXPECT_FALSE(game::state().lauf);
+            EXPECT_FALSE(game::model().lauf);
             EXPECT_FALSE(game::state().aktion);
             EXPECT_TRUE(allTimersStopped());
             EXPECT_FALSE(form->Panel3.visible());  // the points are lost, nothing is ranked
         } else {
             EXPECT_EQ(forme->nurweg, TForme::answeredNo);
             EXPECT_TRUE(form->Panel2.visible());
-            EXPECT_TRUE(game::state().lauf);
+            EXPECT_TRUE(game::model().lauf);
             EXPECT_FALSE(game::state().warten);
-            EXPECT_EQ(game::state().punkte, score);
+            EXPECT_EQ(game::model().punkte, score);
         }
     }
 }
@@ -90,7 +91,7 @@ TEST_F(ExitConfirmation, InStartModeYesHandsBackToTheCallerAndNoGoesOnWithTheGam
         EXPECT_FALSE(forme->visible());
         EXPECT_TRUE(form->Panel2.visible());
         EXPECT_FALSE(form->Panel1.visible());
-        EXPECT_TRUE(game::state().lauf);  // the caller ends the game itself
+        EXPECT_TRUE(game::model().lauf);  // the caller ends the game itself
         const bool yes = a == Answer::yesByMouse || a == Answer::enter;
         EXPECT_EQ(forme->nurweg, yes ? 0 : TForme::answeredNo);
         EXPECT_EQ(game::state().warten, yes);  // "no" resumes at once, "yes" leaves the game paused
@@ -108,7 +109,7 @@ TEST_F(ExitConfirmation, EscapeAfterAnEarlierNoInStartModeAsksForTheEndeMode) {
     EXPECT_TRUE(game::state().warten);
     answer(Answer::yesByMouse);
     EXPECT_TRUE(onMenu());
-    EXPECT_FALSE(game::state().lauf);
+    EXPECT_FALSE(game::model().lauf);
 }
 
 TEST_F(ExitConfirmation, PressedFacesShowWhileHeldAndAPressDraggedOffAnswersNothing) {
@@ -119,7 +120,7 @@ TEST_F(ExitConfirmation, PressedFacesShowWhileHeldAndAPressDraggedOffAnswersNoth
     forme->mouseUp(ui::MouseButton::left, ui::shiftNone, spot::beside.x, spot::beside.y);
     EXPECT_TRUE(forme->visible());
     EXPECT_FALSE(forme->Image2.visible());
-    EXPECT_TRUE(game::state().lauf);
+    EXPECT_TRUE(game::model().lauf);
     EXPECT_TRUE(game::state().warten);
 
     forme->mouseDown(ui::MouseButton::right, ui::shiftNone, spot::no.x, spot::no.y);
@@ -155,28 +156,28 @@ TEST_F(ExitConfirmation, WhileItAsksUndoAndSwapDoNothing) {
     settings::state().blitz = settings::state().joker = false;
     startGameWithAStone();
     ASSERT_TRUE(form->rck.visible()) << "the first stone should offer its undo";
-    const int score = game::state().punkte;
-    const board::GeneratorState before = board::generator();
+    const int score = game::model().punkte;
+    const rules::Game before = game::model();
     game::stopp();
     forme->show();
     clickPanel(ui::Point{form->rck.left() + 30, form->rck.top() + 10});
     for (ui::Image* field : {&form->gg1, &form->gg2, &form->gg3})
         clickPanel(ui::Point{field->left() + 15, field->top() + 15});
-    EXPECT_EQ(game::state().punkte, score);
-    EXPECT_EQ(board::generator().rcksetzer, before.rcksetzer);
-    EXPECT_EQ(game::state().zur, (std::array<bool, 3>{true, true, true}));
+    EXPECT_EQ(game::model().punkte, score);
+    EXPECT_EQ(game::model().rcksetzer, before.rcksetzer);
+    EXPECT_EQ(game::model().zur, (std::array<bool, 3>{true, true, true}));
     EXPECT_TRUE(form->rck.visible());
 }
 
 TEST_F(ExitConfirmation, WhileItAsksNoStoneCanBeSetOnTheBoard) {
     ask(0);
-    const int score = game::state().punkte;
+    const int score = game::model().punkte;
     const ui::Point cell = board::zellpunkt(9, 9);  // far from the window over the board's middle
     const ui::Point p = form->feld.toForm(ui::Point{cell.x + 25, cell.y + 25});
     form->mouseDown(ui::MouseButton::left, ui::shiftNone, p.x, p.y);
     form->mouseUp(ui::MouseButton::left, ui::shiftNone, p.x, p.y);
     EXPECT_EQ(board::code(9, 9), board::stone::leer);
-    EXPECT_EQ(game::state().punkte, score);
+    EXPECT_EQ(game::model().punkte, score);
 }
 
 }  // namespace

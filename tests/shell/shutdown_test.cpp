@@ -9,6 +9,7 @@
 #include "audio/track_files.h"
 #include "game/game_clock.h"
 #include "game/game_lifecycle.h"
+#include "game_state/game_model.h"
 #include "game_state/game_state.h"
 #include "settings/mouse_speed.h"
 #include "settings/scratch_folder.h"
@@ -82,7 +83,7 @@ protected:
 
 TEST_F(Minimise, TheRingPausesTheGameAndTheRestoreLetsItGoOn) {
     runFor(2500);
-    const int seconds = game::clock().zeitablauf;
+    const int seconds = game::model().zeitablauf;
     const int stone = form->stein.picture().pixel(25, 25).r;
     press(*form, form->ring, 20, 20);
     EXPECT_EQ(form->ring.left(), 945);
@@ -93,38 +94,38 @@ TEST_F(Minimise, TheRingPausesTheGameAndTheRestoreLetsItGoOn) {
     EXPECT_EQ(form->ring.left(), 944);
     EXPECT_TRUE(ui::app().minimized());
     EXPECT_TRUE(game::state().warten);
-    EXPECT_TRUE(game::state().lauf);
+    EXPECT_TRUE(game::model().lauf);
 
     runFor(10000);  // away for ten seconds: the game's time stands still
-    EXPECT_EQ(game::clock().zeitablauf, seconds);
+    EXPECT_EQ(game::model().zeitablauf, seconds);
 
     ui::app().restored();
     EXPECT_FALSE(ui::app().minimized());
     EXPECT_FALSE(game::state().warten);
     EXPECT_EQ(form->stein.picture().pixel(25, 25).r, stone);  // the same stone in hand
     runFor(1100);
-    EXPECT_EQ(game::clock().zeitablauf, seconds + 1);
+    EXPECT_EQ(game::model().zeitablauf, seconds + 1);
 }
 
 TEST_F(Minimise, TheWindowManagersMinimisePausesTheGameAndStopsTheMusicLikeTheRing) {
     settings::state().musik = true;
     runFor(2500);
-    const int seconds = game::clock().zeitablauf;
+    const int seconds = game::model().zeitablauf;
     ui::app().minimizedByWindowManager();  // the task bar, a key of the desktop
     EXPECT_TRUE(game::state().warten);
     EXPECT_TRUE(audio::state().anhalten);
     runFor(10000);
-    EXPECT_EQ(game::clock().zeitablauf, seconds);
+    EXPECT_EQ(game::model().zeitablauf, seconds);
     ui::app().restored();
     EXPECT_FALSE(game::state().warten);
     EXPECT_FALSE(audio::state().anhalten);
     runFor(1100);
-    EXPECT_EQ(game::clock().zeitablauf, seconds + 1);
+    EXPECT_EQ(game::model().zeitablauf, seconds + 1);
 }
 
 TEST_F(Minimise, AGameThatWaitsForTheConfirmationStillWaitsAfterTheRestore) {
     runFor(2500);
-    const int seconds = game::clock().zeitablauf;
+    const int seconds = game::model().zeitablauf;
     form->keyUp(ui::key::escape, ui::shiftNone);  // pauses and asks
     ASSERT_TRUE(exitConfirmationShown());
     shell::minimieren();
@@ -132,20 +133,20 @@ TEST_F(Minimise, AGameThatWaitsForTheConfirmationStillWaitsAfterTheRestore) {
     EXPECT_TRUE(exitConfirmationShown());
     EXPECT_TRUE(game::state().warten);
     runFor(5000);
-    EXPECT_EQ(game::clock().zeitablauf, seconds);
+    EXPECT_EQ(game::model().zeitablauf, seconds);
     forme->keyUp(ui::key::escape, ui::shiftNone);  // "no": the game goes on
     EXPECT_FALSE(game::state().warten);
     runFor(1100);
-    EXPECT_EQ(game::clock().zeitablauf, seconds + 1);
+    EXPECT_EQ(game::model().zeitablauf, seconds + 1);
 }
 
 TEST_F(Minimise, ARestoreWithoutAGameStartsNone) {
     form->Panel2.hide();
     form->Panel1.show();
-    game::state().lauf = false;
+    game::giveUp();  // back on the menu, the game is given up
     shell::minimieren();
     ui::app().restored();
-    EXPECT_FALSE(game::state().lauf);
+    EXPECT_FALSE(game::model().lauf);
     EXPECT_TRUE(game::state().warten);
 }
 

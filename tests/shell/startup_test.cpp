@@ -20,6 +20,7 @@
 #include "shell/splash.h"
 #include "shell/startup.h"
 #include "shell_scenario.h"
+#include "staged_game.h"
 
 namespace {
 
@@ -110,10 +111,10 @@ protected:
         ASSERT_TRUE(form->Panel1.visible());
         game::beineu();                        // NEU
         click(*form, form->Panel2, 855, 194);  // START
-        ASSERT_TRUE(game::state().lauf);
+        ASSERT_TRUE(game::model().lauf);
         const ui::Point cell = board::zellpunkt(0, 0);
         click(*form, form->feld, cell.x + 25, cell.y + 25);
-        EXPECT_EQ(game::state().punkte, 1);
+        EXPECT_EQ(game::model().punkte, 1);
     }
     EnvironmentGuard env;
 };
