@@ -104,7 +104,7 @@ void ListeMouseDown(ui::MouseButton, ui::ShiftState, int X, int Y) {
     if (!f.Edit1.visible() || !nameIsBlank()) f.taste.show();
     if (f.Edit1.visible()) editfertig(false);
     // A damaged list is replaced by an empty one when the player acknowledges it.
-    if (fileState().mani) speichern(settings::state().datei, f);
+    if (fileState().mani) speichern(settings::state().datei);
 }
 
 void p3() {

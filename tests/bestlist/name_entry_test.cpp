@@ -196,4 +196,26 @@ TEST_F(NameEntry, TheCloseButtonStoresTheNameAsTypedAndClosesTheList) {
     EXPECT_FALSE(form->Panel3.visible());
 }
 
+// A name with umlauts moves down whole, dots and all, when a better game takes its place, and the
+// file keeps it at its new place.
+TEST_F(NameEntry, ANameWithUmlautsMovesDownWholeWhenABetterGameFollows) {
+    endGameWith(120);
+    type("J\u00FCrgen \u00D6zt\u00FCrk");
+    enter();
+    enter();
+    ASSERT_FALSE(form->Panel3.visible());
+
+    endGameWith(300);
+    ASSERT_EQ(game::state().rang, 1);
+    EXPECT_EQ(row(1), " 1 00300");
+    EXPECT_EQ(row(2), withDots(" 2 00120 J\u00FCrgen \u00D6zt\u00FCrk"));
+    EXPECT_EQ(row(3), bestlist::emptyPlaceText(3));
+    type("Zo\u00EB");
+    enter();
+    const bestlist::ReadList list = stored();
+    EXPECT_EQ(list.rows[0], withDots(" 1 00300 Zo\u00EB"));
+    EXPECT_EQ(list.rows[1], withDots(" 2 00120 J\u00FCrgen \u00D6zt\u00FCrk"));
+    EXPECT_EQ(list.aop[1], 120);
+}
+
 }  // namespace
