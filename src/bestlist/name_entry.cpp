@@ -60,10 +60,7 @@ void editfertig(bool von13) {
     speichern(settings::state().datei);
 }
 
-bool correctionOffered() {
-    const MainPanels& f = MainPanels::current();
-    return f.Panel3.visible() && BestListControls::current().Label6.caption() == " Korrektur mit ESC ";
-}
+bool correctionOffered() { return MainPanels::current().Panel3.visible() && panel().status == StatusMode::corrected; }
 
 void reopenNameEntry() {
     BestListControls& f = BestListControls::current();

@@ -196,6 +196,21 @@ TEST_F(NameEntry, TheCloseButtonStoresTheNameAsTypedAndClosesTheList) {
     EXPECT_FALSE(form->Panel3.visible());
 }
 
+// Escape after a name takes it back only while the name was finished with Enter and not yet
+// taken back; the name stays stored until another is finished.
+TEST_F(NameEntry, EscapeTakesBackOnlyANameFinishedWithEnter) {
+    endGameWith(120);
+    EXPECT_FALSE(bestlist::correctionOffered()) << "the name is asked for";
+    type("Anna");
+    enter();
+    EXPECT_TRUE(bestlist::correctionOffered());
+    key(ui::key::escape);
+    EXPECT_FALSE(bestlist::correctionOffered()) << "the entry is open again";
+    key(ui::key::escape);
+    EXPECT_FALSE(form->Panel3.visible()) << "a second Escape closes the list";
+    EXPECT_EQ(stored().rows[0], withDots(" 1 00120 Anna"));
+}
+
 // A name with umlauts moves down whole, dots and all, when a better game takes its place, and the
 // file keeps it at its new place.
 TEST_F(NameEntry, ANameWithUmlautsMovesDownWholeWhenABetterGameFollows) {
