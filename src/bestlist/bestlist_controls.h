@@ -11,7 +11,7 @@ struct BestListControls : main_window::WindowPart<BestListControls> {
     ui::Image Image5, Image4;
     // The framed list with the face of the close button at its bottom.
     ui::Image Liste;
-    // The ten rows of the list; between a read and a write of the file they hold the list itself.
+    // The ten rows of the list; they show the loaded list (bestlist::showRows).
     ui::Label Labelx1, Labelx2, Labelx3, Labelx4, Labelx5, Labelx6, Labelx7, Labelx8, Labelx9, Labelx10;
     // The row label of place 1 .. 10.
     ui::Label& rowLabel(int place) { return *rows_.at(static_cast<std::size_t>(place - 1)); }

@@ -2,6 +2,7 @@
 
 #include "bestlist/bestlist_controls.h"
 #include "platform/run_state.h"
+#include "rules/bestlist_entry.h"
 #include "settings/ini_file.h"
 #include "settings/settings.h"
 
@@ -11,24 +12,35 @@ namespace {
 platform::RunState<FileState> current;
 }
 
-FileState& fileState() { return *current; }
+const FileState& fileState() { return *current; }
 void resetFileState() { current.reset(); }
 
-void speichern(const std::filesystem::path& datei, BestListControls& list) {
-    RowTexts rows;
-    for (int i = 1; i <= places; ++i) {
-        rows[i - 1] = current->mani ? emptyPlaceText(i) : list.rowLabel(i).caption();
-    }
+void loadList(const ReadList& list) { *current = FileState{list.rows, list.aop, list.mani}; }
+
+int rankScore(int s) {
+    const rules::RankedList ranked = rules::rankIntoList(current->rows, current->aop, s);
+    current->rows = ranked.rows;
+    current->aop = ranked.aop;
+    return ranked.index;
+}
+
+void enterName(int place, int score, const std::string& name) {
+    current->rows.at(static_cast<std::size_t>(place - 1)) = rules::finishedRow(place, score, name);
+}
+
+void showRows(BestListControls& list) {
+    for (int i = 1; i <= places; ++i) list.rowLabel(i).setCaption(current->rows[i - 1]);
+}
+
+void speichern(const std::filesystem::path& datei) {
     settings::IniFile file = settings::IniFile::read(datei);
-    writeList(file, settings::state().keit, rows);
+    writeList(file, settings::state().keit, current->mani ? rules::emptyList() : current->rows);
     file.write(datei);
 }
 
 void lesen(const std::filesystem::path& datei, BestListControls& list) {
-    const ReadList read = readList(settings::IniFile::read(datei), settings::state().keit);
-    current->aop = read.aop;
-    current->mani = read.mani;
-    for (int i = 1; i <= places; ++i) list.rowLabel(i).setCaption(read.rows[i - 1]);
+    loadList(readList(settings::IniFile::read(datei), settings::state().keit));
+    showRows(list);
 }
 
 }  // namespace bestlist

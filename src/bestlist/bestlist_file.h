@@ -1,8 +1,10 @@
 #pragma once
-// The best list of the current grade between the data file and the ten row labels of the best-list
-// panel, and the scores as last read.
+// The best list of the current grade as loaded from the data file: its rows, their scores and
+// whether it read as damaged. This file owns it; the ten row labels of the best-list panel only
+// show it, and the file is written from it.
 #include <array>
 #include <filesystem>
+#include <string>
 
 #include "bestlist/bestlist_rows.h"
 
@@ -11,17 +13,28 @@ struct BestListControls;
 namespace bestlist {
 
 struct FileState {
-    std::array<int, places> aop{};  // scores of places 1 to 10 as last read
-    bool mani = false;              // the last read found a damaged list
+    RowTexts rows = rules::emptyList();  // the list the panel shows, place 1 first
+    std::array<int, places> aop{};       // scores of places 1 to 10 as last read, moved by a ranking
+    bool mani = false;                   // the last read found a damaged list
 };
-FileState& fileState();
+const FileState& fileState();
 void resetFileState();
 
-// Writes the ten places of grade `keit` from the row labels (the empty places instead while the
-// list read as damaged). Throws when the file cannot be written; the old file then stays.
-void speichern(const std::filesystem::path& datei, BestListControls& list);
+// Puts a list in place of the loaded one, as a read of the file does.
+void loadList(const ReadList& list);
+// Ranks score s into the loaded list (rules/bestlist_entry.h); returns einordnen's answer.
+int rankScore(int s);
+// The row of `place` gets its score and the name as typed.
+void enterName(int place, int score, const std::string& name);
 
-// Reads the ten places of grade `keit` into the row labels and `aop`, and sets `mani`.
+// The row labels show the loaded list.
+void showRows(BestListControls& list);
+
+// Writes the ten places of grade `keit` from the loaded list (the empty places instead while it
+// read as damaged). Throws when the file cannot be written; the old file then stays.
+void speichern(const std::filesystem::path& datei);
+
+// Reads the ten places of grade `keit` into the loaded list, sets `mani`, and shows the rows.
 void lesen(const std::filesystem::path& datei, BestListControls& list);
 
 }  // namespace bestlist

@@ -51,10 +51,10 @@ bool nameWanted() {
     return g.rang >= 1 && g.rang <= 10 && game::model().punkte > 0;
 }
 
-StatusLine statusLine(int korr, const ui::Font& font) {
+StatusLine statusLine(StatusMode mode, const ui::Font& font) {
     const int punkte = game::model().punkte;
-    if (korr == 2) return {"Information", ui::rgb(0x00, 0x00, 0x80), false, 112};
-    if (korr == 1) return {" Korrektur mit ESC ", ui::rgb(0x99, 0x00, 0x00), true, 60};
+    if (mode == StatusMode::information) return {"Information", ui::rgb(0x00, 0x00, 0x80), false, 112};
+    if (mode == StatusMode::corrected) return {" Korrektur mit ESC ", ui::rgb(0x99, 0x00, 0x00), true, 60};
     if (nameWanted()) return {"Bitte Name eingeben", ui::rgb(0x31, 0x31, 0x31), false, 55};
     if (punkte == 0) return {"Keine Punkte", ui::rgb(0xAA, 0x00, 0x00), false, 100};
     return scoreLine(punkte, font);
@@ -79,15 +79,16 @@ void nameKeyReleased() { current->sperre = false; }
 
 void l6(int korr) {
     BestListControls& f = BestListControls::current();
+    current->status = static_cast<StatusMode>(korr);
     ui::Label& line = f.Label6;
-    const StatusLine s = statusLine(korr, line.font());
+    const StatusLine s = statusLine(current->status, line.font());
     line.setCaption(s.text);
     line.editFont().color = s.colour;
     line.fontChanged();
     line.transparent = !s.opaque;
     line.invalidate();
     line.setLeft(f.Liste.right() - line.width() - s.offset);
-    if (korr == 0) f.Edit1.setVisible(nameWanted());
+    if (current->status == StatusMode::afterGame) f.Edit1.setVisible(nameWanted());
     char grade[8];
     std::snprintf(grade, sizeof grade, "%.2d", settings::state().keit);
     f.Label4.setCaption(std::string("Schwierigkeitsgrad ") + grade);
@@ -105,7 +106,7 @@ void ListeMouseDown(ui::MouseButton, ui::ShiftState, int X, int Y) {
     if (!f.Edit1.visible() || !nameIsBlank()) f.taste.show();
     if (f.Edit1.visible()) editfertig(false);
     // A damaged list is replaced by an empty one when the player acknowledges it.
-    if (fileState().mani) speichern(settings::state().datei, f);
+    if (fileState().mani) speichern(settings::state().datei);
 }
 
 void p3() {

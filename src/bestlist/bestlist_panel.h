@@ -8,6 +8,13 @@
 
 namespace bestlist {
 
+// What the status line tells, as `l6` was last asked for it.
+enum class StatusMode {
+    afterGame = 0,    // the outcome of the game just ended, or the name asked for
+    corrected = 1,    // a name was finished with Enter; Escape takes it back
+    information = 2,  // the list was opened from the play panel
+};
+
 struct PanelState {
     // The list was opened for information from the play panel, not at the end of a game; closing
     // it then leaves the play panel as it was.
@@ -15,6 +22,7 @@ struct PanelState {
     // A key went down in the name box and has not come up yet: the Enter that finished a name must
     // not also close the list while it is held or repeats.
     bool sperre = false;
+    StatusMode status = StatusMode::afterGame;
 };
 PanelState& panel();
 // Whether the list was only looked at for information; asking forgets it.

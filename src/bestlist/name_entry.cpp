@@ -1,4 +1,3 @@
-#include <cstdio>
 #include <string>
 
 #include "audio/sound.h"
@@ -55,18 +54,14 @@ void Edit1KeyDown(int&, ui::ShiftState) { nameKeyHeld(); }
 void editfertig(bool von13) {
     BestListControls& f = BestListControls::current();
     const game::GameState& g = game::state();
-    char row[16];
-    std::snprintf(row, sizeof row, "%2d %.5d ", g.rang, game::model().punkte);
-    BestListControls::current().rowLabel(g.rang).setCaption(row + f.Edit1.text());
+    enterName(g.rang, game::model().punkte, f.Edit1.text());
+    showRows(f);
     f.Edit1.hide();
     l6(von13 ? 1 : 0);
-    speichern(settings::state().datei, f);
+    speichern(settings::state().datei);
 }
 
-bool correctionOffered() {
-    const MainPanels& f = MainPanels::current();
-    return f.Panel3.visible() && BestListControls::current().Label6.caption() == " Korrektur mit ESC ";
-}
+bool correctionOffered() { return MainPanels::current().Panel3.visible() && panel().status == StatusMode::corrected; }
 
 void reopenNameEntry() {
     BestListControls& f = BestListControls::current();

@@ -70,7 +70,7 @@ void FormKeyDown(int& key, ui::ShiftState shift) {
         !MainPanels::current().Panel3.visible())
         return;
     key = 0;
-    if (bestlist::fileState().mani) bestlist::speichern(settings::state().datei, f);  // an empty list instead
+    if (bestlist::fileState().mani) bestlist::speichern(settings::state().datei);  // an empty list instead
     bestlist::p3();
 }
 

@@ -51,6 +51,12 @@ std::string emptyPlaceText(int place) { return placeText(place, "------------QNT
 
 std::string damagedPlaceText(int place) { return placeText(place, "Die gespeicherten Daten sind fehlerhaft"); }
 
+RowTexts emptyList() {
+    RowTexts rows;
+    for (int i = 1; i <= places; ++i) rows[i - 1] = emptyPlaceText(i);
+    return rows;
+}
+
 std::string storableRow(const std::string& row) {
     std::u32string text = fromUtf8(row);
     if (text.size() > rowLength) text.resize(rowLength);

@@ -21,6 +21,8 @@ using RowTexts = std::array<std::string, places>;  // place 1 first, UTF-8
 std::string emptyPlaceText(int place);
 // " 1 00000 Die gespeicherten Daten sind fehlerhaft" for place 1.
 std::string damagedPlaceText(int place);
+// Every place empty: the list of a grade before anything was stored for it.
+RowTexts emptyList();
 
 // The row as it can be stored: a character the list cannot hold (stored_codes.h) becomes '?'; a
 // row longer than 45 characters is cut to 45.

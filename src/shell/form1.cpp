@@ -4,6 +4,7 @@
 
 #include "audio/track_files.h"
 #include "audio/volume.h"
+#include "bestlist/bestlist_file.h"
 #include "bestlist/bestlist_panel.h"
 #include "bestlist/bestlist_rows.h"
 #include "board/game_port.h"
@@ -183,11 +184,8 @@ void TForm1::placeBestListPanel() {
     Label6.setTop(Label4.top());
     bestlist::l6(0);
     taste.setPosition(Liste.left() + 374, Liste.bottom() - 40);
-    for (int i = 1; i <= bestlist::places; ++i) {
-        ui::Label& row = rowLabel(i);
-        row.setCaption(bestlist::emptyPlaceText(i));
-        row.setPosition(Liste.left() + 83, Liste.top() + 36 * i + 12);
-    }
+    bestlist::showRows(*this);  // the empty list, until the first read
+    for (int i = 1; i <= bestlist::places; ++i) rowLabel(i).setPosition(Liste.left() + 83, Liste.top() + 36 * i + 12);
     Edit1.setBounds(Liste.left() + 209, Edit1.top(), 510, 28);
     bestlist::edittop();
     taste2.setPosition(taste.left(), taste.top());

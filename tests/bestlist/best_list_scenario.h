@@ -4,6 +4,7 @@
 // button pressed on the list picture. Every test starts without a data file.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <string>
 
@@ -50,6 +51,12 @@ protected:
     }
 
     std::string row(int place) const { return form->rowLabel(place).caption(); }
+
+    // A list loaded and shown as a read of the file would leave it.
+    void loadList(const bestlist::RowTexts& rows, const std::array<int, bestlist::places>& aop) {
+        bestlist::loadList({rows, aop, false});
+        bestlist::showRows(*form);
+    }
 
     // The list of the current grade as the data file holds it now.
     bestlist::ReadList stored() const {

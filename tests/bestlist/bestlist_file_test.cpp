@@ -28,9 +28,12 @@ protected:
         bestlist::resetFileState();
     }
     std::string contents() { return contentsOf(datei); }
-    void showRows(const bestlist::RowTexts& rows) {
-        for (int i = 1; i <= bestlist::places; ++i) list.rowLabel(i).setCaption(rows[i - 1]);
+    // A list loaded as a read would load it, and shown.
+    void load(const bestlist::ReadList& read) {
+        bestlist::loadList(read);
+        bestlist::showRows(list);
     }
+    void loadRows(const bestlist::RowTexts& rows) { load({rows}); }
     bestlist::RowTexts shownRows() {
         bestlist::RowTexts rows;
         for (int i = 1; i <= bestlist::places; ++i) rows[i - 1] = list.rowLabel(i).caption();
@@ -59,8 +62,7 @@ TEST_F(BestListFile, RowLabelsAreNamedAfterTheirPlaceAndLieOnTheBestListPanel) {
 }
 
 TEST_F(BestListFile, WithoutAFileEveryPlaceIsEmpty) {
-    bestlist::fileState().aop[0] = 77;
-    bestlist::fileState().mani = true;
+    load({bestlist::RowTexts{}, {77}, true});
     bestlist::lesen(datei, list);
     EXPECT_EQ(shownRows(), emptyRows());
     EXPECT_EQ(bestlist::fileState().aop, (std::array<int, 10>{}));
@@ -73,10 +75,10 @@ TEST_F(BestListFile, TheListOfTheCurrentGradeGoesToTheFileAndBack) {
     rows[0] = " 1 00300 Anna";
     rows[1] = " 2 00120 J\xC3\xBCrgen";
     settings::state().keit = 4;
-    showRows(rows);
-    bestlist::speichern(datei, list);
+    loadRows(rows);
+    bestlist::speichern(datei);
 
-    showRows(emptyRows());
+    loadRows(emptyRows());
     bestlist::lesen(datei, list);
     std::string dots;
     for (int i = 13; i < 45; ++i) dots += "\xC2\xB7";  // middle dots up to 45 characters
@@ -89,11 +91,30 @@ TEST_F(BestListFile, TheListOfTheCurrentGradeGoesToTheFileAndBack) {
     EXPECT_EQ(shownRows(), emptyRows()) << "another grade has its own list";
 }
 
+// The labels only show the list: what a label says has no say in what is stored.
+TEST_F(BestListFile, TheFileIsWrittenFromTheLoadedListNotFromTheLabels) {
+    settings::state().keit = 6;
+    bestlist::RowTexts rows = emptyRows();
+    rows[0] = " 1 00300 Anna";
+    rows[9] = "10 00010 Zo\xC3\xAB";
+    loadRows(rows);
+    list.Labelx1.setCaption(" 1 09999 Mallory");
+    list.Labelx10.setCaption(bestlist::emptyPlaceText(10));
+    bestlist::speichern(datei);
+
+    bestlist::lesen(datei, list);
+    EXPECT_EQ(list.Labelx1.caption().substr(0, 13), " 1 00300 Anna");
+    EXPECT_EQ(list.Labelx10.caption().substr(0, 13), "10 00010 Zo\xC3\xAB");
+    EXPECT_EQ(bestlist::fileState().aop[0], 300);
+    EXPECT_EQ(bestlist::fileState().aop[9], 10);
+    EXPECT_EQ(bestlist::fileState().rows, shownRows()) << "a read shows what it loaded";
+}
+
 TEST_F(BestListFile, WritingKeepsTheSettingsAndTheOtherGrades) {
     std::ofstream(datei) << "[einst]\ngrsse=9\n[K07]\nX01=12345\n";
     settings::state().keit = 3;
-    showRows(emptyRows());
-    bestlist::speichern(datei, list);
+    loadRows(emptyRows());
+    bestlist::speichern(datei);
     settings::IniFile file = settings::IniFile::read(datei);
     EXPECT_EQ(file.get("einst", "grsse"), "9");
     EXPECT_EQ(file.get("K07", "X01"), "12345");
@@ -104,8 +125,8 @@ TEST_F(BestListFile, AFileOfTwoMegabytesGivesEmptyPlacesAndIsNotWrittenOver) {
     settings::state().keit = 3;
     bestlist::RowTexts rows = emptyRows();
     rows[0] = " 1 00300 Anna";
-    showRows(rows);
-    bestlist::speichern(datei, list);
+    loadRows(rows);
+    bestlist::speichern(datei);
     std::ofstream(datei, std::ios::app) << std::string(2 << 20, ';');
     const std::string before = contents();
 
@@ -115,8 +136,8 @@ TEST_F(BestListFile, AFileOfTwoMegabytesGivesEmptyPlacesAndIsNotWrittenOver) {
     EXPECT_EQ(shownRows(), emptyRows());
     EXPECT_FALSE(bestlist::fileState().mani);
 
-    showRows(rows);
-    bestlist::speichern(datei, list);
+    loadRows(rows);
+    bestlist::speichern(datei);
     EXPECT_TRUE(contents() == before) << "the file is as it was, byte for byte";
 }
 
@@ -124,14 +145,14 @@ TEST_F(BestListFile, AReadOnlyFileKeepsItsListWhenTheListIsWritten) {
     settings::state().keit = 3;
     bestlist::RowTexts rows = emptyRows();
     rows[0] = " 1 00300 Anna";
-    showRows(rows);
-    bestlist::speichern(datei, list);
+    loadRows(rows);
+    bestlist::speichern(datei);
     fs::permissions(datei, fs::perms::owner_read | fs::perms::group_read);
     const std::string before = contents();
 
     rows[0] = " 1 00400 Bert";
-    showRows(rows);
-    EXPECT_NO_THROW(bestlist::speichern(datei, list));
+    loadRows(rows);
+    EXPECT_NO_THROW(bestlist::speichern(datei));
     EXPECT_TRUE(contents() == before);
     bestlist::lesen(datei, list);
     EXPECT_EQ(list.Labelx1.caption().substr(0, 13), " 1 00300 Anna");
@@ -141,8 +162,8 @@ TEST_F(BestListFile, ADamagedListShowsTheDamageAndIsWrittenBackEmpty) {
     settings::state().keit = 2;
     bestlist::RowTexts rows = emptyRows();
     rows[0] = " 1 00300 Anna";
-    showRows(rows);
-    bestlist::speichern(datei, list);
+    loadRows(rows);
+    bestlist::speichern(datei);
     settings::IniFile file = settings::IniFile::read(datei);
     std::string value = file.get("K02", "X05").value();
     value[0] = value[0] == '0' ? '1' : '0';
@@ -154,7 +175,7 @@ TEST_F(BestListFile, ADamagedListShowsTheDamageAndIsWrittenBackEmpty) {
     EXPECT_EQ(list.Labelx1.caption(), bestlist::damagedPlaceText(1));
     EXPECT_EQ(bestlist::fileState().aop[0], 0);
 
-    bestlist::speichern(datei, list);  // while damaged, the empty places are written
+    bestlist::speichern(datei);  // while damaged, the empty places are written
     bestlist::lesen(datei, list);
     EXPECT_FALSE(bestlist::fileState().mani);
     EXPECT_EQ(shownRows(), emptyRows());
@@ -164,8 +185,8 @@ TEST_F(BestListFile, AfterAReadOrWriteTheGeneratorGoesOnFromTheSameState) {
     bestlist::lesen(datei, list);
     const std::uint32_t afterRead = platform::randSeed();
     platform::Randomize();
-    showRows(emptyRows());
-    bestlist::speichern(datei, list);
+    loadRows(emptyRows());
+    bestlist::speichern(datei);
     EXPECT_EQ(platform::randSeed(), afterRead);
     platform::Randomize();
     bestlist::lesen(datei, list);
@@ -174,8 +195,8 @@ TEST_F(BestListFile, AfterAReadOrWriteTheGeneratorGoesOnFromTheSameState) {
 
 TEST_F(BestListFile, AFileThatCannotBeWrittenIsAFailureAndStaysAsItWas) {
     fs::create_directory(datei);
-    showRows(emptyRows());
-    EXPECT_THROW(bestlist::speichern(datei, list), std::runtime_error);
+    loadRows(emptyRows());
+    EXPECT_THROW(bestlist::speichern(datei), std::runtime_error);
     EXPECT_TRUE(fs::is_directory(datei));
 }
 

@@ -196,4 +196,41 @@ TEST_F(NameEntry, TheCloseButtonStoresTheNameAsTypedAndClosesTheList) {
     EXPECT_FALSE(form->Panel3.visible());
 }
 
+// Escape after a name takes it back only while the name was finished with Enter and not yet
+// taken back; the name stays stored until another is finished.
+TEST_F(NameEntry, EscapeTakesBackOnlyANameFinishedWithEnter) {
+    endGameWith(120);
+    EXPECT_FALSE(bestlist::correctionOffered()) << "the name is asked for";
+    type("Anna");
+    enter();
+    EXPECT_TRUE(bestlist::correctionOffered());
+    key(ui::key::escape);
+    EXPECT_FALSE(bestlist::correctionOffered()) << "the entry is open again";
+    key(ui::key::escape);
+    EXPECT_FALSE(form->Panel3.visible()) << "a second Escape closes the list";
+    EXPECT_EQ(stored().rows[0], withDots(" 1 00120 Anna"));
+}
+
+// A name with umlauts moves down whole, dots and all, when a better game takes its place, and the
+// file keeps it at its new place.
+TEST_F(NameEntry, ANameWithUmlautsMovesDownWholeWhenABetterGameFollows) {
+    endGameWith(120);
+    type("J\u00FCrgen \u00D6zt\u00FCrk");
+    enter();
+    enter();
+    ASSERT_FALSE(form->Panel3.visible());
+
+    endGameWith(300);
+    ASSERT_EQ(game::state().rang, 1);
+    EXPECT_EQ(row(1), " 1 00300");
+    EXPECT_EQ(row(2), withDots(" 2 00120 J\u00FCrgen \u00D6zt\u00FCrk"));
+    EXPECT_EQ(row(3), bestlist::emptyPlaceText(3));
+    type("Zo\u00EB");
+    enter();
+    const bestlist::ReadList list = stored();
+    EXPECT_EQ(list.rows[0], withDots(" 1 00300 Zo\u00EB"));
+    EXPECT_EQ(list.rows[1], withDots(" 2 00120 J\u00FCrgen \u00D6zt\u00FCrk"));
+    EXPECT_EQ(list.aop[1], 120);
+}
+
 }  // namespace

@@ -53,11 +53,10 @@ const RankCase rankCases[] = {
 TEST_F(Ranking, EachScoreTakesItsPlaceAndTheRowsBelowMoveDownByOne) {
     for (const RankCase& c : rankCases) {
         SCOPED_TRACE(c.name);
-        bestlist::FileState& file = bestlist::fileState();
-        for (int i = 1; i <= 10; ++i) {
-            form->rowLabel(i).setCaption(listedRow(i, c.list[i - 1]));
-            file.aop[i - 1] = c.list[i - 1];
-        }
+        const bestlist::FileState& file = bestlist::fileState();
+        bestlist::RowTexts rows;
+        for (int i = 1; i <= 10; ++i) rows[i - 1] = listedRow(i, c.list[i - 1]);
+        loadList(rows, c.list);
         stage([&](rules::Game& g) { g.punkte = c.punkte; });
 
         EXPECT_EQ(bestlist::einordnen(), c.result);
@@ -81,6 +80,7 @@ TEST_F(Ranking, EachScoreTakesItsPlaceAndTheRowsBelowMoveDownByOne) {
         for (int i = 1; i <= 10; ++i) {
             SCOPED_TRACE("row " + std::to_string(i));
             EXPECT_EQ(row(i), expected[i - 1]);
+            EXPECT_EQ(file.rows[i - 1], expected[i - 1]);
             EXPECT_EQ(file.aop[i - 1], scores[i - 1]);
         }
     }
@@ -89,10 +89,13 @@ TEST_F(Ranking, EachScoreTakesItsPlaceAndTheRowsBelowMoveDownByOne) {
 // The shifted rows keep their names and dots and take their new place numbers; the old last row
 // is gone.
 TEST_F(Ranking, ANewBestScoreMovesEveryRowDownAndDropsTheLastOne) {
+    bestlist::RowTexts rows;
+    Scores scores;
     for (int i = 1; i <= 10; ++i) {
-        form->rowLabel(i).setCaption(filledRow(i, 1000 - 10 * i, "Spieler " + std::to_string(i)));
-        bestlist::fileState().aop[i - 1] = 1000 - 10 * i;
+        rows[i - 1] = filledRow(i, 1000 - 10 * i, "Spieler " + std::to_string(i));
+        scores[i - 1] = 1000 - 10 * i;
     }
+    loadList(rows, scores);
     stage([&](rules::Game& g) { g.punkte = 5000; });
     EXPECT_EQ(bestlist::einordnen(), 0);
     EXPECT_EQ(row(1), " 1 05000");

@@ -110,7 +110,7 @@ TEST_F(FailureHandler, AFileTheGameCannotWriteIsToldInGerman) {
     settings::state().datei = folder / "missing" / "zelmrk";
     ui::app().post([this] {
         onNotice([this] { notice->close(); });
-        bestlist::speichern(settings::state().datei, *form);
+        bestlist::speichern(settings::state().datei);
     });
     runUntil([] { return ui::app().terminated(); }, 1000);
     EXPECT_TRUE(noticeShown);
