@@ -7,7 +7,6 @@
 #include <cstddef>
 #include <functional>
 #include <initializer_list>
-#include <memory>
 #include <vector>
 
 #include "board/board.h"
@@ -19,23 +18,17 @@
 #include "game/game_lifecycle.h"
 #include "game_state/game_model.h"
 #include "game_state/game_state.h"
+#include "headless_window.h"
 #include "main_window/window_layout.h"
 #include "platform/random.h"
 #include "settings/settings.h"
-#include "shell/form1.h"
-#include "shell/program_state.h"
 #include "staged_game.h"
-#include "ui/application.h"
-#include "ui/clock.h"
 #include "ui/timer.h"
 
-class BoardScenario : public ::testing::Test {
+class BoardScenario : public HeadlessWindow {
 protected:
     void SetUp() override {
-        ui::app().reset();
-        ui::app().setClock(&clock);
-        resetProgramState();
-        form = std::make_unique<TForm1>();
+        HeadlessWindow::SetUp();
         form->Panel2.show();
         probeTimer.setOnTimer([this] {
             probeTimer.setInterval(0);
@@ -43,11 +36,6 @@ protected:
             pendingProbe = nullptr;
             due();
         });
-    }
-
-    void TearDown() override {
-        form.reset();
-        ui::app().reset();
     }
 
 public:
@@ -158,23 +146,6 @@ public:
         probeAt(firstMs, sampler);
     }
 
-    // Lets the window's events run until `done` holds or `limitMs` of virtual time have passed.
-    // A deadline timer keeps the loop from waiting for nothing.
-    void runUntil(const std::function<bool()>& done, int limitMs = 600000) {
-        bool expired = false;
-        ui::Timer deadline;
-        deadline.setOnTimer([&] { expired = true; });
-        deadline.setInterval(limitMs);
-        while (!done() && !expired) ui::app().handleMessage();
-    }
-
-    // Lets `ms` of virtual time pass with the window's events running.
-    void runFor(int ms) {
-        runUntil([] { return false; }, ms);
-    }
-
-    ui::VirtualClock clock;
-    std::unique_ptr<TForm1> form;
     ui::Timer probeTimer;
     std::function<void()> pendingProbe;
     std::function<void()> sampler;

@@ -1,39 +1,17 @@
 #pragma once
-// The main window built headless under a virtual clock, from a fresh program state, with helpers to
-// let virtual time pass and to read what the play panel shows.
+// The main window built headless under a virtual clock on a screen of 1280 x 800, from a fresh
+// program state, with helpers to read what the play panel shows.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
 #include "data_file_turn.h"
 #include "game/game_clock.h"
-#include "game/waiting.h"
-#include "shell/form1.h"
-#include "shell/program_state.h"
-#include "ui/application.h"
-#include "ui/clock.h"
-#include "ui/screen.h"
+#include "headless_window.h"
 
-class PlayPanelTest : public ::testing::Test {
+class PlayPanelTest : public HeadlessWindow {
 protected:
-    void SetUp() override {
-        ui::app().reset();
-        ui::app().setClock(&virtualClock);
-        ui::screen().setSizeOverride(screenWidth, screenHeight);
-        resetProgramState();
-        form = std::make_unique<TForm1>();
-    }
-
-    void TearDown() override {
-        form.reset();
-        ui::app().setClock(nullptr);
-        ui::screen().clearSizeOverride();
-        ui::app().reset();
-    }
-
-    // Lets window events run for `ms` milliseconds of virtual time.
-    void runFor(int ms) { game::letEventsRunUntil(ui::app().tickCount() + ms - 1); }
+    PlayPanelTest() : HeadlessWindow(screenWidth, screenHeight) {}
 
     // The digit shown on the play panel's background at (x, y): '0'..'9', or '?' when it matches no
     // digit of either strip. `red` tells which strip it came from.
@@ -85,8 +63,6 @@ protected:
     static constexpr int screenWidth = 1280;
     static constexpr int screenHeight = 800;
     DataFileTurn dataFileTurn;  // before and after the window: no data file
-    ui::VirtualClock virtualClock;
-    std::unique_ptr<TForm1> form;
 
 private:
     bool sameDigit(const ui::Picture& strip, int d, int x, int y) const {

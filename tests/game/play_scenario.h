@@ -19,16 +19,12 @@
 #include "game/keyboard.h"
 #include "game/wall_clock.h"
 #include "game_state/game_state.h"
+#include "headless_window.h"
 #include "platform/paths.h"
 #include "rules/utf8_text.h"
 #include "settings/settings.h"
-#include "shell/form1.h"
-#include "shell/program_state.h"
 #include "shell/title.h"
 #include "staged_game.h"
-#include "ui/application.h"
-#include "ui/clock.h"
-#include "ui/screen.h"
 #include "ui/timer.h"
 
 // Points of the function bar's regions on the play panel.
@@ -44,17 +40,9 @@ constexpr ui::Point no{240, 160};
 constexpr ui::Point beside{175, 60};
 }  // namespace spot
 
-class PlayScenario : public ::testing::Test {
+class PlayScenario : public HeadlessWindow {
 protected:
-    void SetUp() override {
-        ui::screen().setSizeOverride(1024, 768);
-        startProgram();
-    }
-
-    void TearDown() override {
-        endProgram();
-        ui::screen().clearSizeOverride();
-    }
+    PlayScenario() : HeadlessWindow(1024, 768) {}
 
 public:
     // The program closed and started again over the data file it left, as a player reopens it.
@@ -145,15 +133,6 @@ public:
         probeTimer.setInterval(afterMs);
     }
 
-    // Lets `ms` of virtual time pass with the window's events running.
-    void runFor(int ms) {
-        bool expired = false;
-        ui::Timer deadline;
-        deadline.setOnTimer([&] { expired = true; });
-        deadline.setInterval(ms);
-        while (!expired) ui::app().handleMessage();
-    }
-
     bool onMenu() const { return form->Panel1.visible() && !form->Panel2.visible(); }
     bool allTimersStopped() const {
         for (const ui::Timer* t : {&form->Timer1, &form->Timer2, &form->Timer3, &form->Timer4, &form->Timer5,
@@ -162,12 +141,9 @@ public:
         return true;
     }
 
-private:
-    void startProgram() {
-        ui::app().reset();
-        ui::app().setClock(&clock);
-        resetProgramState();
-        form = std::make_unique<TForm1>();
+protected:
+    void openWindows() override {
+        HeadlessWindow::openWindows();
         forme = std::make_unique<TForme>();
         ui::app().mainForm = form.get();
         form->show();
@@ -175,16 +151,13 @@ private:
         shell::title().danach = 2;
         form->Panel1.show();
     }
-    void endProgram() {
+    void closeWindows() override {
         forme.reset();
-        form.reset();
-        ui::app().reset();
+        HeadlessWindow::closeWindows();
     }
 
 public:
     DataFileTurn dataFileTurn;  // before and after the window: no data file
-    ui::VirtualClock clock;
-    std::unique_ptr<TForm1> form;
     std::unique_ptr<TForme> forme;
     ui::Timer probeTimer;
 };

@@ -4,47 +4,37 @@
 // with the failure and restore handlers installed as the program entry installs them.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 
 #include "data_file_turn.h"
 #include "game/exit_confirmation.h"
+#include "headless_window.h"
 #include "help/help_viewer.h"
 #include "shell/failure_handler.h"
-#include "shell/form1.h"
 #include "shell/notice_window.h"
-#include "shell/program_state.h"
 #include "shell/shutdown.h"
 #include "shell/title.h"
-#include "ui/application.h"
-#include "ui/clock.h"
-#include "ui/screen.h"
-#include "ui/timer.h"
 
-class ShellScenario : public ::testing::Test {
+class ShellScenario : public HeadlessWindow {
 protected:
-    void SetUp() override {
-        ui::app().reset();
-        ui::app().setClock(&clock);
-        ui::screen().setSizeOverride(1000, 720);
-        resetProgramState();
+    ShellScenario() : HeadlessWindow(1000, 720) {}
+
+    void openWindows() override {
         ui::app().onException = shell::abfang;
         ui::app().onRestore = shell::MyRestore;
         ui::app().onMinimize = shell::minimieren;
         notice = std::make_unique<TFormy>();
-        form = std::make_unique<TForm1>();
+        HeadlessWindow::openWindows();
         ui::app().mainForm = form.get();
         forme = std::make_unique<TForme>();
         help = std::make_unique<TForm5>();
     }
 
-    void TearDown() override {
+    void closeWindows() override {
         help.reset();
         forme.reset();
-        form.reset();
+        HeadlessWindow::closeWindows();
         notice.reset();
-        ui::app().reset();
-        ui::screen().clearSizeOverride();
     }
 
     // The menu, as the end of the title leaves it.
@@ -53,30 +43,6 @@ protected:
         form->Panel1.show();
         shell::title().danach = 2;
     }
-
-    // Lets `ms` of virtual time pass with the window's events running.
-    void runFor(int ms) {
-        bool expired = false;
-        ui::Timer deadline;
-        deadline.setOnTimer([&] { expired = true; });
-        deadline.setInterval(ms);
-        while (!expired) ui::app().handleMessage();
-    }
-
-    // Runs the window's events until `done` holds; false when `limitMs` passed first.
-    bool runUntil(const std::function<bool()>& done, int limitMs) {
-        const std::uint64_t end = ui::app().tickCount() + static_cast<std::uint64_t>(limitMs);
-        ui::Timer tick;  // wakes the loop every millisecond, so the condition is seen at once
-        tick.setOnTimer([] {});
-        tick.setInterval(1);
-        while (!done()) {
-            if (ui::app().tickCount() >= end) return false;
-            ui::app().handleMessage();
-        }
-        return true;
-    }
-
-    std::uint64_t now() const { return ui::app().tickCount(); }
 
     // Press and release of a mouse button at a point of a control of `window`.
     static void press(ui::Form& window, ui::Control& c, int x, int y, ui::MouseButton b = ui::MouseButton::left) {
@@ -93,9 +59,7 @@ protected:
     }
 
     DataFileTurn dataFileTurn;  // before and after the windows: no data file
-    ui::VirtualClock clock;
     std::unique_ptr<TFormy> notice;
-    std::unique_ptr<TForm1> form;
     std::unique_ptr<TForme> forme;
     std::unique_ptr<TForm5> help;
 };
