@@ -72,7 +72,6 @@ void Scene::putEndlessAnimations(int lampRow) {
         g.wanderstein.wada = true;
         g.wanderstein.powag = rules::Cell{5, 4};
     });
-    board::specials().radPhase.fill(1);
 }
 
 void Scene::present() { form_->present(); }

@@ -26,23 +26,16 @@ BENCHMARK(PlayPanelComposeAndPresent)->Unit(benchmark::kMicrosecond);
 void LineSweepTick(benchmark::State& state) {
     bench::Scene scene;
     scene.fillBoard();
-    board::LineState& sweep = board::lines();
     stage([](rules::Game& g) { g.linien = rules::CompletedLines{.wr = 0, .sr = -1}; });
-    sweep.reihe = true;
-    sweep.sweeping = true;
-    const int ticks = board::grsse() + 8;
+    board::restartWave();
     for (auto _ : state) {
-        if (sweep.fase >= ticks) {
-            sweep.fase = 0;
-            sweep.stf.fill(0);
-            sweep.sweeping = true;
-        }
+        if (!board::lines().sweeping) board::restartWave();
         scene.form().Timer2.setInterval(80);
         board::Timer2Timer();
         scene.present();
     }
-    sweep.reihe = false;
-    sweep.sweeping = false;
+    board::stopSweep();
+    board::holdForSweep(false);
 }
 BENCHMARK(LineSweepTick)->Unit(benchmark::kMicrosecond);
 

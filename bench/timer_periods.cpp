@@ -121,20 +121,16 @@ void runFor(int ms) {
 // Sweeps of the top row on Timer2, one after the other.
 void measureSweeps(bench::Scene& scene, int sweeps) {
     TForm1& f = scene.form();
-    board::LineState& sweep = board::lines();
     Figures figures;
     for (int n = 0; n < sweeps; ++n) {
         scene.fillBoard();
         stage([](rules::Game& g) { g.linien = rules::CompletedLines{.wr = 0, .sr = -1}; });
-        sweep.reihe = true;
-        sweep.sweeping = true;
-        sweep.fase = 0;
-        sweep.stf.fill(0);
+        board::restartWave();
         Ticks ticks;
         f.Timer2.setOnTimer(ticks.around(board::Timer2Timer));
         f.Timer2.setInterval(80);
-        while (f.Timer2.interval() > 0) ui::app().handleMessage();
-        sweep.reihe = false;
+        while (board::lines().sweeping) ui::app().handleMessage();
+        board::holdForSweep(false);
         // The pause between two sweeps is no period.
         figures.add(ticks);
         runFor(200);
@@ -170,7 +166,6 @@ void measureEndlessAnimations(bench::Scene& scene, int ms) {
 // decay on Timer5.
 void measureShortAnimations(bench::Scene& scene, int runs) {
     TForm1& f = scene.form();
-    board::SpecialState& sp = board::specials();
     Figures blitzFigures, decayFigures;
     auto runToEnd = [](ui::Timer& timer, Ticks& ticks, Figures& figures) {
         while (timer.interval() > 0) ui::app().handleMessage();
@@ -178,11 +173,10 @@ void measureShortAnimations(bench::Scene& scene, int runs) {
         runFor(100);
     };
     for (int n = 0; n < runs; ++n) {
-        sp.pobl = rules::Cell{1, 8};
-        sp.blitzRuns = true;
         Ticks blitz;
         f.Timer7.setOnTimer(blitz.around(board::Timer7Timer));
-        f.Timer7.setInterval(70);
+        stage([](rules::Game& g) { g.last = rules::Cell{1, 8}; });
+        board::startSpecialStone(rules::Placed{.game = game::model(), .accepted = true, .stone = board::stone::Blitz});
         runToEnd(f.Timer7, blitz, blitzFigures);
 
         scene.put(8, 8, board::stone::Zeitjoker);

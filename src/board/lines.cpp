@@ -65,7 +65,7 @@ void startSweep(void (*handler)(), int pauseMs) {
     ui::app().sleep(pauseMs);
     MainPanels::current().Panel2.cursor = ui::cursor::none;
     audio::sound("cim");
-    current->reihe = true;
+    holdForSweep(true);
     gamePort().undoChanged();
     current->fase = 0;
     MainPanels::current().Timer2.setOnTimer(handler);
@@ -82,7 +82,9 @@ void waitForSweep() {
 
 }  // namespace
 
-LineState& lines() { return *current; }
+const LineState& lines() { return *current; }
+
+void holdForSweep(bool held) { current->reihe = held; }
 
 int waagerecht(int z) { return rules::waagerecht(game::model().gitter, grsse(), z); }
 
@@ -91,6 +93,13 @@ int senkrecht(int s) { return rules::senkrecht(game::model().gitter, grsse(), s)
 void letSweepFinish() {
     ui::Application& app = ui::app();
     while (current->sweeping && !app.terminated()) app.handleMessage();
+}
+
+void restartWave() {
+    holdForSweep(true);
+    current->fase = 0;
+    current->stf.fill(0);
+    current->sweeping = true;
 }
 
 void stopSweep() {

@@ -12,7 +12,9 @@ struct LineState {
     bool reihe = false;         // a sweep belongs to the click in hand: board clicks wait, the Wanderstein too
 };
 
-LineState& lines();
+const LineState& lines();
+// Board clicks and the Wanderstein wait while a click's lines are swept, until its next stone is drawn.
+void holdForSweep(bool held);
 
 // Row z (column s) of the game in play when every one of its cells is filled, else -1.
 int waagerecht(int z);
@@ -26,6 +28,9 @@ void voll();
 void letSweepFinish();
 // The wave stops where it is (the game is left or the program ends).
 void stopSweep();
+// The wave over the line of the last check starts again from its first star, with no pause before
+// it and no sound (a measurement of its ticks).
+void restartWave();
 
 // One tick of the row sweep and of the column sweep on Timer2.
 void Timer2Timer();

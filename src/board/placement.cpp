@@ -38,7 +38,9 @@ void drawHandInto(rules::Cell c) {
 
 }  // namespace
 
-PlacementState& placement() { return *current; }
+const PlacementState& placement() { return *current; }
+
+void holdForClick(bool held) { current->butt = held; }
 
 bool frei(int X, int Y, const aos& st) { return rules::frei(game::model().gitter, grsse(), X, Y, st); }
 
@@ -52,7 +54,7 @@ void feldMouseDown(ui::MouseButton button, ui::ShiftState, int x, int y) {
     const rules::Placed placed = game::setStone(rules::Cell{zelle(x), zelle(y)});
     if (!placed.accepted) return;
 
-    current->butt = true;
+    holdForClick(true);
     game::setAktion(true);
     gamePort().stoneAccepted();
     drawHandInto(placed.game.last);
@@ -71,9 +73,9 @@ void feldMouseDown(ui::MouseButton button, ui::ShiftState, int x, int y) {
         // and its swap buttons grey.
         if (game::model().lauf) makestein(true);
         game::setAktion(false);
-        lines().reihe = false;
+        holdForSweep(false);
     }
-    current->butt = false;
+    holdForClick(false);
 }
 
 }  // namespace board

@@ -10,7 +10,9 @@ struct PlacementState {
     bool butt = false;  // a click is being processed; further board clicks are ignored
 };
 
-PlacementState& placement();
+const PlacementState& placement();
+// Further board clicks wait while one is processed.
+void holdForClick(bool held);
 
 // Whether stone st fits into cell (X, Y) of the game in play by its four neighbours.
 bool frei(int X, int Y, const aos& st);

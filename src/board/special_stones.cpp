@@ -32,7 +32,7 @@ void startBlitz(rules::Cell hit) {
 
 }  // namespace
 
-SpecialState& specials() { return *current; }
+const SpecialState& specials() { return *current; }
 
 void resetSpecialStones() {
     current->wfase = 40;

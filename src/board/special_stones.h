@@ -24,7 +24,7 @@ struct SpecialState {
     int wfase = 40;                         // the Wanderstein's next picture, 40..44
 };
 
-SpecialState& specials();
+const SpecialState& specials();
 
 // A new game: no animation of a special stone runs, the countdown label is hidden.
 void resetSpecialStones();

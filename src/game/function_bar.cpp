@@ -87,7 +87,7 @@ void zurinfo() {
 
 void higMouseUp(ui::MouseButton, ui::ShiftState, int X, int Y) {
     GameControls& f = GameControls::current();
-    GameState& g = state();
+    const GameState& g = state();
     f.Label1.hide();
     if (exitConfirmationShown() || g.flag) return;
     if (g.purect.contains(X, Y)) {
@@ -121,16 +121,16 @@ void higMouseUp(ui::MouseButton, ui::ShiftState, int X, int Y) {
 
 void higMouseMove(ui::ShiftState, int X, int Y) {
     GameControls& f = GameControls::current();
-    GameState& g = state();
+    const GameState& g = state();
     if (overClockFace(X, Y)) {
         zzt();
         f.Label1.show();
     } else if (g.purect.contains(X, Y)) {
-        g.nozeit = true;  // the date line must not overwrite the hint
+        holdDateLine(true);  // the date line must not overwrite the hint
         showHint("Bestenliste");
     } else {
         f.Label1.hide();
-        g.nozeit = false;
+        holdDateLine(false);
     }
 }
 

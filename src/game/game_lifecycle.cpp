@@ -66,16 +66,15 @@ void placeVolumeSlider(bool uhrda) {
 
 void beineu() {
     MainPanels& f = MainPanels::current();
-    GameState& g = state();
     const settings::Settings& s = settings::state();
     GameControls::current().Label1.hide();
-    g.ganzneu = true;
+    freshBoard(true);
     audio::noteMediaFailure(false);
     placeMusicNote();
     closeHelpViewer();
     f.Timer3.setInterval(1000);
     Timer3Timer();
-    g.flag = false;
+    handlingEnd(false);
     ui::app().processMessages();
     ui::app().sleep(40);
     grundstellung();
@@ -105,7 +104,7 @@ void undlos() {
     board::schwarz();
     BoardControls::current().stein.picture().canvas().pen.width = 4;
     board::showNextStone(first);
-    state().flag = false;
+    handlingEnd(false);
     BoardControls::current().hlp.transparent = false;
     starten();
 }
@@ -140,13 +139,13 @@ void grundstellung() {
 }
 
 void stopp() {
-    state().warten = true;
+    haltClock(true);
     enableEndlessAnimations(false);
 }
 
 void starten() {
     enableEndlessAnimations(true);
-    state().warten = false;
+    haltClock(false);
 }
 
 void timeraus() {
@@ -158,27 +157,27 @@ void timeraus() {
 
 void machen(bool pause) {
     BestListControls& f = BestListControls::current();
-    GameState& g = state();
+    const GameState& g = state();
     stopp();
     amende();
     MainPanels::current().Timer8.setInterval(0);  // the Wanderstein stops for good
-    g.flag = true;
+    handlingEnd(true);
     zeitsz(0);
     zeits(0);
     // A line being swept as the game ends still earns its points: the list ranks the score shown.
     board::letSweepFinish();
     bestlist::lesen(settings::state().datei, f);
-    g.rang = bestlist::fileState().mani ? 11 : bestlist::einordnen() + 1;
+    placeReached(bestlist::fileState().mani ? 11 : bestlist::einordnen() + 1);
     bestlist::l6(0);
     if (g.rang <= 10) bestlist::edittop();
     f.Edit1.setText("");
     // After a time-out the player gets a moment to see the final board before the list covers it.
     if (pause) letEventsRunUntil(ui::app().tickCount() + 1500);
     f.taste2.setVisible(g.rang <= 10);  // no finishing the entry without a name
-    g.ganzneu = false;
+    freshBoard(false);
     MainPanels::current().Panel3.show();
     if (f.Edit1.visible()) f.Edit1.setFocus();
-    g.flag = false;
+    handlingEnd(false);
 }
 
 }  // namespace game

@@ -10,12 +10,11 @@
 namespace game {
 
 void mpunkte() {
-    GameState& g = state();
     char text[16];
     std::snprintf(text, sizeof text, "%.5d", model().punkte);
     const int lft = main_window::layout().lft;
     const int top = main_window::layout().tp - beipunkte;
-    g.purect = ui::Rect{lft + 29, top, lft + 129, main_window::layout().tp - 252};
+    scoreFieldAt(ui::Rect{lft + 29, top, lft + 129, main_window::layout().tp - 252});
     // Only the first five digits fit into the field.
     for (int i = 0; i < 5; ++i) drawDigit(lft + 29 + 20 * i, top, digitHeight * (text[i] - '0'));
 }

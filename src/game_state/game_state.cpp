@@ -9,7 +9,17 @@ namespace {
 platform::RunState<GameState> current;
 }
 
-GameState& state() { return *current; }
+const GameState& state() { return *current; }
+
+void haltClock(bool halted) { current->warten = halted; }
+
+void handlingEnd(bool handling) { current->flag = handling; }
+
+void freshBoard(bool fresh) { current->ganzneu = fresh; }
+
+void placeReached(int rang) { current->rang = rang; }
+
+void scoreFieldAt(ui::Rect r) { current->purect = r; }
 
 void setAktion(bool running) { current->aktion = running; }
 

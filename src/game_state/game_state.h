@@ -17,9 +17,19 @@ struct GameState {
     bool nozeit = true;    // a hint stands in Label1, so the date line must not overwrite it
 };
 
-GameState& state();
+const GameState& state();
 
-// What other parts of the program change of a game goes through these.
+// Every change of the flags goes through these.
+// The game clock halts while no game runs or it is paused, and runs again.
+void haltClock(bool halted);
+// The end of a game is being handled, or is over.
+void handlingEnd(bool handling);
+// The board shows fresh, prepared for a game, or a game has been played on it.
+void freshBoard(bool fresh);
+// The place the last game reached in the best list, 11 for none.
+void placeReached(int rang);
+// Where the score field lies, which opens the best list.
+void scoreFieldAt(ui::Rect r);
 // The consequences of an accepted click (a placement, a sweep) are being processed, or are over.
 void setAktion(bool running);
 // A hint of its own (the volume's) stands in Label1 and holds the date line back while it shows.

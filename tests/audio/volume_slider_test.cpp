@@ -84,7 +84,7 @@ TEST_F(VolumeSlider, AMoveWithoutADragLeavesTheKnobWhereItIs) {
 }
 
 TEST_F(VolumeSlider, HoveringShowsTheHintLeftOfTheClockAndLeavingHidesIt) {
-    game::state().nozeit = false;
+    game::holdDateLine(false);
     moveTo(form->schieber, 10, 8);
     const ui::Label& hint = form->Label1;
     EXPECT_TRUE(hint.visible());

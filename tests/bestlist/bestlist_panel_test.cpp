@@ -41,7 +41,7 @@ TEST_F(BestListPanel, TheStatusLineShowsEachModeWithItsColourAndPlace) {
     settings::state().keit = 7;
     for (const StatusCase& c : statusCases) {
         SCOPED_TRACE(c.name);
-        game::state().rang = c.rang;
+        game::placeReached(c.rang);
         stage([&](rules::Game& g) { g.punkte = c.punkte; });
         form->Edit1.show();
         bestlist::l6(c.korr);

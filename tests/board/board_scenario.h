@@ -49,7 +49,7 @@ public:
         form->feld.setPosition((1000 - 220 - W) / 2, main_window::layout().tp - 454 + 25 * (10 - size));
         for (int X = 0; X < size; ++X)
             for (int Y = 0; Y < size; ++Y) board::paintBlack(board::zellpunkt(X, Y));
-        game::state().warten = false;
+        game::haltClock(false);
         form->stein.picture().canvas().pen.width = 4;
         board::resetSpecialStones();
         // START with the options of the settings, from the seed rather than the clock.

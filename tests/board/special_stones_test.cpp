@@ -243,9 +243,9 @@ TEST_P(WandersteinHoldTest, HoldsStillButKeepsTurning) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Holds, WandersteinHoldTest,
-                         ::testing::Values(HoldCase{"during a line sweep", [](bool on) { board::lines().reihe = on; }},
+                         ::testing::Values(HoldCase{"during a line sweep", [](bool on) { board::holdForSweep(on); }},
                                            HoldCase{"while a click is processed",
-                                                    [](bool on) { board::placement().butt = on; }}));
+                                                    [](bool on) { board::holdForClick(on); }}));
 
 TEST_F(SpecialStonesTest, WandersteinPicturesCycleFromFortyThroughFortyFour) {
     startGame(10, 9);

@@ -164,7 +164,7 @@ TEST_F(MakesteinTest, JokerInHandStartsTheWheelOfItsCountAtItsSecondPicture) {
         g.jokers.welches = 1;  // one Joker in play already
     });
     do {
-        board::specials().radPhase.fill(0);
+        board::resetSpecialStones();
         stage([&](rules::Game& g) { g.merkfarbe = stone::rot; });
         board::makestein(true);
     } while (game::model().wert[0] != stone::Joker);

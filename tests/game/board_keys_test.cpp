@@ -207,8 +207,8 @@ TEST_F(BoardKeys, NoKeyActsWhileSomethingElseHoldsTheGame) {
         {"best list", [](BoardKeys& t) { t.form->Panel3.show(); }},
         {"help viewer", [](BoardKeys&) { Form5->show(); }},
         {"title", [](BoardKeys&) { shell::title().danach = 0; }},
-        {"a click being handled", [](BoardKeys&) { board::placement().butt = true; }},
-        {"a line being swept", [](BoardKeys&) { board::lines().reihe = true; }},
+        {"a click being handled", [](BoardKeys&) { board::holdForClick(true); }},
+        {"a line being swept", [](BoardKeys&) { board::holdForSweep(true); }},
     };
     for (const Hold& h : holds) {
         SCOPED_TRACE(h.name);

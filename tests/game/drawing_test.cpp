@@ -117,7 +117,7 @@ TEST_F(BoardDrawing, GesperrtFillsAFreshBoardPlainAndCrossesOutEmptyCellsAfterAG
         stage([&](rules::Game& g) {
             g.gitter[2][3][board::kCode] = board::stone::gruen;
         });  // an occupied cell stays as it is
-        game::state().ganzneu = ganzneu;
+        game::freshBoard(ganzneu);
         board::gesperrt();
         const ui::Picture& feld = form->feld.picture();
         for (int X = 0; X < board::grsse(); ++X) {

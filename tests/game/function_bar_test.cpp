@@ -163,7 +163,7 @@ TEST_F(FunctionBar, EndeDuringAGameAsksFirst) {
 
 TEST_F(FunctionBar, NothingHappensWhileTheEndOfAGameIsHandled) {
     openPlayPanel();
-    game::state().flag = true;
+    game::handlingEnd(true);
     pressPanel(spot::start);
     EXPECT_FALSE(form->ru.visible());
     releasePanel(spot::start);

@@ -101,13 +101,13 @@ TEST_F(Keyboard, EscapeDuringAGamePausesAndAsksUntilTheQuestionIsAnswered) {
 
 TEST_F(Keyboard, EscapeWhileTheEndOfAGameIsHandledDoesNothingAndIsNotConsumed) {
     startGameWithAStone();
-    game::state().flag = true;
+    game::handlingEnd(true);
     int k = ui::key::escape;
     game::FormKeyUp(k, ui::shiftNone);
     EXPECT_EQ(k, ui::key::escape);
     EXPECT_FALSE(forme->visible());
     EXPECT_FALSE(game::state().warten);
-    game::state().flag = false;
+    game::handlingEnd(false);
     game::FormKeyUp(k, ui::shiftNone);
     EXPECT_EQ(k, 0);
     EXPECT_TRUE(forme->visible());
