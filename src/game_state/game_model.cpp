@@ -13,6 +13,15 @@ platform::RunState<rules::Game> current;
 // Everything the rules draw at random comes from the program's one generator.
 const rules::Draw draw = [](int n) { return platform::Random(n); };
 
+// Keeps the new value and hands back what happened.
+template <class Result>
+Result kept(Result r) {
+    *current = r.game;
+    return r;
+}
+
+}  // namespace
+
 rules::GameSetup setupFromSettings() {
     const settings::Settings& s = settings::state();
     return rules::GameSetup{.grsse = s.grsse,
@@ -23,15 +32,6 @@ rules::GameSetup setupFromSettings() {
                             .lampe = s.lampe,
                             .wanderer = s.wanderer};
 }
-
-// Keeps the new value and hands back what happened.
-template <class Result>
-Result kept(Result r) {
-    *current = r.game;
-    return r;
-}
-
-}  // namespace
 
 const rules::Game& model() { return *current; }
 

@@ -10,6 +10,9 @@ namespace game {
 
 const rules::Game& model();
 
+// The options of the settings as the rules take them for one game.
+rules::GameSetup setupFromSettings();
+
 // The play panel is opened with the options of the settings: an empty board, no game yet.
 void prepareBoard();
 // START: the random generator is seeded from the clock and the first stone comes into the hand.

@@ -42,16 +42,7 @@ protected:
 
     // The generator's draw with the options of the settings as they stand.
     static int zufallsstein(bool rk) {
-        const settings::Settings& s = settings::state();
-        stage([&](rules::Game& g) {
-            g.setup = rules::GameSetup{.grsse = s.grsse,
-                                       .zeit = s.zeit,
-                                       .blitz = s.blitz,
-                                       .joker = s.joker,
-                                       .rad = s.rad,
-                                       .lampe = s.lampe,
-                                       .wanderer = s.wanderer};
-        });
+        stage([](rules::Game& g) { g.setup = game::setupFromSettings(); });
         return game::nextStone(rk).drawn;
     }
 
