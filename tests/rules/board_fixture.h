@@ -18,6 +18,11 @@ inline rules::Gitter filled(int grsse) {
     return g;
 }
 
+// A stone as the hand holds it.
+inline rules::aos hand(int code, int muster) {
+    return rules::aos{static_cast<std::int8_t>(code), static_cast<std::int8_t>(muster)};
+}
+
 constexpr int boardSizes[] = {8, 9, 10};
 
 }  // namespace rules_test

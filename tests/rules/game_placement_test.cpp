@@ -12,9 +12,8 @@ namespace {
 
 using namespace rules;
 using rules_test::boardSizes;
+using rules_test::hand;
 using rules_test::put;
-
-aos hand(int code, int muster) { return aos{static_cast<std::int8_t>(code), static_cast<std::int8_t>(muster)}; }
 
 // A running game on an n board with the given stone in hand and a few points already won.
 Game inPlay(int n, aos wert) {

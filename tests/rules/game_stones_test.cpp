@@ -12,10 +12,9 @@
 namespace {
 
 using namespace rules;
+using rules_test::hand;
 using rules_test::put;
 using rules_test::ScriptedDraw;
-
-aos hand(int code, int muster) { return aos{static_cast<std::int8_t>(code), static_cast<std::int8_t>(muster)}; }
 
 // A running game on an 8 board with the regular stone `code` of pattern index `pattern` in hand, as
 // the generator left it.
