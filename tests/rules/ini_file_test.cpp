@@ -50,6 +50,7 @@ TEST(IniFileRead, BadInputGivesTheUsableValuesAndNothingElse) {
         {"lone CR line ends", "[einst]\rgrsse=9\rzeit=10\r", "einst", "grsse", "9"},
         {"spaces and tabs around", " \t[ einst ] \t\n \tgrsse\t = \t9\t \n", "einst", "grsse", "9"},
         {"no final newline", "[einst]\ngrsse=9", "einst", "grsse", "9"},
+        {"one line and no line break at all", "[einst]", "einst", "grsse", std::nullopt},
         {"header without ']' hides its keys", "[einst]\nzeit=10\n[K01\ngrsse=9\n", "einst", "grsse", std::nullopt},
         {"header without ']' ends the section before", "[einst]\n[K01\nzeit=10\n", "einst", "zeit", std::nullopt},
         {"key before any section", "grsse=9\n[einst]\n", "einst", "grsse", std::nullopt},
@@ -228,6 +229,18 @@ TEST(IniFileSet, ASectionNameInSpacesIsFoundByTheNameWithin) {
     EXPECT_EQ(ini.text(), "[x]\nk=1\nl=2\n");
     EXPECT_EQ(ini.get("x", "k"), "1");
     EXPECT_EQ(ini.get("x", "l"), "2");
+}
+
+// A section name with a ']' in it makes a header that reads as the name before the bracket, and
+// the key set with it lies in that section.
+TEST(IniFileSet, ASectionNameWithABracketIsTheNameBeforeIt) {
+    IniFile ini("[K01]\nX01=1\n");
+    ini.set("K]x", "k", "1");
+    EXPECT_EQ(ini.text(), "[K01]\nX01=1\n[K]x]\nk=1\n");
+    EXPECT_EQ(ini.get("K", "k"), "1");
+    EXPECT_EQ(ini.get("K]x", "k"), std::nullopt);
+    ini.set("K", "l", "2");
+    EXPECT_EQ(ini.text(), "[K01]\nX01=1\n[K]x]\nk=1\nl=2\n");
 }
 
 // Spaces around names do not count when a key is set either: a padded name replaces the key it
