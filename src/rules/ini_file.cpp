@@ -220,9 +220,9 @@ void IniFile::Lines::indexLines() {
 
 void IniFile::Lines::indexInsertedLine(std::size_t at, std::string_view section, std::string_view key) {
     // A header always reads as one, but a key can make its line read as something else (";x" as a
-    // comment, "[x" as a broken header that ends its section).
+    // comment, "[x" as a broken header that ends its section, a key of spaces alone as no key).
     const Parsed p = parse(lines[at].text);
-    if (!key.empty() && p.kind != Parsed::Kind::entry) {
+    if (p.kind != (key.empty() ? Parsed::Kind::header : Parsed::Kind::entry)) {
         indexLines();
         return;
     }
@@ -232,7 +232,8 @@ void IniFile::Lines::indexInsertedLine(std::size_t at, std::string_view section,
             if (line >= at) ++line;
         }
     }
-    // The index keeps the names as the new line spells them ("x" for " x "), where they stay.
+    // The index keeps the names as the new line spells them, in the file's own text, where they
+    // stay while the names asked for may not.
     if (key.empty()) {
         addName(sections, p.name, SectionIndex{at + 1, ByName<std::size_t>(&arena)});
         return;
@@ -308,14 +309,16 @@ IniFile::IniFile(IniFile&&) noexcept = default;
 IniFile& IniFile::operator=(IniFile&&) noexcept = default;
 IniFile::~IniFile() = default;
 
+// Spaces around names do not count: " x " asks for x, and a new line spells it "x", so that a
+// padded name finds the key its line holds instead of adding one beside it.
 std::optional<std::string> IniFile::get(std::string_view section, std::string_view key) const {
-    const Lines::Place place = lines_->find(section, key);
+    const Lines::Place place = lines_->find(trim(section), trim(key));
     if (!place.keyLine) return std::nullopt;
     return std::string(parse(lines_->lines[*place.keyLine].text).value);
 }
 
 void IniFile::set(std::string_view section, std::string_view key, std::string_view value) {
-    lines_->set(section, key, value);
+    lines_->set(trim(section), trim(key), value);
 }
 
 std::string IniFile::text() const {

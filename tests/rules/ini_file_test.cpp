@@ -50,6 +50,7 @@ TEST(IniFileRead, BadInputGivesTheUsableValuesAndNothingElse) {
         {"lone CR line ends", "[einst]\rgrsse=9\rzeit=10\r", "einst", "grsse", "9"},
         {"spaces and tabs around", " \t[ einst ] \t\n \tgrsse\t = \t9\t \n", "einst", "grsse", "9"},
         {"no final newline", "[einst]\ngrsse=9", "einst", "grsse", "9"},
+        {"one line and no line break at all", "[einst]", "einst", "grsse", std::nullopt},
         {"header without ']' hides its keys", "[einst]\nzeit=10\n[K01\ngrsse=9\n", "einst", "grsse", std::nullopt},
         {"header without ']' ends the section before", "[einst]\n[K01\nzeit=10\n", "einst", "zeit", std::nullopt},
         {"key before any section", "grsse=9\n[einst]\n", "einst", "grsse", std::nullopt},
@@ -182,6 +183,33 @@ TEST(IniFileRead, LookUpsInALargeFileDoNotRescanIt) {
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
 }
 
+// The last line of a file need not end in a line break: its key reads, and changes elsewhere or
+// after it leave every other line as it was.
+TEST(IniFileSet, AFileWithoutAFinalLineBreakKeepsItsLines) {
+    const std::string before = "[einst]\r\ngrsse=8\r\n[K01]\r\nX01=1\r\nX02=2";
+    struct Case {
+        const char *section, *key;
+        std::string after;
+    };
+    const Case cases[] = {
+        {"K01", "X02", "[einst]\r\ngrsse=8\r\n[K01]\r\nX01=1\r\nX02=5"},
+        {"einst", "grsse", "[einst]\r\ngrsse=5\r\n[K01]\r\nX01=1\r\nX02=2"},
+        {"K01", "X03", "[einst]\r\ngrsse=8\r\n[K01]\r\nX01=1\r\nX02=2\r\nX03=5\r\n"},
+        {"einst", "zeit", "[einst]\r\ngrsse=8\r\nzeit=5\r\n[K01]\r\nX01=1\r\nX02=2"},
+        {"K02", "X01", "[einst]\r\ngrsse=8\r\n[K01]\r\nX01=1\r\nX02=2\r\n[K02]\r\nX01=5\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.section << "/" << c.key);
+        IniFile ini(before);
+        EXPECT_EQ(ini.get("K01", "X02"), "2") << "the last key, without a line break";
+        ini.set(c.section, c.key, "5");
+        EXPECT_EQ(ini.text(), c.after);
+        const IniFile again(ini.text());
+        EXPECT_EQ(again.get(c.section, c.key), "5");
+        EXPECT_EQ(again.get("K01", "X01"), "1");
+    }
+}
+
 TEST(IniFileSet, AddsToAnEmptySectionAtTheEndOfTheFileWithoutNewline) {
     IniFile ini("[a]\nx=1\n[einst]");
     ini.set("einst", "grsse", "9");
@@ -193,14 +221,69 @@ TEST(IniFileSet, AddsToAnEmptySectionAtTheEndOfTheFileWithoutNewline) {
     EXPECT_EQ(empty.text(), "[einst]\ngrsse=9\n[K01]\nX01=1\n");
 }
 
-// A section name in spaces is written as it was asked for and read as the name within.
+// A section name in spaces is the name within: written so, and found again by the next key.
 TEST(IniFileSet, ASectionNameInSpacesIsFoundByTheNameWithin) {
     IniFile ini;
     ini.set(" x ", "k", "1");
     ini.set(" x ", "l", "2");
-    EXPECT_EQ(ini.text(), "[ x ]\nk=1\n[ x ]\nl=2\n");
+    EXPECT_EQ(ini.text(), "[x]\nk=1\nl=2\n");
     EXPECT_EQ(ini.get("x", "k"), "1");
     EXPECT_EQ(ini.get("x", "l"), "2");
+}
+
+// A section name with a ']' in it makes a header that reads as the name before the bracket, and
+// the key set with it lies in that section.
+TEST(IniFileSet, ASectionNameWithABracketIsTheNameBeforeIt) {
+    IniFile ini("[K01]\nX01=1\n");
+    ini.set("K]x", "k", "1");
+    EXPECT_EQ(ini.text(), "[K01]\nX01=1\n[K]x]\nk=1\n");
+    EXPECT_EQ(ini.get("K", "k"), "1");
+    EXPECT_EQ(ini.get("K]x", "k"), std::nullopt);
+    ini.set("K", "l", "2");
+    EXPECT_EQ(ini.text(), "[K01]\nX01=1\n[K]x]\nk=1\nl=2\n");
+}
+
+// Spaces around names do not count when a key is set either: a padded name replaces the key it
+// names, where a second line of that key would be one that no look-up reads.
+TEST(IniFileSet, NamesInSpacesSetTheKeyTheyName) {
+    struct Case {
+        const char* what;
+        std::string before;
+        const char* section;
+        const char* key;
+        std::string after;
+    };
+    const Case cases[] = {
+        {"key in spaces", "[einst]\ngrsse=8\nzeit=10\n", "einst", " grsse ", "[einst]\ngrsse=9\nzeit=10\n"},
+        {"last key in tabs", "[einst]\ngrsse=8\nzeit=10\n", "einst", "\tzeit\t", "[einst]\ngrsse=8\nzeit=9\n"},
+        {"section in spaces", "[einst]\ngrsse=8\n", "  einst ", "grsse", "[einst]\ngrsse=9\n"},
+        {"both, in another case", "[einst]\ngrsse=8\n", " \tEINST", "GRSSE \t", "[einst]\nGRSSE=9\n"},
+        {"new key in a padded section", "[einst]\nzeit=10\n\n[K01]\n", " einst ", " grsse ",
+         "[einst]\nzeit=10\ngrsse=9\n\n[K01]\n"},
+        {"new section, padded", "[K01]\nX01=1\n", " einst ", " grsse ", "[K01]\nX01=1\n[einst]\ngrsse=9\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        IniFile ini(c.before);
+        ini.set(c.section, c.key, "9");
+        EXPECT_EQ(ini.text(), c.after);
+        EXPECT_EQ(ini.get(c.section, c.key), "9") << "asked for in spaces";
+        EXPECT_EQ(IniFile(ini.text()).get(c.section, c.key), "9") << "read anew";
+        ini.set(c.section, c.key, "9");
+        EXPECT_EQ(ini.text(), c.after) << "set again, the same line";
+    }
+}
+
+// A key of spaces alone writes a line that reads as no key, and the file still answers as its
+// text read anew, also for a section of that empty name set next.
+TEST(IniFileSet, AKeyOfSpacesAloneIsNoKey) {
+    IniFile ini("[einst]\ngrsse=8\n");
+    ini.set("einst", "  ", "1");
+    ini.set("", "k", "2");
+    EXPECT_EQ(ini.text(), "[einst]\ngrsse=8\n=1\n[]\nk=2\n");
+    EXPECT_EQ(ini.get("einst", ""), std::nullopt);
+    EXPECT_EQ(ini.get("", "k"), "2");
+    EXPECT_EQ(ini.get("einst", "k"), std::nullopt);
 }
 
 TEST(IniFileCopy, ACopyIsAFileOfItsOwn) {
