@@ -19,7 +19,8 @@ void amende(Game& g) {
 }
 
 // No special stone in play: every slot and lamp free, no Wanderstein. The Zeitjoker's countdown
-// and decay stage are set anew when the next one is drawn.
+// ends with the score and the clock; its seconds and decay stage are set anew when the next one is
+// drawn.
 void resetSpecialStones(Game& g) {
     g.wanderstein.wazahl = 0;
     g.wanderstein.wada = false;
@@ -28,7 +29,6 @@ void resetSpecialStones(Game& g) {
     g.jokers.pora.fill(keineZelle);
     g.jokers.welches3.fill(false);
     g.jokers.welches = 0;
-    g.zeitjoker.a90 = false;
 }
 
 }  // namespace

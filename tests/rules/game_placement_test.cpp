@@ -318,6 +318,20 @@ TEST(GameLines, TheStoneInTheLastCornerCompletesTheLastRowTheLastColumnOrBoth) {
     }
 }
 
+TEST(GameLines, TheFirstRowOrTheFirstColumnWithdrawsTheUndoToo) {
+    for (int n : boardSizes) {
+        for (const bool row : {true, false}) {
+            Game g = inPlay(n, hand(stone::rot, 1));
+            for (int i = 1; i < n; ++i) put(g.gitter, row ? i : 0, row ? 0 : i, stone::rot, 1);
+            const Placed p = place(g, Cell{0, 0});
+            ASSERT_TRUE(p.accepted && p.game.undoOffered);
+            const Game checked = findLines(p.game);
+            EXPECT_EQ(row ? checked.linien.wr : checked.linien.sr, 0) << n;
+            EXPECT_FALSE(checked.undoOffered) << (row ? "row 0" : "column 0") << " on " << n;
+        }
+    }
+}
+
 TEST(GameLines, AnIncompleteLineKeepsTheUndo) {
     for (int n : boardSizes) {
         Game g = lastLinesOpenAtTheCorner(n, true, true);
@@ -410,6 +424,21 @@ TEST(GameLines, TheWaveFreesEachJokerWhenItReachesItsCell) {
             EXPECT_EQ(s.goneAt, std::vector<int>{}) << "no Joker went, welches " << welches;
             EXPECT_EQ(s.after.jokers.welches, welches);
         }
+    }
+}
+
+TEST(GameLines, AJokerInTheThirdSlotIsFreedLikeTheOthers) {
+    for (int n : boardSizes) {
+        const int e = n - 1;
+        Game g = lastLinesOpenAtTheCorner(n, true, false);
+        put(g.gitter, e, e, stone::Joker, 1);
+        g.jokers.welches3[3] = true;
+        g.jokers.pora[3] = Cell{e, e};
+        g.jokers.welches = 1;
+        const Sweep s = sweepAll(findLines(g), Line::row);
+        EXPECT_EQ(s.freedAt, (std::vector<int>{e})) << n;
+        EXPECT_EQ(s.goneAt, (std::vector<int>{e})) << n;
+        EXPECT_FALSE(s.after.jokers.welches3[3]);
     }
 }
 
