@@ -29,7 +29,7 @@ void loadStonePicture(ui::Picture& picture, int code) {
 }
 
 void showStonePalette() {
-    const rules::Game& g = model();
+    const rules::Game& g = game::model();
     ui::Picture& hand = BoardControls::current().stein.picture();
     // The painters draw with the hand's pen, whose width the game start has chosen.
     ui::Picture cell;
