@@ -11,7 +11,7 @@ namespace menu {
 void showColourAid() {
     MenuControls& f = MenuControls::current();
     ui::Picture& strip = f.farbe.picture();
-        strip.canvas().brush = ui::Brush{ui::colors::black, false};
+    strip.canvas().brush = ui::Brush{ui::colors::black, false};
     strip.canvas().fillRect(strip.bounds());
     ui::Picture tile;
     for (int code = rules::stone::rot; code <= rules::stone::braun; ++code) {

@@ -21,9 +21,10 @@ struct Settings {
     bool uhrda = false;     // the wall clock is shown
     bool ton = true;        // sound effects are played
     bool musik = false;     // background music is played
-    bool farbhilfe = false;  // the stones wear the palette told apart under every colour-vision deficiency
-    int schw = 3;           // special-stone share of the grade
-    int keit = 3;           // difficulty grade 1..15
+    // The stones wear the colour aid's palette, told apart under every colour-vision deficiency.
+    bool farbhilfe = false;
+    int schw = 3;  // special-stone share of the grade
+    int keit = 3;  // difficulty grade 1..15
     // The system pointer's own values found at start, given back exactly at the end; none without X.
     std::optional<platform::PointerControl> mmerk;
     // The data file of this run, chosen once by window construction: the settings and the best

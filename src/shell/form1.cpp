@@ -1,7 +1,7 @@
 #include "shell/form1.h"
 
-#include "shell/title.h"
 #include "shell/menu_keys.h"
+#include "shell/title.h"
 
 #include "audio/track_files.h"
 #include "audio/volume.h"

@@ -92,17 +92,15 @@ constexpr Stop specialStone() {
 const std::array<Stop, 14> stops{{
     {[] { return GameControls::current().fuhr.bounds(); }, game::fuhrMouseDown, nullptr},
     {[] { return MenuControls::current().maus.bounds(); }, [] { turnSpeed(1); }, turnSpeed},
-    {[] { return MenuControls::current().gross.bounds(); },
-     [] { menu::grossMouseDown(dialKnob.x, dialKnob.y); },
+    {[] { return MenuControls::current().gross.bounds(); }, [] { menu::grossMouseDown(dialKnob.x, dialKnob.y); },
      [](int step) { turnDial(menu::grossMouseDown, settings::state().grsse, menu::sizeDial, step); }},
-    {[] { return GameControls::current().neu.bounds(); },
-     [] { pressButton(game::neuMouseDown, game::neuMouseUp); }, nullptr},
+    {[] { return GameControls::current().neu.bounds(); }, [] { pressButton(game::neuMouseDown, game::neuMouseUp); },
+     nullptr},
     {[] { return TitleControls::current().frage.bounds(); }, [] { pressImage(TitleControls::current().frage); },
      nullptr},
-    {[] { return GameControls::current().ende.bounds(); },
-     [] { pressButton(game::endeMouseDown, game::endeMouseUp); }, nullptr},
-    {[] { return MenuControls::current().zeitb.bounds(); },
-     [] { menu::zeitbMouseDown(dialKnob.x, dialKnob.y); },
+    {[] { return GameControls::current().ende.bounds(); }, [] { pressButton(game::endeMouseDown, game::endeMouseUp); },
+     nullptr},
+    {[] { return MenuControls::current().zeitb.bounds(); }, [] { menu::zeitbMouseDown(dialKnob.x, dialKnob.y); },
      [](int step) { turnDial(menu::zeitbMouseDown, settings::state().zeit, menu::lengthDial, step); }},
     {[] {
          const MenuControls& f = MenuControls::current();

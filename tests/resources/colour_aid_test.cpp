@@ -39,8 +39,7 @@ double linear(int channel) {
 Vec simulate(ui::Color c, const Matrix& m) {
     const Vec l{linear(c.r), linear(c.g), linear(c.b)};
     Vec out{};
-    for (int i = 0; i < 3; ++i)
-        out[i] = std::clamp(m[i][0] * l[0] + m[i][1] * l[1] + m[i][2] * l[2], 0.0, 1.0);
+    for (int i = 0; i < 3; ++i) out[i] = std::clamp(m[i][0] * l[0] + m[i][1] * l[1] + m[i][2] * l[2], 0.0, 1.0);
     return out;
 }
 
@@ -79,12 +78,13 @@ double deltaE2000(const Vec& x, const Vec& y) {
     const double dL = y[0] - x[0], dC = c2 - c1, dH = 2 * std::sqrt(c1 * c2) * std::sin(radians(dh / 2));
     const double L = (x[0] + y[0]) / 2, C = (c1 + c2) / 2;
     double H = h1 + h2;
-    if (c1 * c2 != 0) H = std::abs(h1 - h2) <= 180 ? (h1 + h2) / 2 : h1 + h2 < 360 ? (h1 + h2 + 360) / 2 : (h1 + h2 - 360) / 2;
+    if (c1 * c2 != 0)
+        H = std::abs(h1 - h2) <= 180 ? (h1 + h2) / 2 : h1 + h2 < 360 ? (h1 + h2 + 360) / 2 : (h1 + h2 - 360) / 2;
     const double T = 1 - 0.17 * std::cos(radians(H - 30)) + 0.24 * std::cos(radians(2 * H)) +
                      0.32 * std::cos(radians(3 * H + 6)) - 0.20 * std::cos(radians(4 * H - 63));
     const double C7 = std::pow(C, 7);
-    const double RT = -2 * std::sqrt(C7 / (C7 + std::pow(25.0, 7))) *
-                      std::sin(radians(60 * std::exp(-std::pow((H - 275) / 25, 2))));
+    const double RT =
+        -2 * std::sqrt(C7 / (C7 + std::pow(25.0, 7))) * std::sin(radians(60 * std::exp(-std::pow((H - 275) / 25, 2))));
     const double SL = 1 + 0.015 * (L - 50) * (L - 50) / std::sqrt(20 + (L - 50) * (L - 50));
     const double SC = 1 + 0.045 * C, SH = 1 + 0.015 * C * T;
     return std::sqrt(std::pow(dL / SL, 2) + std::pow(dC / SC, 2) + std::pow(dH / SH, 2) + RT * (dC / SC) * (dH / SH));
@@ -94,7 +94,8 @@ double deltaE2000(const Vec& x, const Vec& y) {
 std::array<ui::Color, 6> faces(const std::string& prefix) {
     std::array<ui::Color, 6> out{};
     for (int code = 4; code <= 9; ++code)
-        out[static_cast<std::size_t>(code - 4)] = ui::Picture::fromResource(prefix + std::to_string(code)).pixel(25, 25);
+        out[static_cast<std::size_t>(code - 4)] =
+            ui::Picture::fromResource(prefix + std::to_string(code)).pixel(25, 25);
     return out;
 }
 

@@ -314,8 +314,8 @@ Rgb stoneFace(int colourCode) {
 // take turns, so that every two stay apart in lightness and in hue under every colour-vision
 // deficiency (tests/resources/colour_aid_test.cpp measures it).
 Rgb aidFace(int colourCode) {
-    static const Rgb faces[] = {rgb(81, 11, 106),  rgb(155, 46, 231), rgb(218, 151, 255),
-                                rgb(0, 94, 0),     rgb(213, 232, 32), rgb(143, 148, 1)};
+    static const Rgb faces[] = {rgb(81, 11, 106), rgb(155, 46, 231), rgb(218, 151, 255),
+                                rgb(0, 94, 0),    rgb(213, 232, 32), rgb(143, 148, 1)};
     return faces[colourCode - 4];
 }
 
