@@ -202,10 +202,10 @@ Sound zeit(double rate, std::size_t count) {
     // after the mallet's thud. The partials between 1 and 3 kHz ring long enough to carry the gong
     // on small speakers, where its fundamental is lost.
     const double fundamental = 196.0;
-    const Partial partials[] = {{1.0, 0.55, 0.9},   {1.52, 0.7, 0.6},   {2.0, 0.55, 0.7},  {2.63, 0.5, 0.45},
-                                {3.17, 0.4, 0.4},   {3.9, 0.4, 0.35},   {4.65, 0.34, 0.3}, {5.43, 0.28, 0.25},
-                                {6.4, 0.22, 0.2},   {7.6, 0.16, 0.16},  {9.1, 0.11, 0.13}, {11.3, 0.08, 0.1},
-                                {13.2, 0.05, 0.08}, {15.6, 0.035, 0.07}};
+    const Partial partials[] = {{1.0, 0.55, 0.9},  {1.52, 0.7, 0.6},  {2.0, 0.55, 0.7},   {2.63, 0.5, 0.45},
+                                {3.17, 0.4, 0.4},  {3.9, 0.4, 0.35},  {4.65, 0.36, 0.32}, {5.43, 0.36, 0.3},
+                                {6.4, 0.32, 0.27}, {7.6, 0.28, 0.24}, {9.1, 0.22, 0.2},   {11.3, 0.16, 0.16},
+                                {13.2, 0.1, 0.12}, {15.6, 0.07, 0.1}};
     int index = 0;
     for (const Partial& p : partials) {
         const double beat = 0.8 * std::sqrt(p.ratio) / fundamental;
