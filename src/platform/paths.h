@@ -14,9 +14,10 @@ std::filesystem::path programFile();
 std::filesystem::path programFolder();
 
 // The data file with the settings and the best lists: "zelmrk" beside the program for a portable
-// copy (a folder the user owns and may write, and not a system folder such as /usr, /opt or /bin),
-// otherwise in the user's data folder ($XDG_DATA_HOME/zelmo, by default ~/.local/share/zelmo,
-// created when missing). Worked out anew at every call: the game asks once per run.
+// copy (one is there already, in a folder the user owns and may write, and not a system folder such
+// as /usr, /opt or /bin), otherwise in the user's data folder ($XDG_DATA_HOME/zelmo, by default
+// ~/.local/share/zelmo, created when missing). Worked out anew at every call: the game asks once per
+// run.
 std::filesystem::path dataFile();
 // The same for a program that lives in `folder`.
 std::filesystem::path dataFileFor(const std::filesystem::path& folder);

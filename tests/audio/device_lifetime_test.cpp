@@ -118,6 +118,9 @@ protected:
         junk = std::filesystem::temp_directory_path() / ("zelmo-junk-" + std::to_string(getpid()) + ".sf2");
         writeFile(junk, wave(10));  // readable, but no soundfont
         missing = junk.string() + ".missing";
+        // A second readable font under another name, to see the order of a list.
+        other = junk.string() + ".other.sf2";
+        std::filesystem::create_symlink(timGM6mb, other);
         unsetenv("SDL_SOUNDFONTS");
         settings::resetState();
     }
@@ -125,10 +128,12 @@ protected:
         unsetenv("SDL_SOUNDFONTS");
         mixer::setSystemSoundFonts({"/usr/share/sounds/sf2/default-GM.sf2", timGM6mb});
         std::filesystem::remove(junk);
+        std::filesystem::remove(other);
         AudioDevice::TearDown();
     }
     std::filesystem::path junk;
     std::string missing;
+    std::string other;
 };
 
 TEST_F(SoundFont, SdlSoundFontsComesFirstThenTheSystemsFontsInTheirOrder) {
@@ -140,7 +145,12 @@ TEST_F(SoundFont, SdlSoundFontsComesFirstThenTheSystemsFontsInTheirOrder) {
     };
     const Case cases[] = {
         {"SDL_SOUNDFONTS", timGM6mb, {missing}, timGM6mb},
-        {"SDL_SOUNDFONTS list", missing + ";" + timGM6mb, {}, timGM6mb},
+        {"SDL_SOUNDFONTS list", missing + ":" + timGM6mb, {}, timGM6mb},
+        {"SDL_SOUNDFONTS list in its order", other + ":" + timGM6mb, {}, other},
+        {"SDL_SOUNDFONTS list in its order, turned", std::string(timGM6mb) + ":" + other, {}, timGM6mb},
+        {"SDL_SOUNDFONTS list with semicolons", missing + ";" + other + ";" + timGM6mb, {}, other},
+        {"SDL_SOUNDFONTS mixed, with empty entries", ":" + missing + ";:" + junk.string() + ":" + other + ":", {},
+         other},
         {"unreadable SDL_SOUNDFONTS", junk.string(), {missing, timGM6mb}, timGM6mb},
         {"the first system font that reads", "", {junk.string(), timGM6mb, missing}, timGM6mb},
         {"none", junk.string(), {missing, junk.string()}, ""},

@@ -269,7 +269,8 @@ class SettingsSurviveARestart(Journey):
         self.assertTrue(shows(chosen, dot, zeitb[0] + 96, zeitb[1] + 47), "20 min lit on the dial")
         s.key("e")
         self.assertEqual(game.wait_exit(), 0)
-        stored = read_ini(game.data_file)["EINST"]
+        self.assertFalse((game.folder / "zelmrk").exists(), "a copy without a data file beside it is no portable one")
+        stored = read_ini(game.data_home / "zelmo" / "zelmrk")["EINST"]
         self.assertEqual({k: stored[k.upper()] for k in ("grsse", "zeit", "blitz", "rad", "uhr", "ton", "musik")},
                          {"grsse": "8", "zeit": "20", "blitz": "0", "rad": "1", "uhr": "1", "ton": "0", "musik": "0"})
 

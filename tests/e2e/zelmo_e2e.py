@@ -208,7 +208,8 @@ PLAYER = 65534
 
 class Game:
     """One zelmo started from a copy of the program in a folder of its own, or, for an installed
-    program, the program itself; either with a fresh data folder ($XDG_DATA_HOME) of its own.
+    program, the program itself; either with a data folder ($XDG_DATA_HOME) of its own, which a game
+    started again from the same folder shares.
 
     A player's game (an installed program always is one) runs as an ordinary user also when the
     tests run as root, with its data folder and a runtime folder of that user; the program's folder
@@ -230,7 +231,9 @@ class Game:
             self.program = self.folder / "zelmo"
             if not self.program.exists():
                 shutil.copy2(binary, self.program)
-            self.data_home = Path(tempfile.mkdtemp(prefix="data-", dir=session.scratch))
+            # A game started again from the same folder finds the data of the one before.
+            self.data_home = self.folder.with_name(self.folder.name + "-data")
+            self.data_home.mkdir(mode=0o700, exist_ok=True)
         env.update(XDG_DATA_HOME=str(self.data_home), HOME=str(self.data_home))
         if player and os.getuid() == 0:
             # root may write anywhere; a player may not write beside an installed program.
@@ -241,6 +244,8 @@ class Game:
                 os.chown(path, PLAYER, PLAYER)
             env["XDG_RUNTIME_DIR"] = str(runtime)
             command = ["setpriv", "--reuid=%d" % PLAYER, "--regid=%d" % PLAYER, "--clear-groups"]
+        # A copy with a data file beside it is a portable one and keeps its data there.
+        self.portable = not installed and (self.folder / "zelmrk").exists()
         log, self.log_path = tempfile.mkstemp(prefix="zelmo-", suffix=".log", dir=session.scratch)
         self.log = os.fdopen(log, "wb")
         self.process = subprocess.Popen([*command, str(self.program)], env=env, cwd=self.folder,
@@ -248,9 +253,9 @@ class Game:
 
     @property
     def data_file(self):
-        if self.installed:
-            return self.data_home / "zelmo" / "zelmrk"
-        return self.folder / "zelmrk"
+        if self.portable:
+            return self.folder / "zelmrk"
+        return self.data_home / "zelmo" / "zelmrk"
 
     def data_home_files(self):
         """Whatever the game put into its data folder, apart from the runtime folder."""

@@ -44,20 +44,36 @@ TEST_F(PathsTest, DataFileLiesBesideTheProgramOnlyForAPortableCopy) {
         fs::path folder;
         bool beside;
     };
+    // A portable copy is made by putting a data file beside the program; a link to one counts, even
+    // one whose target is not there yet.
     fs::create_directories(scratch / "usr" / "bin");
+    fs::create_directories(scratch / "fresh");
+    fs::create_directories(scratch / "linked");
+    std::ofstream(scratch / "zelmrk") << "";
+    std::ofstream(scratch / "usr" / "bin" / "zelmrk") << "";
+    fs::create_symlink(scratch / "elsewhere", scratch / "linked" / "zelmrk");
     std::vector<Case> cases{
-        {scratch, true},     {scratch / "usr" / "bin", true},  // named like a system folder, but the player's own
-        {"/usr/bin", false}, {"/usr/games", false},           {"/usr/local/games", false}, {"/opt", false},
-        {"/bin", false},     {"/proc/self", false},  // no one may write there, not even root
+        {scratch, true},
+        {scratch / "usr" / "bin", true},  // named like a system folder, but the player's own
+        {scratch / "linked", true},
+        {scratch / "fresh", false},  // a build folder or an unpacked copy without a data file
+        {"/usr/bin", false},
+        {"/usr/games", false},
+        {"/usr/local/games", false},
+        {"/opt", false},
+        {"/bin", false},
+        {"/proc/self", false},  // no one may write there, not even root
     };
     if (getuid() == 0) {
         // Writable for everyone, but another user's: an installed program run by a player.
         fs::create_directory(scratch / "theirs");
+        std::ofstream(scratch / "theirs" / "zelmrk") << "";
         fs::permissions(scratch / "theirs", fs::perms::all);
         ASSERT_EQ(chown((scratch / "theirs").c_str(), anotherUser, anotherUser), 0);
         cases.push_back({scratch / "theirs", false});
     } else {
         fs::create_directory(scratch / "ro");
+        std::ofstream(scratch / "ro" / "zelmrk") << "";
         fs::permissions(scratch / "ro", fs::perms::owner_read | fs::perms::owner_exec);
         cases.push_back({scratch / "ro", false});
     }
@@ -66,6 +82,7 @@ TEST_F(PathsTest, DataFileLiesBesideTheProgramOnlyForAPortableCopy) {
         EXPECT_EQ(platform::dataFileFor(c.folder), c.beside ? c.folder / "zelmrk" : userData);
     }
     EXPECT_TRUE(fs::is_directory(scratch / "data" / "zelmo"));
+    EXPECT_FALSE(fs::exists(scratch / "fresh" / "zelmrk")) << "asking makes no data file beside the program";
 }
 
 TEST_F(PathsTest, DataFileFallbackUsesHomeWhenXdgDataHomeIsUnsetOrRelative) {
