@@ -93,6 +93,7 @@ void TForm1::FormCreate() {
     registerPointers();
     cursor = ui::cursor::none;  // no pointer while the title runs
     setBounds(0, 0, ui::screen().width(), ui::screen().height());
+    fullScreen = true;
     const int w = width(), h = height();
     placeTitleLetters();
     schieber.setLeft(585);  // before the settings: the knob's stored place is measured from it
