@@ -2,8 +2,8 @@
 
     python3 journeys.py --binary build/zelmo --assets assets [-k name]
 
-Each journey starts from a fresh folder holding a copy of the program, so the data file beside it
-starts empty. The screen is read the way a player reads it: the score and time digits compared with
+Each journey starts from a fresh folder holding a copy of the program, with a fresh data folder, so
+the data file starts empty. The screen is read the way a player reads it: the score and time digits compared with
 the digit strips, pictures of the panels, a window's caption and stacking.
 """
 import argparse
