@@ -1,6 +1,5 @@
 #include "audio_device/midi_programs.h"
 
-#include <fstream>
 #include <iterator>
 #include <vector>
 
@@ -93,10 +92,5 @@ Programs programsOf(std::span<const std::uint8_t> file) {
     return sound ? programs : Programs().set();
 }
 
-Programs programsOf(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
-    return programsOf(bytes);
-}
 
 }  // namespace audio::midi

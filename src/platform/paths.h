@@ -22,13 +22,8 @@ std::filesystem::path dataFile();
 // The same for a program that lives in `folder`.
 std::filesystem::path dataFileFor(const std::filesystem::path& folder);
 
-// A private folder (mode 0700) for the files the game writes while it runs, created on the first
-// call: a fresh "zelmo-<pid>-XXXXXX" folder under $XDG_RUNTIME_DIR when that is set, else under
-// $TMPDIR or /tmp. The folders that killed runs of this user left there go first. It is removed
-// when the program exits. Throws std::runtime_error when no such folder can be made.
-std::filesystem::path tempFolder();
-
-// Removes the private folder with everything in it; the next tempFolder() makes a new one.
-void removeTempFolder();
+// Older versions wrote the music tracks into a private folder "zelmo-<pid>-XXXXXX" under
+// $XDG_RUNTIME_DIR (else $TMPDIR or /tmp) while they ran; removes the ones that killed runs left.
+void removeOldTrackFolders();
 
 }  // namespace platform

@@ -96,7 +96,7 @@ int main(int argc, char** argv) {
         windows = play(app);
     notice.reset();
     mh.release();
-    // The main window goes last, and with it the settings, the pointer and the track files.
+    // The main window goes last, and with it the settings and the pointer.
     windows.help.reset();
     windows.confirmation.reset();
     if (windows.main) shell::FormDestroy(settings::state().datei);

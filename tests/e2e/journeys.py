@@ -386,7 +386,7 @@ class OneDataFilePerRun(Journey):
         self.assertFalse(half_written.exists())
         self.assertFalse(tracks_of_killed.exists())
         self.assertTrue((tracks_of_live / "m1.mid").exists(), "the folder of a live copy stays")
-        self.assertEqual(len([p for p in runtime.glob("zelmo-%d-*" % game.process.pid)]), 1)
+        self.assertEqual(list(runtime.glob("zelmo-%d-*" % game.process.pid)), [], "the tracks play from memory")
         s.key("e")
         self.assertEqual(game.wait_exit(), 0)
         self.assertEqual(read_ini(game.data_file)["EINST"]["GRSSE"], "9")
