@@ -92,5 +92,4 @@ Programs programsOf(std::span<const std::uint8_t> file) {
     return sound ? programs : Programs().set();
 }
 
-
 }  // namespace audio::midi
