@@ -5,16 +5,14 @@ the keyboard comes back to the main window when a dialog closes.
 
     python3 journeys_task_bar.py --binary build/zelmo --assets assets [-k name]
 """
-import argparse
 import subprocess
 import time
 import unittest
 
 import journeys
 from journeys import HINT_COLOUR, art, shows
-from zelmo_e2e import Game, Session, run_journeys
+from zelmo_e2e import Game, Session
 
-ARGS = None
 MAIN = "ZELMO \u00a0"
 BAR_ROWS = 26  # what icewm's task bar covered of a screen-sized window
 HELP_TITLE_BAR = (128, 128, 255)
@@ -63,7 +61,7 @@ class FullScreen(unittest.TestCase):
 
     def start_at_the_menu(self):
         s = self.session
-        self.game = Game(s, ARGS.binary)
+        self.game = Game(s, journeys.ARGS.binary)
         band = (self.game_size[1] // 2 + 150, self.game_size[1] // 2 + 180)
 
         def hint(shot):
@@ -157,17 +155,5 @@ class WithoutAWindowManager(FullScreen):
     test_the_game_covers_the_bar_and_its_dialogs_stay_above_a_clicked_main_window = None
 
 
-def main():
-    global ARGS
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--binary", required=True)
-    parser.add_argument("--assets", required=True)
-    ARGS, rest = parser.parse_known_args()
-    ARGS.screenshots = None
-    ARGS.installed = False
-    journeys.ARGS = ARGS
-    run_journeys(rest)
-
-
 if __name__ == "__main__":
-    main()
+    journeys.main()
