@@ -67,7 +67,7 @@ fs::path dataFile() { return dataFileFor(programFolder()); }
 fs::path dataFileFor(const fs::path& folder) {
     // Only a data file already there makes a copy portable: a program built or unpacked somewhere
     // writable keeps its player's scores in the one place that outlives a rebuild or a new version.
-    const fs::path beside = folder / dataFileName;
+    fs::path beside = folder / dataFileName;
     std::error_code ignored;
     if (fs::exists(fs::symlink_status(beside, ignored)) && isPortableCopy(folder)) return beside;
     fs::path fallback = userDataFolder();
