@@ -149,9 +149,14 @@ bool isSoundFont(const std::string& path) {
 
 std::string soundFont() {
     std::vector<std::string> candidates;
+    // A list separated by colons, as SDL_mixer reads it on this system; semicolons, its separator
+    // elsewhere, separate too.
     if (const char* env = std::getenv("SDL_SOUNDFONTS")) {
-        std::stringstream list(env);
-        for (std::string path; std::getline(list, path, ';');) candidates.push_back(path);
+        std::string list(env);
+        std::replace(list.begin(), list.end(), ';', ':');
+        std::stringstream paths(list);
+        for (std::string path; std::getline(paths, path, ':');)
+            if (!path.empty()) candidates.push_back(path);
     }
     candidates.insert(candidates.end(), device().systemFonts.begin(), device().systemFonts.end());
     for (const std::string& path : candidates)

@@ -3,14 +3,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdlib>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <system_error>
 
-#include "platform/error_text.h"
 #include "platform/leftovers.h"
 
 namespace platform {
@@ -20,8 +18,6 @@ namespace fs = std::filesystem;
 namespace {
 
 const char* const dataFileName = "zelmrk";
-
-std::optional<fs::path> temp;
 
 const char* const trackFolderPrefix = "zelmo-";
 
@@ -54,17 +50,6 @@ fs::path userDataFolder() {
     return *home / ".local" / "share" / "zelmo";
 }
 
-fs::path makePrivateFolder(const fs::path& parent) {
-    // The name carries our process id, so a later run can tell a folder of a run that was killed
-    // from the folder of a copy that still plays.
-    std::string pattern = (parent / (trackFolderPrefix + std::to_string(getpid()) + "-XXXXXX")).string();
-    if (mkdtemp(pattern.data()) == nullptr) {
-        throw std::runtime_error("Temporärer Ordner unter " + parent.string() +
-                                 " kann nicht angelegt werden: " + errorText(errno));
-    }
-    return fs::path(pattern);
-}
-
 }  // namespace
 
 std::optional<fs::path> absoluteFolderFromEnvironment(const char* name) {
@@ -80,31 +65,20 @@ fs::path programFolder() { return programFile().parent_path(); }
 fs::path dataFile() { return dataFileFor(programFolder()); }
 
 fs::path dataFileFor(const fs::path& folder) {
-    if (isPortableCopy(folder)) return folder / dataFileName;
+    // Only a data file already there makes a copy portable: a program built or unpacked somewhere
+    // writable keeps its player's scores in the one place that outlives a rebuild or a new version.
+    fs::path beside = folder / dataFileName;
+    std::error_code ignored;
+    if (fs::exists(fs::symlink_status(beside, ignored)) && isPortableCopy(folder)) return beside;
     fs::path fallback = userDataFolder();
     fs::create_directories(fallback);
     return fallback / dataFileName;
 }
 
-fs::path tempFolder() {
-    if (!temp) {
-        // mkdtemp makes the folder with mode 0700, so only this user can see the files in it.
-        const fs::path parent = absoluteFolderFromEnvironment("XDG_RUNTIME_DIR")
-                                    .value_or(absoluteFolderFromEnvironment("TMPDIR").value_or("/tmp"));
-        removeLeftoversOfEndedRuns(parent, trackFolderPrefix, fs::file_type::directory);
-        temp = makePrivateFolder(parent);
-        // However the program ends normally, nothing of it stays behind in the temporary folder.
-        static bool removalRegistered = false;
-        if (!removalRegistered) removalRegistered = std::atexit(removeTempFolder) == 0;
-    }
-    return *temp;
-}
-
-void removeTempFolder() {
-    if (!temp) return;
-    std::error_code ignored;
-    fs::remove_all(*temp, ignored);
-    temp.reset();
+void removeOldTrackFolders() {
+    const fs::path parent = absoluteFolderFromEnvironment("XDG_RUNTIME_DIR")
+                                .value_or(absoluteFolderFromEnvironment("TMPDIR").value_or("/tmp"));
+    removeLeftoversOfEndedRuns(parent, trackFolderPrefix, fs::file_type::directory);
 }
 
 }  // namespace platform

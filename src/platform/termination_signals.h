@@ -1,6 +1,6 @@
 #pragma once
 // SIGTERM, SIGINT and SIGHUP (the user logging out) ask the game to end instead of killing it, so
-// the end runs the orderly way: settings written, pointer given back, track files removed. The
+// the end runs the orderly way: settings written, pointer given back. The
 // signals are blocked in the thread that makes this object, and so in every thread started after
 // it; a thread of its own waits for them in the kernel and tells `onSignal`, from that thread.
 // Make it first in main, before any other thread starts.

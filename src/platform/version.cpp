@@ -113,4 +113,9 @@ std::string Version(const std::filesystem::path& fileName) {
     return result;
 }
 
+std::string buildVersion() {
+    return std::to_string(zelmoVersionStamp.major) + "." + std::to_string(zelmoVersionStamp.minor) + "." +
+           std::to_string(zelmoVersionStamp.patch);
+}
+
 }  // namespace platform

@@ -3,7 +3,7 @@
 #include "shell/menu_keys.h"
 #include "shell/title.h"
 
-#include "audio/track_files.h"
+#include "audio/tracks.h"
 #include "audio/volume.h"
 #include "bestlist/bestlist_file.h"
 #include "bestlist/bestlist_panel.h"
@@ -97,11 +97,12 @@ void TForm1::FormCreate() {
     registerPointers();
     cursor = ui::cursor::none;  // no pointer while the title runs
     setBounds(0, 0, ui::screen().width(), ui::screen().height());
+    fullScreen = true;
     const int w = width(), h = height();
     placeTitleLetters();
     schieber.setLeft(585);  // before the settings: the knob's stored place is measured from it
-    audio::writeTrackFiles();
-    audio::assignTrackFiles();
+    platform::removeOldTrackFolders();
+    audio::assignTracks();
     rememberMouseParameters();
     chooseDataFile();
 

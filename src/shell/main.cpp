@@ -1,5 +1,6 @@
 // Program entry: one copy per user, a screen large enough for the game, the windows in their order,
 // the splash while the music loads, the event loop, and the orderly end.
+#include <algorithm>
 #include <exception>
 #include <iostream>
 #include <memory>
@@ -12,6 +13,7 @@
 #include "platform/termination_signals.h"
 #include "platform/x11_errors.h"
 #include "settings/settings.h"
+#include "shell/command_line.h"
 #include "shell/failure_handler.h"
 #include "shell/form1.h"
 #include "shell/notice_window.h"
@@ -61,7 +63,11 @@ Windows play(ui::Application& app) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    // The help and the version need nothing of what follows.
+    const char* const* const args = argv;
+    if (const auto status = shell::answerCommandLine({args + std::min(argc, 1), args + argc}, std::cout, std::cerr))
+        return *status;
     // Before any other thread starts: they all leave these signals to the one that waits for them.
     platform::TerminationSignals signals([] { ui::app().post([] { ui::app().terminate(); }); });
     platform::silenceAlsaMessages();
@@ -90,7 +96,7 @@ int main() {
         windows = play(app);
     notice.reset();
     mh.release();
-    // The main window goes last, and with it the settings, the pointer and the track files.
+    // The main window goes last, and with it the settings and the pointer.
     windows.help.reset();
     windows.confirmation.reset();
     if (windows.main) shell::FormDestroy(settings::state().datei);

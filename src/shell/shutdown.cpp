@@ -6,7 +6,6 @@
 #include "audio/audio_state.h"
 #include "audio/music.h"
 #include "audio/sound.h"
-#include "audio/track_files.h"
 #include "game/game_lifecycle.h"
 #include "game_state/game_model.h"
 #include "game_state/game_state.h"
@@ -89,10 +88,7 @@ void FormDestroy(const std::filesystem::path& datei) {
     guardedGroup(audio::stopSound);
     guardedGroup(audio::musikaus);
     // The window's labels and pictures go with the window itself.
-    guardedGroup([] {
-        settings::restoreMouseParameters();
-        audio::deleteTrackFiles();
-    });
+    guardedGroup(settings::restoreMouseParameters);
 }
 
 }  // namespace shell

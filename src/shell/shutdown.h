@@ -1,7 +1,7 @@
 #pragma once
 // Leaving the screen and coming back (the play panel's minimise button and the return from the
-// task bar), and the end of the program, which saves the settings, gives the system its pointer
-// parameters back and removes the track files.
+// task bar), and the end of the program, which saves the settings and gives the system its pointer
+// parameters back.
 #include <filesystem>
 
 namespace shell {

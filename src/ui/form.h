@@ -21,6 +21,9 @@ public:
     const std::string& caption() const { return caption_; }
     bool borderless = true;
     bool alwaysOnTop = false;
+    // The window covers the whole display in the window manager's full-screen state, above every
+    // panel and task bar; its size is then the display's. Set before show().
+    bool fullScreen = false;
     // The form's background colour.
     Color color = colors::black;
     // Keys go to the form's handlers before the focused control's.
@@ -36,6 +39,9 @@ public:
     // Places the window at the top of the window order (of the topmost ones when alwaysOnTop), and
     // its shown dialogs above it.
     void raise();
+    // Raises the window and gives it the keyboard focus of the display, also where no window
+    // manager hands it over.
+    void takeKeyboard();
     // The last shown dialog of this form, which takes its keys; nullptr when none shows.
     Form* shownDialog() const;
     // Raises the shown dialogs above this form; the last of them gets the keyboard.

@@ -29,6 +29,7 @@ void openWindow(Form& form) {
     Uint32 flags = SDL_WINDOW_HIDDEN;
     if (form.borderless) flags |= SDL_WINDOW_BORDERLESS;
     if (form.alwaysOnTop) flags |= SDL_WINDOW_ALWAYS_ON_TOP;
+    if (form.fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     if (form.owner) flags |= SDL_WINDOW_SKIP_TASKBAR;  // a dialog is reached through its owner
     const int x = onDisplay(form.left()), y = onDisplay(form.top());
     const int w = onDisplay(std::max(1, form.width())), h = onDisplay(std::max(1, form.height()));
@@ -116,8 +117,13 @@ void Form::setVisible(bool on) {
     if (!on) {
         releaseCapture();
         dragging_ = false;
-        if (SDL_Window* w = windowOf(*this)) SDL_HideWindow(w);
+        SDL_Window* w = windowOf(*this);
+        const bool hadKeyboard = w && SDL_GetKeyboardFocus() == w;
+        if (w) SDL_HideWindow(w);
         Control::setVisible(false);
+        // A window manager would hand the keyboard back to the owner; without one it would go
+        // nowhere, and the owner's keys would do nothing.
+        if (hadKeyboard && owner && owner->visible()) owner->takeKeyboard();
         return;
     }
     Control::setVisible(true);
@@ -154,6 +160,13 @@ void Form::raise() {
     if (SDL_GetWindowFlags(w) & SDL_WINDOW_MINIMIZED) SDL_RestoreWindow(w);
     SDL_RaiseWindow(w);
     raiseDialogs();
+}
+
+void Form::takeKeyboard() {
+    SDL_Window* w = windowOf(*this);
+    if (!w) return;
+    SDL_RaiseWindow(w);
+    SDL_SetWindowInputFocus(w);
 }
 
 Form* Form::shownDialog() const {

@@ -85,12 +85,11 @@ TEST_F(DeviceLifetime, ASoundWhileTheCountdownRunsKeepsTheDeviceOpenForItsOwnSil
 }
 
 TEST_F(DeviceLifetime, MusicKeepsTheDeviceOpenAndItsStopStartsTheCountdown) {
-    const auto file = std::filesystem::temp_directory_path() / ("zelmo-lifetime-" + std::to_string(getpid()) + ".wav");
-    writeFile(file, wave(3000));
+    const Bytes track = wave(3000);
     audio::MediaPlayer mp;
-    mp.fileName = file;
+    mp.track = track;
     mp.open();
-    EXPECT_FALSE(mixer::isOpen()) << "opening a player looks at its file only";
+    EXPECT_FALSE(mixer::isOpen()) << "opening a player looks at its track only";
     mp.play();
     EXPECT_TRUE(mixer::isOpen());
     runVirtual(3 * mixer::closeDelayMs);  // far longer on the virtual clock than the track in real time
@@ -101,7 +100,6 @@ TEST_F(DeviceLifetime, MusicKeepsTheDeviceOpenAndItsStopStartsTheCountdown) {
     EXPECT_TRUE(mixer::isOpen());
     runVirtual(20);
     EXPECT_FALSE(mixer::isOpen());
-    std::filesystem::remove(file);
 }
 
 TEST_F(DeviceLifetime, WithTonOffAndNoMusicTheDeviceNeverOpens) {
@@ -118,6 +116,9 @@ protected:
         junk = std::filesystem::temp_directory_path() / ("zelmo-junk-" + std::to_string(getpid()) + ".sf2");
         writeFile(junk, wave(10));  // readable, but no soundfont
         missing = junk.string() + ".missing";
+        // A second readable font under another name, to see the order of a list.
+        other = junk.string() + ".other.sf2";
+        std::filesystem::create_symlink(timGM6mb, other);
         unsetenv("SDL_SOUNDFONTS");
         settings::resetState();
     }
@@ -125,10 +126,12 @@ protected:
         unsetenv("SDL_SOUNDFONTS");
         mixer::setSystemSoundFonts({"/usr/share/sounds/sf2/default-GM.sf2", timGM6mb});
         std::filesystem::remove(junk);
+        std::filesystem::remove(other);
         AudioDevice::TearDown();
     }
     std::filesystem::path junk;
     std::string missing;
+    std::string other;
 };
 
 TEST_F(SoundFont, SdlSoundFontsComesFirstThenTheSystemsFontsInTheirOrder) {
@@ -140,7 +143,14 @@ TEST_F(SoundFont, SdlSoundFontsComesFirstThenTheSystemsFontsInTheirOrder) {
     };
     const Case cases[] = {
         {"SDL_SOUNDFONTS", timGM6mb, {missing}, timGM6mb},
-        {"SDL_SOUNDFONTS list", missing + ";" + timGM6mb, {}, timGM6mb},
+        {"SDL_SOUNDFONTS list", missing + ":" + timGM6mb, {}, timGM6mb},
+        {"SDL_SOUNDFONTS list in its order", other + ":" + timGM6mb, {}, other},
+        {"SDL_SOUNDFONTS list in its order, turned", std::string(timGM6mb) + ":" + other, {}, timGM6mb},
+        {"SDL_SOUNDFONTS list with semicolons", missing + ";" + other + ";" + timGM6mb, {}, other},
+        {"SDL_SOUNDFONTS mixed, with empty entries",
+         ":" + missing + ";:" + junk.string() + ":" + other + ":",
+         {},
+         other},
         {"unreadable SDL_SOUNDFONTS", junk.string(), {missing, timGM6mb}, timGM6mb},
         {"the first system font that reads", "", {junk.string(), timGM6mb, missing}, timGM6mb},
         {"none", junk.string(), {missing, junk.string()}, ""},
@@ -164,13 +174,12 @@ TEST_F(SoundFont, WithoutOneAMidiPlayerCountsAsHavingNoDeviceWhileEffectsStillPl
     setenv("SDL_SOUNDFONTS", junk.string().c_str(), 1);
     mixer::setSystemSoundFonts({missing});
     audio::MediaPlayer mp;
-    mp.fileName = junk.string() + ".mid";
-    writeFile(mp.fileName, midi(2, 100));
+    const Bytes track = midi(2, 100);
+    mp.track = track;
     EXPECT_THROW(mp.open(), audio::NoAudioDevice);
     EXPECT_THROW(mp.play(), audio::MediaError);
     audio::sound("klick");
     EXPECT_TRUE(mixer::wavePlaying());
-    std::filesystem::remove(mp.fileName);
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
-"""Drives the real zelmo under Xvfb with openbox, the way a player does: real X input through
-xdotool, the screen read back with ImageMagick's import. Only the standard library is used.
+"""Drives the real zelmo under Xvfb with openbox (or another window manager, or none), the way a
+player does: real X input through xdotool, the screen read back with ImageMagick's import. Only the
+standard library is used.
 
 A session owns one X server and one window manager; a Game owns one zelmo process started from a
-fresh copy of the program in a fresh folder, so its data file (beside the program) starts empty.
+fresh copy of the program in a fresh folder with a fresh data folder, so its data file starts empty.
 """
 import os
 import shutil
@@ -113,7 +114,7 @@ def read_bmp(path):
 class Session:
     """An X server with a window manager, on a display of its own."""
 
-    def __init__(self, width=1280, height=800, window_manager=True):
+    def __init__(self, width=1280, height=800, window_manager="openbox"):
         self.width, self.height = width, height
         if not shutil.which("Xvfb"):
             raise E2EError("Xvfb is not installed: run scripts/install-deps")
@@ -139,9 +140,23 @@ class Session:
         self.env = dict(os.environ, DISPLAY=self.display, XDG_RUNTIME_DIR=self.runtime)
         self.wm = None
         if window_manager:
-            self.wm = subprocess.Popen(["openbox"], env=self.env, stdout=subprocess.DEVNULL,
+            if not shutil.which(window_manager):
+                self.close()
+                raise E2EError("%s is not installed: run scripts/install-deps" % window_manager)
+            self.wm = subprocess.Popen([window_manager], env=self.env, stdout=subprocess.DEVNULL,
                                        stderr=subprocess.DEVNULL)
-            time.sleep(0.5)
+            self.wait_for_window_manager()
+
+    def wait_for_window_manager(self, timeout=10.0):
+        """Until the window manager names itself on the root window, as every EWMH one does."""
+        deadline = time.monotonic() + timeout
+        while True:
+            found = _run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env, check=False)
+            if b"window id" in found.stdout:
+                return
+            if time.monotonic() > deadline:
+                raise E2EError("the window manager did not start within %d s" % timeout)
+            time.sleep(0.1)
 
     def close(self):
         shutil.rmtree(self.scratch, ignore_errors=True)
@@ -208,7 +223,8 @@ PLAYER = 65534
 
 class Game:
     """One zelmo started from a copy of the program in a folder of its own, or, for an installed
-    program, the program itself; either with a fresh data folder ($XDG_DATA_HOME) of its own.
+    program, the program itself; either with a data folder ($XDG_DATA_HOME) of its own, which a game
+    started again from the same folder shares.
 
     A player's game (an installed program always is one) runs as an ordinary user also when the
     tests run as root, with its data folder and a runtime folder of that user; the program's folder
@@ -230,7 +246,9 @@ class Game:
             self.program = self.folder / "zelmo"
             if not self.program.exists():
                 shutil.copy2(binary, self.program)
-            self.data_home = Path(tempfile.mkdtemp(prefix="data-", dir=session.scratch))
+            # A game started again from the same folder finds the data of the one before.
+            self.data_home = self.folder.with_name(self.folder.name + "-data")
+            self.data_home.mkdir(mode=0o700, exist_ok=True)
         env.update(XDG_DATA_HOME=str(self.data_home), HOME=str(self.data_home))
         if player and os.getuid() == 0:
             # root may write anywhere; a player may not write beside an installed program.
@@ -241,6 +259,8 @@ class Game:
                 os.chown(path, PLAYER, PLAYER)
             env["XDG_RUNTIME_DIR"] = str(runtime)
             command = ["setpriv", "--reuid=%d" % PLAYER, "--regid=%d" % PLAYER, "--clear-groups"]
+        # A copy with a data file beside it is a portable one and keeps its data there.
+        self.portable = not installed and (self.folder / "zelmrk").exists()
         log, self.log_path = tempfile.mkstemp(prefix="zelmo-", suffix=".log", dir=session.scratch)
         self.log = os.fdopen(log, "wb")
         self.process = subprocess.Popen([*command, str(self.program)], env=env, cwd=self.folder,
@@ -248,9 +268,9 @@ class Game:
 
     @property
     def data_file(self):
-        if self.installed:
-            return self.data_home / "zelmo" / "zelmrk"
-        return self.folder / "zelmrk"
+        if self.portable:
+            return self.folder / "zelmrk"
+        return self.data_home / "zelmo" / "zelmrk"
 
     def data_home_files(self):
         """Whatever the game put into its data folder, apart from the runtime folder."""

@@ -69,6 +69,7 @@ protected:
 TEST_F(VersionTest, ProgramFileCarriesTheBuildsVersion) {
     EXPECT_EQ(platform::Version("/proc/self/exe"), ZELMO_TEST_VERSION);
     EXPECT_EQ(platform::Version(write(program)), ZELMO_TEST_VERSION) << "a copy keeps its stamp";
+    EXPECT_EQ(platform::buildVersion(), ZELMO_TEST_BUILD_VERSION);
 }
 
 TEST_F(VersionTest, FileWithoutAReadableStampGivesXx) {
