@@ -10,6 +10,7 @@
 #include "audio/music.h"
 #include "platform/error_text.h"
 #include "platform/paths.h"
+#include "platform/translation.h"
 #include "resources/resources.h"
 
 namespace audio {
@@ -24,8 +25,8 @@ void writeTrackFiles() {
         out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         out.close();
         if (!out) {
-            throw std::runtime_error("Datei kann nicht geschrieben werden: " + file.string() + ": " +
-                                     platform::errorText(errno));
+            throw std::runtime_error(platform::trFormat("Datei kann nicht geschrieben werden: %s: %s", file.c_str(),
+                                                        platform::errorText(errno).c_str()));
         }
     }
 }

@@ -12,6 +12,7 @@
 
 #include "platform/error_text.h"
 #include "platform/leftovers.h"
+#include "platform/translation.h"
 
 namespace platform {
 
@@ -50,7 +51,7 @@ bool isPortableCopy(const fs::path& folder) {
 fs::path userDataFolder() {
     if (auto xdg = absoluteFolderFromEnvironment("XDG_DATA_HOME")) return *xdg / "zelmo";
     auto home = absoluteFolderFromEnvironment("HOME");
-    if (!home) throw std::runtime_error("Kein Datenordner: HOME ist nicht gesetzt");
+    if (!home) throw std::runtime_error(tr("Kein Datenordner: HOME ist nicht gesetzt"));
     return *home / ".local" / "share" / "zelmo";
 }
 
@@ -59,8 +60,8 @@ fs::path makePrivateFolder(const fs::path& parent) {
     // from the folder of a copy that still plays.
     std::string pattern = (parent / (trackFolderPrefix + std::to_string(getpid()) + "-XXXXXX")).string();
     if (mkdtemp(pattern.data()) == nullptr) {
-        throw std::runtime_error("Temporärer Ordner unter " + parent.string() +
-                                 " kann nicht angelegt werden: " + errorText(errno));
+        throw std::runtime_error(trFormat("Temporärer Ordner unter %s kann nicht angelegt werden: %s",
+                                          parent.c_str(), errorText(errno).c_str()));
     }
     return fs::path(pattern);
 }
