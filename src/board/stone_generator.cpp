@@ -6,6 +6,7 @@
 #include "board/board_controls.h"
 #include "board/game_port.h"
 #include "board/special_stones.h"
+#include "board/stone_faces.h"
 #include "board/stone_painters.h"
 #include "game_state/game_model.h"
 #include "main_window/window_layout.h"
@@ -31,7 +32,7 @@ void showNextStone(const rules::NextStone& next) {
     if (next.takenBack) paintBlack(zellpunkt(*next.takenBack));
     if (next.drawn == stone::Zeitjoker) showCountdownInHand();
     if (next.drawn == stone::Joker) jokerDrawn(g.jokers.welches);
-    stein.picture().loadFromResource(g.wert[0]);
+    loadStonePicture(stein.picture(), g.wert[0]);
     if (g.rrr != keinMuster) paintPattern(stein.picture().canvas(), g.rrr);
     gamePort().undoChanged();
     gamePort().nozur(isSpecial(g.wert[0]));

@@ -28,14 +28,6 @@ constexpr ui::Color frameKey = ui::rgb(255, 0, 255);  // see-through: the frame'
 constexpr ui::Color frameDark = ui::rgb(85, 37, 0);
 constexpr ui::Color frameGold = ui::rgb(255, 215, 0);
 
-// The keyboard plays only on the play panel, and only while nothing else has the game's attention.
-bool keysMayAct() {
-    const MainPanels& f = MainPanels::current();
-    const GameState& g = state();
-    return f.Panel2.visible() && !f.Panel3.visible() && !exitConfirmationShown() && !helpViewerShown() &&
-           !board::placement().butt && !board::lines().reihe && !g.flag;
-}
-
 void placeFrame() {
     const ui::Image& feld = BoardControls::current().feld;
     GameControls::current().boardCursor.setPosition(feld.left() + current->X * board::mmm,
@@ -95,13 +87,23 @@ void pressStart() {
 
 BoardCursorState& boardCursor() { return *current; }
 
-void paintBoardCursor(ui::Image& frame) {
+// The keyboard plays only on the play panel, and only while nothing else has the game's attention.
+bool playKeysMayAct() {
+    const MainPanels& f = MainPanels::current();
+    const GameState& g = state();
+    return f.Panel2.visible() && !f.Panel3.visible() && !exitConfirmationShown() && !helpViewerShown() &&
+           !board::placement().butt && !board::lines().reihe && !g.flag;
+}
+
+void paintBoardCursor(ui::Image& frame) { paintFocusFrame(frame, frameEdge, frameEdge); }
+
+void paintFocusFrame(ui::Image& frame, int width, int height) {
     ui::Picture& p = frame.picture();
-    p.setSize(frameEdge, frameEdge);
+    p.setSize(width, height);
     ui::Canvas& c = p.canvas();
     c.brush.clear = false;
     c.brush.color = frameKey;
-    c.fillRect(ui::Rect{0, 0, frameEdge, frameEdge});
+    c.fillRect(ui::Rect{0, 0, width, height});
     c.pen.width = 1;
     c.brush.clear = true;
     // Three lines of gold over the gaps and the stone's rim, between two of brown that set it off
@@ -109,11 +111,11 @@ void paintBoardCursor(ui::Image& frame) {
     const ui::Color lines[] = {frameDark, frameGold, frameGold, frameGold, frameDark};
     for (int i = 0; i < 5; ++i) {
         c.pen.color = lines[i];
-        c.rectangle(i, i, frameEdge - i, frameEdge - i);
+        c.rectangle(i, i, width - i, height - i);
     }
     // Cut corners, as on the board's own frame; the bottom-left one also names the see-through colour.
-    for (ui::Point corner : {ui::Point{0, 0}, ui::Point{frameEdge - 1, 0}, ui::Point{0, frameEdge - 1},
-                             ui::Point{frameEdge - 1, frameEdge - 1}})
+    for (ui::Point corner :
+         {ui::Point{0, 0}, ui::Point{width - 1, 0}, ui::Point{0, height - 1}, ui::Point{width - 1, height - 1}})
         p.setPixel(corner.x, corner.y, frameKey);
     frame.transparent = true;
 }
@@ -125,7 +127,7 @@ void hideBoardCursor() {
 
 bool boardKeyDown(int key, ui::ShiftState) {
     if (key != ui::key::left && key != ui::key::right && key != ui::key::up && key != ui::key::down) return false;
-    if (!keysMayAct() || !model().lauf) return true;
+    if (!playKeysMayAct() || !model().lauf) return true;
     moveCursor((key == ui::key::right) - (key == ui::key::left), (key == ui::key::down) - (key == ui::key::up));
     return true;
 }
@@ -133,7 +135,7 @@ bool boardKeyDown(int key, ui::ShiftState) {
 bool boardKeyUp(int key, ui::ShiftState shift) {
     const bool setKey = key == ui::key::space || (key == ui::key::enter && (shift & ui::shiftKeypad));
     if (!setKey && key != 'S' && key != ui::key::back && key != 'P') return false;
-    if (!keysMayAct()) return true;
+    if (!playKeysMayAct()) return true;
     if (setKey) {
         if (model().lauf && current->shown) setStone();
     } else if (key == 'S') {

@@ -18,8 +18,13 @@ BoardCursorState& boardCursor();
 
 // Draws the frame's picture: gold edged with the board's brown around a see-through cell.
 void paintBoardCursor(ui::Image& frame);
+// The same frame of any size, around the control the menu's keys have reached.
+void paintFocusFrame(ui::Image& frame, int width, int height);
 // Takes the frame off the board (a mouse move over it, the end of a game).
 void hideBoardCursor();
+
+// Whether the play panel's keys may act: it is shown and nothing else holds the game's attention.
+bool playKeysMayAct();
 
 // The keys of the main window; true when the key was used here.
 bool boardKeyDown(int key, ui::ShiftState shift);

@@ -13,6 +13,7 @@
 #include "game/game_lifecycle.h"
 #include "game_state/game_model.h"
 #include "game_state/game_state.h"
+#include "help/help_viewer.h"
 #include "main_window/main_panels.h"
 #include "settings/settings.h"
 #include "ui/application.h"
@@ -60,6 +61,32 @@ void escape() {
     }
 }
 
+// F1 over the play panel: the help, while a running game waits for it to be closed.
+void helpOverPlay() {
+    const bool running = model().lauf;
+    if (running) stopp();
+    runHelpViewer();
+    if (running && !ui::app().terminated()) starten();
+}
+
+// B: a look at the best list, as a click on the score display gives it.
+void bestListForInformation() {
+    const ui::Rect score = state().purect;
+    const int x = (score.left + score.right) / 2, y = (score.top + score.bottom) / 2;
+    higMouseUp(ui::MouseButton::left, ui::shiftNone, x, y);
+}
+
+// The play panel's keys beside those of the board; true when the key was one of them.
+bool playPanelKeyUp(int key) {
+    if (key != ui::key::f1 && key != 'B') return false;
+    if (!playKeysMayAct()) return true;
+    if (key == ui::key::f1)
+        helpOverPlay();
+    else
+        bestListForInformation();
+    return true;
+}
+
 }  // namespace
 
 void FormKeyDown(int& key, ui::ShiftState shift) {
@@ -83,7 +110,7 @@ void FormKeyUp(int& key, ui::ShiftState shift) {
     } else if (key == ui::key::escape && !state().flag) {
         key = 0;
         escape();
-    } else {
+    } else if (!playPanelKeyUp(key)) {
         boardKeyUp(key, shift);
     }
     bestlist::nameKeyReleased();

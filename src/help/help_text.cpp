@@ -86,13 +86,14 @@ std::vector<std::string> helpText() {
                       "   Zeit abgelaufen ist. Um ein Spiel vorzeitig ohne Punktverlust zu beenden, wird\n"
                       "   auf \"Start\" geklickt. Ein Klick auf die Punkteanzeige zeigt die Bestenliste.\n"
                       "   Geräusche und Musik gibt es nur auf dem Spielfeld, nicht im Menü.\n"
-                      "   Tasten: N = NEU und E = ENDE im Menü, Esc = einen Schritt zurück. Im Spiel:\n"
-                      "   Pfeiltasten = Feld wählen, Leertaste oder Enter im Ziffernblock = Stein\n"
-                      "   setzen, S = TAUSCH, Rücktaste = ZURÜCK, P = START."),
+                      "   Tasten: Im Menü bewegen Tab, Umschalt+Tab und die Pfeiltasten einen Rahmen;\n"
+                      "   Leertaste/Enter = Klick, Links/Rechts = eine Stufe, N = NEU, E = ENDE.\n"
+                      "   F1 = Hilfe (blättern mit Pfeiltasten, Bild auf/ab, Pos1, Ende), F = Farbhilfe,\n"
+                      "   Esc = einen Schritt zurück. Im Spiel: P = START, Pfeiltasten = Feld wählen,\n"
+                      "   Leertaste = Stein setzen, S = TAUSCH, Rücktaste = ZURÜCK, B = Bestenliste."),
          1},
         {platform::N_("   Punkte:\n"
                       "   =======\n"
-                      "\n"
                       "   Stein gesetzt..............................  +1\n"
                       "   Reihe komplett............................. +50\n"
                       "   Blitz in ein leeres Feld gesetzt...........   0\n"
@@ -106,7 +107,7 @@ std::vector<std::string> helpText() {
                       "   sollten während des Spiels ausgeschaltet werden. Andernfalls können am\n"
                       "   Rand des Bildschirms merkwürdige Mauszeiger erscheinen, sobald die Maus\n"
                       "   dorthin kommt."),
-         2},
+         1},
         {platform::N_("                        Und nun Viel Spass mit  ZELMO !!"),
          1},
     };

@@ -143,6 +143,19 @@ void TForm5::FormShow() {
 void TForm5::FormKeyDown(int& key, ui::ShiftState shift) {
     // Alt+F4 closes only the viewer, on its release; the press must not reach the program.
     if (key == ui::key::f4 && (shift & ui::shiftAlt)) key = 0;
+    // The keys scroll as the bar does, through the thumb: a line, a page of the lines in sight (less
+    // one, which stays in sight for the eye to hold on to), or to either end.
+    const int page = (Memo1.height() / Memo1.lineHeight() - 1) * pixelsPerLine;
+    switch (key) {
+    case ui::key::up: ziel(lfr.top() - pixelsPerLine); break;
+    case ui::key::down: ziel(lfr.top() + pixelsPerLine); break;
+    case ui::key::pageUp: ziel(lfr.top() - page); break;
+    case ui::key::pageDown: ziel(lfr.top() + page); break;
+    case ui::key::home: ziel(T0); break;
+    case ui::key::end: ziel(T1); break;
+    default: return;
+    }
+    key = 0;
 }
 
 void TForm5::FormKeyUp(int& key, ui::ShiftState shift) {
@@ -204,13 +217,26 @@ void TForm5::lfrMouseUp() {
 
 void TForm5::Memo1Enter() { focus(&Panel2); }
 
-void openHelpViewer() {
+namespace {
+
+// Beside the menu, at the start of the text.
+void placeAtStart(TForm5& v) {
     const MainPanels& f = MainPanels::current();
-    TForm5& v = *Form5;
     v.setPosition((f.mainForm.width() - v.width()) / 2, f.Panel1.top());
     v.lfr.setTop(TForm5::T0);
     v.ziel(0);
-    v.show();
+}
+
+}  // namespace
+
+void openHelpViewer() {
+    placeAtStart(*Form5);
+    Form5->show();
+}
+
+void runHelpViewer() {
+    placeAtStart(*Form5);
+    Form5->showModal();
 }
 
 bool helpViewerShown() { return Form5 && Form5->visible(); }

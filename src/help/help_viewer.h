@@ -35,6 +35,7 @@ struct TForm5 : ui::Form {
 
     void FormCreate();
     void FormShow();
+    // Up and Down scroll a line, PgUp and PgDn a page, Home and End go to the ends.
     void FormKeyDown(int& key, ui::ShiftState shift);
     void FormKeyUp(int& key, ui::ShiftState shift);
     bool FormMouseWheel(int delta);
@@ -64,6 +65,9 @@ extern TForm5* Form5;
 
 // Opens the help viewer beside the menu, at the start of the text.
 void openHelpViewer();
+// The same, but the main window takes no input until the viewer is closed again: the help opened
+// over the play panel, where a paused game must not be played on past its clock.
+void runHelpViewer();
 // Whether the help viewer is open.
 bool helpViewerShown();
 // Hides the help viewer if it is open; the menu's options and the start of a game call it.

@@ -1,5 +1,6 @@
 #include "menu/menu_controls.h"
 
+#include "menu/colour_aid.h"
 #include "menu/menu_clicks.h"
 
 namespace {
@@ -49,4 +50,15 @@ MenuControls::MenuControls(ui::Form&, MainPanels& panels) {
     marker(teil3, menu, "teil3");
     marker(punkt3, menu, "punkt3", "TFORM1.punkt3");
     marker(punkt4, menu, "punkt4", "TFORM1.punkt4");
+
+    farbe.setParent(&menu);
+    farbe.name = "farbe";
+    farbe.picture().setSize(menu::aidStripWidth, menu::aidFace);
+    farbe.cursor = pointer::clickable;
+    farbeText.setParent(&menu);
+    farbeText.name = "farbeText";
+    farbeText.setFont(ui::Font::pixels("Arial", 14, true, ui::rgb(200, 200, 204)));
+    farbeText.cursor = pointer::clickable;
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&farbe, &farbeText})
+        c->onMouseDown = [](ui::MouseButton, ui::ShiftState, int, int) { menu::farbeMouseDown(); };
 }

@@ -21,4 +21,8 @@ struct MenuControls : main_window::WindowPart<MenuControls> {
     ui::Image teil2, punkt2;  // on gross
     ui::Image teil3, punkt3;  // on zeitb
     ui::Image punkt4;         // on maus
+
+    // The colour aid's switch: the six stone faces in the palette in use, and whether the aid is on.
+    ui::Image farbe;
+    ui::Label farbeText;
 };

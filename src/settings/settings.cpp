@@ -31,6 +31,8 @@ void setGrade(int keit) { current->keit = keit; }
 
 void showWallClock(bool on) { current->uhrda = on; }
 
+void chooseColourAid(bool on) { current->farbhilfe = on; }
+
 void rememberPointer(std::optional<platform::PointerControl> found) { current->mmerk = found; }
 
 void useDataFile(std::filesystem::path file) { current->datei = std::move(file); }

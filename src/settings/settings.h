@@ -21,8 +21,10 @@ struct Settings {
     bool uhrda = false;     // the wall clock is shown
     bool ton = true;        // sound effects are played
     bool musik = false;     // background music is played
-    int schw = 3;           // special-stone share of the grade
-    int keit = 3;           // difficulty grade 1..15
+    // The stones wear the colour aid's palette, told apart under every colour-vision deficiency.
+    bool farbhilfe = false;
+    int schw = 3;  // special-stone share of the grade
+    int keit = 3;  // difficulty grade 1..15
     // The system pointer's own values found at start, given back exactly at the end; none without X.
     std::optional<platform::PointerControl> mmerk;
     // The data file of this run, chosen once by window construction: the settings and the best
@@ -54,6 +56,8 @@ void chooseGameLength(int zeit);
 void flipSpecialStone(bool Settings::*stone);
 void chooseMouseSpeed(int gm);
 void showWallClock(bool on);
+// The colour aid on or off (its key on the menu and during a game).
+void chooseColourAid(bool on);
 // The grade the menu worked out from the options: the special stones' share, the grade itself.
 void setSpecialShare(int schw);
 void setGrade(int keit);

@@ -61,6 +61,8 @@ void readEinst(const IniFile& file, const VolumeKnob& knob) {
     s.uhrda = readBool(file, "uhr", defaults.uhrda);
     s.ton = readBool(file, "ton", defaults.ton);
     s.musik = readBool(file, "musik", defaults.musik);
+    // A key of its own, which versions without the colour aid pass over.
+    s.farbhilfe = readBool(file, "farbhilfe", defaults.farbhilfe);
 }
 
 void einstspeich(const std::filesystem::path& datei, int knobLeft) {
@@ -83,6 +85,7 @@ void storeEinst(IniFile& file, int knobLeft) {
     writeBool(file, "uhr", s.uhrda);
     writeBool(file, "ton", s.ton);
     writeBool(file, "musik", s.musik);
+    writeBool(file, "farbhilfe", s.farbhilfe);
 }
 
 }  // namespace settings

@@ -1,5 +1,6 @@
 #include "shell/form1.h"
 
+#include "shell/menu_keys.h"
 #include "shell/title.h"
 
 #include "audio/track_files.h"
@@ -17,6 +18,7 @@
 #include "game/swap_buttons.h"
 #include "game/undo_swap.h"
 #include "main_window/window_layout.h"
+#include "menu/colour_aid.h"
 #include "menu/grade.h"
 #include "menu/menu_display.h"
 #include "platform/mouse_parameters.h"
@@ -42,11 +44,12 @@ TForm1::TForm1()
     keyPreview = true;  // the game's keys are the window's, whichever control has the focus
     Form1 = this;
     onShow = [this] { FormShow(); };
+    // Keys go to the title until it has opened the menu, then to the menu's own keys and the game's.
     onKeyDown = [](int& key, ui::ShiftState shift) {
-        if (!shell::titleKeyDown()) game::FormKeyDown(key, shift);
+        if (!shell::titleKeyDown() && !shell::menuKeyDown(key, shift)) game::FormKeyDown(key, shift);
     };
     onKeyUp = [](int& key, ui::ShiftState shift) {
-        if (!shell::titleKeyUp()) game::FormKeyUp(key, shift);
+        if (!shell::titleKeyUp() && !shell::menuKeyUp(key, shift)) game::FormKeyUp(key, shift);
     };
     // The player has taken the mouse again: the keyboard's frame goes.
     feld.onMouseMove = [](ui::ShiftState, int, int) { game::hideBoardCursor(); };
@@ -59,6 +62,7 @@ TForm1::TForm1()
     hig.onMouseUp = game::higMouseUp;
     hig.onMouseMove = game::higMouseMove;
     FormCreate();
+    shell::hideMenuFocusOnMouseMove();
 }
 
 TForm1::~TForm1() {
@@ -121,6 +125,7 @@ void TForm1::FormCreate() {
     menu::setmusik();
     menu::setmaus();
     menu::setset();
+    menu::showColourAid();
 }
 
 // The five letters of the title's name, centred as one word of 576 pixels.
@@ -155,6 +160,8 @@ void TForm1::placeMenuPanel() {
     fuhr.setPosition((680 - 106) / 2, 0);
     haken.setPosition(fuhr.left() + 40, fuhr.top() + 29);
     nein.setPosition(haken.left() + 1, haken.top() + 1);
+    // The colour aid's switch under ENDE, between the plates of the bottom row.
+    farbe.setPosition((680 - farbe.width()) / 2, ende.bottom() + 6);
 }
 
 void TForm1::placePlayPanel() {

@@ -90,7 +90,7 @@ void TFormy::FormCreate() {
 }
 
 void TFormy::FormKeyUp(int& key, ui::ShiftState) {
-    if (key == ui::key::escape) close();
+    if (key == ui::key::escape || key == ui::key::enter) close();
 }
 
 void TFormy::FormMouseDown(ui::MouseButton button) {

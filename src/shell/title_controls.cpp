@@ -91,6 +91,11 @@ TitleControls::TitleControls(ui::Form& window, MainPanels& panels) {
         openHelpViewer();
     };
 
+    menuFocus.setParent(&panels.Panel1);
+    menuFocus.name = "menuFocus";
+    menuFocus.enabled = false;
+    menuFocus.hide();
+
     // A release over the window's own surface ends the title once its hint shows.
     window.onMouseUp = [](ui::MouseButton, ui::ShiftState, int, int) { shell::FormMouseUp(); };
     titleSurface.onMouseUp = window.onMouseUp;

@@ -15,4 +15,7 @@ struct TitleControls : main_window::WindowPart<TitleControls> {
     ui::Label Label3;  // "Bitte eine Maustaste drücken !"
     ui::Image ring;    // minimise button on the play panel
     ui::Image frage;   // help button on the menu
+    // The frame of the menu's keys around the control they have reached; it takes no clicks, which
+    // go to the control beneath. Last on the menu, so it lies above every control there.
+    ui::Image menuFocus;
 };

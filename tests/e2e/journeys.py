@@ -187,7 +187,7 @@ class FirstStart(Journey):
         self.assertEqual(game.wait_exit(), 0)
 
         data = read_ini(game.data_file)
-        self.assertEqual(len(data.get("EINST", {})), 11, data.get("EINST"))
+        self.assertEqual(len(data.get("EINST", {})), 12, data.get("EINST"))
         grade = data.get("K03", {})
         self.assertRegex(grade.get("X01", ""), r"^\d{5}.{6,}")
         self.assertNotEqual(grade.get("X01"), grade.get("X02"))

@@ -17,7 +17,7 @@ from pathlib import Path
 
 import journeys
 from journeys import art, read_digits, shows
-from zelmo_e2e import E2EError, Game, Session, run_journeys
+from zelmo_e2e import E2EError, Game, Session, read_ini, run_journeys
 
 ARGS = None
 HINT_COLOUR = journeys.HINT_COLOUR
@@ -350,6 +350,117 @@ class KeyboardOnly(ScaledJourney):
         time.sleep(0.5)
         s.key("e")
         self.assertEqual(game.wait_exit(), 0)
+
+
+class NoMouseAtAll(ScaledJourney):
+    """Every control of the game from the keyboard, without a single mouse event: the menu's
+    settings, a game to its end with a name, the help, the best list for information and the colour
+    aid, which is still on after a restart."""
+
+    AID_RED = (81, 11, 106)  # the colour aid's face of the red stone
+
+    def test_the_whole_game_from_the_keyboard(self):
+        s = self.session(1280, 800)
+        screen = Screen(1280, 800, 1)
+        game = self.start(s)
+        s.xdotool("mousemove", 2, 2)  # once, before the game's window is there: no move after it
+        look = self.look
+        self.through_title(s, screen)
+        menu = ((1280 - 680) // 2, (800 - 585) // 2)
+        strip = (menu[0] + (680 - 165) // 2 + 12, menu[1] + 325 + 62 + 6 + 12)  # the switch's first face
+        # The frame goes over the controls in reading order; each setting changed by its key.
+        s.key("Tab")  # the frame comes up on the clock switch
+        s.key("space")  # wall clock on
+        s.key("Tab")
+        s.key("Right")  # mouse speed one step up
+        s.key("Tab")
+        s.key("Left")  # board size 10 -> 9
+        for _ in range(4):
+            s.key("Tab")  # NEU, help, ENDE, length
+        s.key("Right")  # 15 -> 20 minutes
+        s.key("Tab")
+        s.key("Return")  # colour aid on
+        look(s, screen, "the aid's palette on the menu", lambda shot: shot.pixel(*strip) == self.AID_RED)
+        s.key("Tab")
+        s.key("Right")  # effects only -> music only
+        for _ in range(5):
+            s.key("Tab")
+            s.key("space")  # every special stone switched over
+        s.key("F1")
+        help_title = (menu[0] + (680 - 940) // 2 + 20, menu[1] + 20)
+        look(s, screen, "help from the menu", lambda shot: shot.pixel(*help_title) == (128, 128, 255))
+        s.key("Escape")
+        look(s, screen, "help closed", lambda shot: shot.pixel(*help_title) != (128, 128, 255))
+
+        # A game on the 9 x 9 board: N, P, stones set from the keyboard.
+        s.key("n")
+        self.look(s, screen, "play panel", self.play_panel_shown(screen))
+        s.key("p")
+        left, top = screen.on_play((1000 - 220 - 480) // 2 + 3, 590 - 454 + 25 + 3)
+        face = lambda shot, c, r: shot.pixel(left + 53 * c + 8, top + 53 * r + 8)
+        s.key("Down")  # the frame on the top left cell
+        s.key("space")
+        placed = self.wait_score(s, screen, 1)
+        aid_face = face(placed, 0, 0)
+        s.key("f")  # the colour aid off: the same stone in the game's own colours
+        plain = look(s, screen, "stone in its own colour", lambda shot: face(shot, 0, 0) != aid_face)
+        self.assertIn(face(plain, 0, 0), [(255, 0, 0), (0, 102, 255), (153, 204, 255), (0, 153, 102),
+                                          (255, 152, 50), (153, 51, 0)])
+        s.key("f")
+        look(s, screen, "stone in the aid's colour", lambda shot: face(shot, 0, 0) == aid_face)
+
+        # F1 during the game: the help over the board, PgDn turns a page, Esc closes it.
+        s.key("F1")
+        text = (help_title[0] + 40, menu[1] + 60, 600, 400)
+        first = look(s, screen, "help over the game", lambda shot: shot.pixel(*help_title) == (128, 128, 255))
+        s.key("Next")
+        look(s, screen, "the next page", lambda shot: shot.crop(*text).data != first.crop(*text).data)
+        s.key("End")
+        s.key("Home")
+        look(s, screen, "the first page again", lambda shot: shot.crop(*text).data == first.crop(*text).data)
+        s.key("Escape")
+        look(s, screen, "help closed", lambda shot: shot.pixel(*help_title) != (128, 128, 255))
+
+        # B shows the best list for information; Enter closes it.
+        liste = ((1280 - 819) // 2, (800 - 478 - 50 - 68) // 2 - 25 + 68 + 50)
+        list_shown = lambda shot: shows(shot, art("TFORM1.Liste").crop(0, 0, 819, 30), *liste)
+        s.key("b")
+        look(s, screen, "best list for information", list_shown)
+        s.key("Return")
+        self.look(s, screen, "play panel again", self.play_panel_shown(screen))
+
+        # P ends the game early, Enter says yes; a name, Enter, and Enter closes the list.
+        s.key("p")
+        look(s, screen, "exit confirmation",
+             lambda shot: shows(shot, art("TFORME.Image1"), *screen.on_play(150 + (480 - 351) // 2, 161 + (480 - 225) // 2)))
+        s.key("Return")
+        look(s, screen, "best list", list_shown)
+        time.sleep(0.5)
+        s.type("Tastatur")
+        s.key("Return")
+        time.sleep(0.5)
+        s.key("Return")
+        self.look(s, screen, "play panel after the game", self.play_panel_shown(screen))
+        s.key("Escape")
+        look(s, screen, "menu", lambda shot: shot.pixel(*strip) == self.AID_RED)
+        s.key("e")
+        self.assertEqual(game.wait_exit(), 0)
+
+        stored = read_ini(game.data_file)
+        self.assertEqual({k: stored["EINST"][k.upper()] for k in
+                          ("uhr", "grsse", "zeit", "farbhilfe", "ton", "musik", "blitz", "joker", "rad", "lampe",
+                           "wanderer")},
+                         {"uhr": "1", "grsse": "9", "zeit": "20", "farbhilfe": "1", "ton": "0", "musik": "1",
+                          "blitz": "0", "joker": "0", "rad": "1", "lampe": "1", "wanderer": "1"})
+        self.assertTrue(any(k.startswith("K") for k in stored), "the name went into a best list")
+
+        # After a restart the aid is still on.
+        again = Game(s, ARGS.binary, folder=game.folder)
+        self.games.append(again)
+        self.through_title(s, screen)
+        look(s, screen, "the aid's palette after a restart", lambda shot: shot.pixel(*strip) == self.AID_RED)
+        s.key("e")
+        self.assertEqual(again.wait_exit(), 0)
 
 
 def main():

@@ -58,7 +58,7 @@ TEST_F(SettingsFileAndTools, ConfigparserReadsEveryKeyTheGameWroteBesideTheBestL
               0);
     EXPECT_EQ(contentsOf(out),
               "['K01', 'K15', 'einst']\n"
-              "track=600,grsse=9,zeit=20,blitz=1,joker=1,lampe=0,rad=1,wanderer=0,uhr=1,ton=0,musik=0\n"
+              "track=600,grsse=9,zeit=20,blitz=1,joker=1,lampe=0,rad=1,wanderer=0,uhr=1,ton=0,musik=0,farbhilfe=0\n"
               "12345abc 54321xyz\n");
 }
 

@@ -47,6 +47,7 @@ TEST_F(SettingsFileTest, NoFileGivesTheDefaults) {
     EXPECT_FALSE(s.uhrda);
     EXPECT_TRUE(s.ton);
     EXPECT_FALSE(s.musik);
+    EXPECT_FALSE(s.farbhilfe) << "the stones keep their own colours";
     EXPECT_EQ(knobPlaces, std::vector<int>{306});
     EXPECT_FALSE(std::filesystem::exists(datei)) << "reading creates no file";
 }
@@ -88,7 +89,7 @@ TEST_F(SettingsFileTest, StoredVolumePositionIsClampedToTheSlider) {
 }
 
 TEST_F(SettingsFileTest, BooleansAreTrueForAnyNonZeroIntegerAndTheirDefaultOtherwise) {
-    load("blitz=0\njoker=2\nrad=-1\nlampe=0\nwanderer=1\nuhr=7\nton=0\nmusik=1\n");
+    load("blitz=0\njoker=2\nrad=-1\nlampe=0\nwanderer=1\nuhr=7\nton=0\nmusik=1\nfarbhilfe=3\n");
     EXPECT_FALSE(state().blitz);
     EXPECT_TRUE(state().joker);
     EXPECT_TRUE(state().rad);
@@ -97,8 +98,9 @@ TEST_F(SettingsFileTest, BooleansAreTrueForAnyNonZeroIntegerAndTheirDefaultOther
     EXPECT_TRUE(state().uhrda);
     EXPECT_FALSE(state().ton);
     EXPECT_TRUE(state().musik);
+    EXPECT_TRUE(state().farbhilfe);
 
-    load("blitz=ja\njoker=\nrad=wahr\nlampe=true\nwanderer=1.0\nuhr=on\nton=x\nmusik=yes\n");
+    load("blitz=ja\njoker=\nrad=wahr\nlampe=true\nwanderer=1.0\nuhr=on\nton=x\nmusik=yes\nfarbhilfe=an\n");
     EXPECT_TRUE(state().blitz);
     EXPECT_TRUE(state().joker);
     EXPECT_FALSE(state().rad);
@@ -107,6 +109,7 @@ TEST_F(SettingsFileTest, BooleansAreTrueForAnyNonZeroIntegerAndTheirDefaultOther
     EXPECT_FALSE(state().uhrda);
     EXPECT_TRUE(state().ton);
     EXPECT_FALSE(state().musik);
+    EXPECT_FALSE(state().farbhilfe);
 }
 
 TEST_F(SettingsFileTest, DamagedFileStillGivesEveryUsableValue) {
@@ -120,7 +123,7 @@ TEST_F(SettingsFileTest, DamagedFileStillGivesEveryUsableValue) {
     EXPECT_FALSE(state().ton);
 }
 
-TEST_F(SettingsFileTest, WritingStoresAllElevenKeysAndLeavesTheBestListsAlone) {
+TEST_F(SettingsFileTest, WritingStoresAllTwelveKeysAndLeavesTheBestListsAlone) {
     const std::string bestLists = "[K01]\r\nX01=1234500\r\n; hand note\r\n[K07]\r\nX10=99999\r\n";
     writeFile(datei, bestLists);
     settings::Settings& s = state();
@@ -134,12 +137,13 @@ TEST_F(SettingsFileTest, WritingStoresAllElevenKeysAndLeavesTheBestListsAlone) {
     s.uhrda = true;
     s.ton = false;
     s.musik = true;
+    s.farbhilfe = true;
     settings::einstspeich(datei, 301);
 
     EXPECT_EQ(contentsOf(datei),
               bestLists +
                   "[einst]\r\ntrack=301\r\ngrsse=8\r\nzeit=20\r\nblitz=0\r\njoker=0\r\nlampe=1\r\nrad=1\r\n"
-                  "wanderer=1\r\nuhr=1\r\nton=0\r\nmusik=1\r\n");
+                  "wanderer=1\r\nuhr=1\r\nton=0\r\nmusik=1\r\nfarbhilfe=1\r\n");
 
     const settings::Settings written = state();
     settings::resetState();
@@ -150,7 +154,7 @@ TEST_F(SettingsFileTest, WritingStoresAllElevenKeysAndLeavesTheBestListsAlone) {
     for (bool settings::Settings::*flag :
          {&settings::Settings::blitz, &settings::Settings::joker, &settings::Settings::rad, &settings::Settings::lampe,
           &settings::Settings::wanderer, &settings::Settings::uhrda, &settings::Settings::ton,
-          &settings::Settings::musik}) {
+          &settings::Settings::musik, &settings::Settings::farbhilfe}) {
         EXPECT_EQ(state().*flag, written.*flag);
     }
 }

@@ -23,7 +23,7 @@ TEST(HelpText, HasItsSectionsColumnsAndTable) {
     EXPECT_EQ(t[0], "");
     EXPECT_EQ(t[78], "");
     // Headings with their underlines.
-    for (int at : {6, 45, 60, 69}) {
+    for (int at : {6, 45, 62, 70}) {
         SCOPED_TRACE(t[static_cast<std::size_t>(at)]);
         const std::string& heading = t[static_cast<std::size_t>(at)];
         const std::string& under = t[static_cast<std::size_t>(at + 1)];
@@ -33,8 +33,8 @@ TEST(HelpText, HasItsSectionsColumnsAndTable) {
     }
     EXPECT_EQ(t[6], "   Allgemeines:");
     EXPECT_EQ(t[45], "   Funktionsleiste:");
-    EXPECT_EQ(t[60], "   Punkte:");
-    EXPECT_EQ(t[69], "   Hinweis:");
+    EXPECT_EQ(t[62], "   Punkte:");
+    EXPECT_EQ(t[70], "   Hinweis:");
     // Centred lines: as many spaces before as the rest of the 81 columns split in two.
     for (int at : {1, 3, 4, 5, 77}) {
         const std::string& line = t[static_cast<std::size_t>(at)];
@@ -59,7 +59,7 @@ TEST(HelpText, HasItsSectionsColumnsAndTable) {
         {"Stein gesetzt", "+1"},         {"Reihe komplett", "+50"},    {"Blitz in ein leeres Feld gesetzt", "0"},
         {"Stein \"weggeblitzt\"", "-5"}, {"Zug zurückgenommen", "-5"}, {"Stein getauscht", "-3"}};
     for (std::size_t i = 0; i < 6; ++i) {
-        const std::string& line = t[63 + i];
+        const std::string& line = t[64 + i];
         SCOPED_TRACE(line);
         EXPECT_EQ(length(line), 50);
         EXPECT_EQ(line.rfind(std::string("   ") + rows[i].first + "...", 0), 0u);

@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
         art::Output out(argv[1]);
         for (auto* make : {art::makeStones, art::makeSweep, art::makePlayPanel, art::makeFunctionBar,
                            art::makeBoardFrame, art::makePointers, art::makeMenu, art::makeMenuButtons, art::makeTitle,
-                           art::makeWindows, art::makeBestList, art::makeIcons})
+                           art::makeWindows, art::makeBestList, art::makeIcons, art::makeAidStones})
             make(out);
         // The pictures with words once more, in English.
         art::useWords(art::english);

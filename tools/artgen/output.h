@@ -43,6 +43,8 @@ void drawPatternedStone(cairo_t* cr, int colourCode, int pattern);
 
 // Every group of pictures, in the order they are made.
 void makeStones(Output& out);
+// The colour aid's stone tiles, FH4 to FH9.
+void makeAidStones(Output& out);
 void makeSweep(Output& out);
 void makePlayPanel(Output& out);
 void makeFunctionBar(Output& out);

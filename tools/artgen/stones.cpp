@@ -309,6 +309,16 @@ Rgb stoneFace(int colourCode) {
     return faces[colourCode - 4];
 }
 
+// The colour aid's faces, stone code by stone code: lightness climbs by half again from one to the
+// next in the order dark purple, dark green, violet, olive, lilac, yellow green, and purple and green
+// take turns, so that every two stay apart in lightness and in hue under every colour-vision
+// deficiency (tests/resources/colour_aid_test.cpp measures it).
+Rgb aidFace(int colourCode) {
+    static const Rgb faces[] = {rgb(81, 11, 106), rgb(155, 46, 231), rgb(218, 151, 255),
+                                rgb(0, 94, 0),    rgb(213, 232, 32), rgb(143, 148, 1)};
+    return faces[colourCode - 4];
+}
+
 Image stonePicture(int number) {
     Image img(50, 50);
     if (number >= 1 && number <= 3)
@@ -398,6 +408,14 @@ void makeStones(Output& out) {
     for (int number : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 20, 21, 30, 31, 40, 41, 42, 43, 44})
         out.bitmap(std::to_string(number), stonePicture(number));
     for (int phase = 1; phase <= 3; ++phase) out.bitmap("RAD" + std::to_string(phase), stonePicture(phase));
+}
+
+void makeAidStones(Output& out) {
+    for (int code = 4; code <= 9; ++code) {
+        Image aid(50, 50);
+        stoneTile(aid, aidFace(code));
+        out.bitmap("FH" + std::to_string(code), aid);
+    }
 }
 
 }  // namespace art
