@@ -13,8 +13,8 @@
 #include "game_state/game_model.h"
 #include "game_state/game_state.h"
 #include "main_window/main_panels.h"
-#include "platform/translation.h"
 #include "platform/run_state.h"
+#include "platform/translation.h"
 #include "settings/settings.h"
 #include "ui/application.h"
 
@@ -56,7 +56,8 @@ bool nameWanted() {
 StatusLine statusLine(StatusMode mode, const ui::Font& font) {
     const int punkte = game::model().punkte;
     if (mode == StatusMode::information) return {platform::tr("Information"), ui::rgb(0x00, 0x00, 0x80), false, 112};
-    if (mode == StatusMode::corrected) return {platform::tr(" Korrektur mit ESC "), ui::rgb(0x99, 0x00, 0x00), true, 60};
+    if (mode == StatusMode::corrected)
+        return {platform::tr(" Korrektur mit ESC "), ui::rgb(0x99, 0x00, 0x00), true, 60};
     if (nameWanted()) return {platform::tr("Bitte Name eingeben"), ui::rgb(0x31, 0x31, 0x31), false, 55};
     if (punkte == 0) return {platform::tr("Keine Punkte"), ui::rgb(0xAA, 0x00, 0x00), false, 100};
     return scoreLine(punkte, font);

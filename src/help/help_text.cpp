@@ -108,8 +108,7 @@ std::vector<std::string> helpText() {
                       "   Rand des Bildschirms merkwürdige Mauszeiger erscheinen, sobald die Maus\n"
                       "   dorthin kommt."),
          1},
-        {platform::N_("                        Und nun Viel Spass mit  ZELMO !!"),
-         1},
+        {platform::N_("                        Und nun Viel Spass mit  ZELMO !!"), 1},
     };
     for (const Paragraph& p : paragraphs) {
         appendLines(lines, platform::tr(p.text));

@@ -60,8 +60,8 @@ fs::path makePrivateFolder(const fs::path& parent) {
     // from the folder of a copy that still plays.
     std::string pattern = (parent / (trackFolderPrefix + std::to_string(getpid()) + "-XXXXXX")).string();
     if (mkdtemp(pattern.data()) == nullptr) {
-        throw std::runtime_error(trFormat("Temporärer Ordner unter %s kann nicht angelegt werden: %s",
-                                          parent.c_str(), errorText(errno).c_str()));
+        throw std::runtime_error(trFormat("Temporärer Ordner unter %s kann nicht angelegt werden: %s", parent.c_str(),
+                                          errorText(errno).c_str()));
     }
     return fs::path(pattern);
 }

@@ -30,9 +30,7 @@ std::filesystem::path catalogueFolder() {
 
 const char* tr(const char* german) { return dgettext(textDomain, german); }
 
-const char* trPlural(const char* one, const char* many, unsigned long n) {
-    return dngettext(textDomain, one, many, n);
-}
+const char* trPlural(const char* one, const char* many, unsigned long n) { return dngettext(textDomain, one, many, n); }
 
 std::string trFormat(const char* german, ...) {
     const char* format = tr(german);

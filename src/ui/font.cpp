@@ -35,7 +35,8 @@ std::string familyFile(const Font& font) {
 class FaceCache {
 public:
     FaceCache() {
-        if (TTF_Init() != 0) throw std::runtime_error(platform::trFormat("Schriften nicht verfügbar: %s", TTF_GetError()));
+        if (TTF_Init() != 0)
+            throw std::runtime_error(platform::trFormat("Schriften nicht verfügbar: %s", TTF_GetError()));
     }
     ~FaceCache() {
         for (auto& [key, face] : faces_) TTF_CloseFont(face);

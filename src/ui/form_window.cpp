@@ -41,7 +41,8 @@ void openWindow(Form& form) {
         native.shaped = native.window != nullptr;
     }
     if (!native.window) native.window = SDL_CreateWindow(form.caption().c_str(), x, y, w, h, flags);
-    if (!native.window) throw std::runtime_error(platform::trFormat("Fenster kann nicht geöffnet werden: %s", SDL_GetError()));
+    if (!native.window)
+        throw std::runtime_error(platform::trFormat("Fenster kann nicht geöffnet werden: %s", SDL_GetError()));
     nameWindow(native.window, form.caption());
     giveProgramIcon(native.window);
 }

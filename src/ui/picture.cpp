@@ -14,7 +14,8 @@ namespace {
 SDL_Surface* newSurface(int width, int height, Color fill) {
     if (width <= 0 || height <= 0) return nullptr;
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24);
-    if (s == nullptr) throw std::runtime_error(platform::trFormat("Bild kann nicht angelegt werden: %s", SDL_GetError()));
+    if (s == nullptr)
+        throw std::runtime_error(platform::trFormat("Bild kann nicht angelegt werden: %s", SDL_GetError()));
     SDL_FillRect(s, nullptr, mapColor(s, fill));
     return s;
 }
@@ -22,7 +23,8 @@ SDL_Surface* newSurface(int width, int height, Color fill) {
 SDL_Surface* copyOf(SDL_Surface* s) {
     if (s == nullptr) return nullptr;
     SDL_Surface* copy = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGB24, 0);
-    if (copy == nullptr) throw std::runtime_error(platform::trFormat("Bild kann nicht kopiert werden: %s", SDL_GetError()));
+    if (copy == nullptr)
+        throw std::runtime_error(platform::trFormat("Bild kann nicht kopiert werden: %s", SDL_GetError()));
     return copy;
 }
 
@@ -72,7 +74,8 @@ void Picture::loadFromResource(int number) { loadFromResource(std::to_string(num
 void Picture::loadFromBmp(std::span<const std::uint8_t> bytes) {
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_Surface* loaded = SDL_LoadBMP_RW(rw, 1);
-    if (loaded == nullptr) throw std::runtime_error(platform::trFormat("Bitmap kann nicht gelesen werden: %s", SDL_GetError()));
+    if (loaded == nullptr)
+        throw std::runtime_error(platform::trFormat("Bitmap kann nicht gelesen werden: %s", SDL_GetError()));
     // Palette pictures become plain 24-bit pixels, so every picture reads and draws alike.
     SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB24, 0);
     SDL_FreeSurface(loaded);

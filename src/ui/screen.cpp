@@ -118,7 +118,8 @@ void Screen::registerCursor(int number, std::string_view resource) {
     const auto bytes = resources::find(resources::Kind::cursor, resource);
     SDL_Surface* loaded = SDL_LoadBMP_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
     if (!loaded)
-        throw std::runtime_error(platform::trFormat("Der Mauszeiger %s ist kein Bild: %s", std::string(resource).c_str(), SDL_GetError()));
+        throw std::runtime_error(
+            platform::trFormat("Der Mauszeiger %s ist kein Bild: %s", std::string(resource).c_str(), SDL_GetError()));
     SDL_Surface* image = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(loaded);
     if (!image)

@@ -218,8 +218,10 @@ class Game:
         self.session = session
         self.installed = installed
         self.folder = Path(folder or tempfile.mkdtemp(prefix="game-", dir=session.scratch))
-        # The player's own ZELMO_SCALE would change every picture the journeys look for.
-        inherited = {k: v for k, v in session.env.items() if k != "ZELMO_SCALE"}
+        # The player's own ZELMO_SCALE would change every picture the journeys look for, and the
+        # locale of the test run its words: a journey in another language asks for it in `env`.
+        inherited = {k: v for k, v in session.env.items()
+                     if k not in ("ZELMO_SCALE", "LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG")}
         env = dict(inherited, SDL_AUDIODRIVER="dummy", **(env or {}))
         command = []
         if installed:
@@ -230,6 +232,10 @@ class Game:
             self.program = self.folder / "zelmo"
             if not self.program.exists():
                 shutil.copy2(binary, self.program)
+                # The message catalogues go with the program, as with a portable copy.
+                catalogues = Path(binary).parent / "locale"
+                if catalogues.is_dir():
+                    shutil.copytree(catalogues, self.folder / "locale")
             self.data_home = Path(tempfile.mkdtemp(prefix="data-", dir=session.scratch))
         env.update(XDG_DATA_HOME=str(self.data_home), HOME=str(self.data_home))
         if player and os.getuid() == 0:
