@@ -68,12 +68,13 @@ void musikaus() {
     }
 }
 
-// The notice of the stopped request starts the next track, which shows the note again.
+// The track fades out rather than breaking off; the notice of its request, once it is silent,
+// starts the next track, which shows the note again.
 void klickerMouseDown() {
     if (!AudioControls::current().note.visible()) return;
     AudioControls::current().note.hide();
     ui::app().processMessages();
-    if (state().mpmerk) state().mpmerk->stop();
+    if (state().mpmerk) state().mpmerk->fadeOut(skipFadeMs);
 }
 
 void resumeMusic() {

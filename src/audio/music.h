@@ -23,6 +23,8 @@ void umschalten();
 void mp1Notify(MediaPlayer& Sender);
 // Stops the music; the notices of these stops start nothing.
 void musikaus();
+// How long a skipped track takes to fade out.
+constexpr int skipFadeMs = 500;
 // A press on the note or the area around it: skips to the next track.
 void klickerMouseDown();
 // Back from the minimised state: the track stopped last plays again from its start.

@@ -24,11 +24,26 @@ namespace {
 // The one channel of the short sounds: a new sound on it cuts off the one still playing.
 constexpr int effectsChannel = 0;
 
+// A stopped sound fades out over this long: broken off in the middle, it would click.
+constexpr int stopFadeMs = 5;
+
+// The fade-out of a stopped sound, run by the audio thread on the effects channel's samples.
+struct StopFade {
+    int frames = 0;
+    int left = 0;
+    int channels = 2;
+    unsigned sound = 0;  // the number of the sound it fades
+    bool silent = false;
+};
+
 struct Device {
     bool open = false;
     bool failed = false;          // opening failed once: the machine has no usable audio device
     std::string failure;          // why, for the message of every later attempt
     Mix_Chunk* effect = nullptr;  // the decoded sound on the effects channel
+    unsigned sounds = 1;          // the number of the sound on the effects channel, counting up
+    StopFade fade;                // of the sound it names, once that one is stopped
+    bool fadeable = false;        // the device takes 16-bit samples, which the fade works on
     std::uint32_t volume = 0xFFFFFFFFu;
     ui::Timer silence;  // counts down to the closing after the last sound ended
     // The system's General MIDI fonts: Debian's default alternative, then the one we depend on.
@@ -50,6 +65,25 @@ void freeEffect() {
     Mix_HaltChannel(effectsChannel);
     if (d.effect) Mix_FreeChunk(d.effect);
     d.effect = nullptr;
+}
+
+// Runs on the audio thread with the device locked: lowers the samples linearly to silence, keeps
+// them silent after, and has the UI thread halt the channel once the fade is through.
+void fadeToSilence(int /*channel*/, void* stream, int len, void* arg) {
+    auto& f = *static_cast<StopFade*>(arg);
+    auto* out = static_cast<Sint16*>(stream);
+    const int frames = len / static_cast<int>(sizeof(Sint16)) / f.channels;
+    for (int i = 0; i < frames; ++i) {
+        const double gain = static_cast<double>(f.left) / f.frames;
+        for (int c = 0; c < f.channels; ++c)
+            out[i * f.channels + c] = static_cast<Sint16>(out[i * f.channels + c] * gain);
+        if (f.left > 0) --f.left;
+    }
+    if (f.left > 0 || f.silent) return;
+    f.silent = true;
+    ui::app().post([sound = f.sound] {
+        if (device().sounds == sound) freeEffect();  // unless another sound has taken the channel
+    });
 }
 
 // Both channels at the louder one's level through the mixer's volumes; a difference between them
@@ -139,6 +173,10 @@ void open() {
         throw NoAudioDevice("no audio device: " + d.failure);
     }
     Mix_Init(MIX_INIT_MID);
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    d.fadeable = Mix_QuerySpec(&rate, &format, &channels) != 0 && format == AUDIO_S16SYS;
+    d.fade = {std::max(1, rate * stopFadeMs / 1000), 0, channels, 0, true};
     Mix_AllocateChannels(1);
     Mix_ChannelFinished(&effectFinished);
     d.silence.setOnTimer(&silenceLasted);
@@ -167,14 +205,29 @@ void playWave(std::span<const std::uint8_t> wave) {
     Mix_Chunk* chunk = in ? Mix_LoadWAV_RW(in, 1) : nullptr;
     if (!chunk) throw MediaError("sound cannot be decoded: " + sdlError());
     device().effect = chunk;
+    ++device().sounds;
     if (Mix_PlayChannel(effectsChannel, chunk, 0) < 0) throw MediaError("sound cannot be played: " + sdlError());
 }
 
 void stopWave() {
-    if (device().open) freeEffect();
+    Device& d = device();
+    if (!d.open || d.fade.sound == d.sounds) return;  // nothing plays, or it fades already
+    if (!d.fadeable || Mix_Playing(effectsChannel) == 0) {
+        freeEffect();
+        return;
+    }
+    // Set before the effect is registered, which locks the device: the audio thread reads it only then.
+    d.fade.left = d.fade.frames;
+    d.fade.sound = d.sounds;
+    d.fade.silent = false;
+    if (Mix_RegisterEffect(effectsChannel, &fadeToSilence, nullptr, &d.fade) == 0) freeEffect();
 }
 
-bool wavePlaying() { return device().open && Mix_Playing(effectsChannel) != 0; }
+// A stopped sound counts as over while it fades.
+bool wavePlaying() {
+    const Device& d = device();
+    return d.open && d.fade.sound != d.sounds && Mix_Playing(effectsChannel) != 0;
+}
 
 void setVolume(std::uint32_t volume) {
     device().volume = volume;

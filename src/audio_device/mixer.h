@@ -26,8 +26,10 @@ void soundEnded();
 // Plays a RIFF WAVE file held in memory on the effects channel, cutting off the sound still playing
 // there. The bytes are decoded at once and need not outlive the call. Throws MediaError.
 void playWave(std::span<const std::uint8_t> wave);
-// Stops the effect sound, if one plays. Harmless when the device is not open.
+// Stops the effect sound, if one plays: it fades out over 5 ms, so it ends without a click.
+// Harmless when the device is not open.
 void stopWave();
+// An effect plays and has not been stopped.
 bool wavePlaying();
 
 // The volume of effects and music: the left channel in the low 16 bits, the right one in the high 16

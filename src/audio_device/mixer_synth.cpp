@@ -4,7 +4,10 @@
 #include <dlfcn.h>
 #include <fluidsynth.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <mutex>
 #include <optional>
@@ -25,6 +28,9 @@ struct Synth {
     fluid_player_t* player = nullptr;  // the track on the stream
     void (*finished)() = nullptr;      // still to be called for the track on the stream
     int channels = 2;
+    int rate = 44100;
+    int fadeFrames = 0;  // the length of a fade-out under way
+    int fadeLeft = -1;   // its frames still to come: -1 while none runs, 0 once it is silent
     int level = MIX_MAX_VOLUME;
     midi::Programs programs;                // of every track expected or played so far
     midi::Programs loaded;                  // whose presets the synthesiser holds
@@ -96,6 +102,34 @@ int closeFont(void* handle) {
     return FLUID_OK;
 }
 
+// A track is over once its last note has died away under this level (at the music's full level),
+// without waiting for the synthesiser's voices to run out inaudibly and its grace time after them.
+constexpr double endLevelDb = -50.0;
+
+// Every event of the track has been played.
+bool eventsDone(fluid_player_t* player) {
+    const int total = fluid_player_get_total_ticks(player);  // 0 until the file is loaded
+    return total > 0 && fluid_player_get_current_tick(player) >= total;
+}
+
+bool diedAway(const Synth& s, const Sint16* out, int samples) {
+    const double threshold = 32767.0 * std::pow(10.0, endLevelDb / 20.0) * gainOf(s.level) / gainOf(MIX_MAX_VOLUME);
+    for (int i = 0; i < samples; ++i)
+        if (std::abs(out[i]) > threshold) return false;
+    return true;
+}
+
+// Lowers the buffer along the fade-out under way, linearly to silence; silent after its end.
+void fade(Synth& s, Sint16* out, int frames) {
+    if (s.fadeLeft < 0) return;
+    for (int i = 0; i < frames; ++i) {
+        const double gain = static_cast<double>(s.fadeLeft) / s.fadeFrames;
+        for (int c = 0; c < s.channels; ++c)
+            out[i * s.channels + c] = static_cast<Sint16>(out[i * s.channels + c] * gain);
+        if (s.fadeLeft > 0) --s.fadeLeft;
+    }
+}
+
 // The music hook of the mixer: runs on the audio thread for every buffer while a track plays.
 void render(void*, Uint8* stream, int len) {
     Synth& s = state();
@@ -104,10 +138,14 @@ void render(void*, Uint8* stream, int len) {
     auto* out = reinterpret_cast<Sint16*>(stream);
     const int frames = len / static_cast<int>(sizeof(Sint16)) / s.channels;
     fluid_synth_write_s16(s.synth, frames, out, 0, s.channels, out, 1, s.channels);
-    if (s.player && s.finished && fluid_player_get_status(s.player) == FLUID_PLAYER_DONE) {
-        s.finished();
-        s.finished = nullptr;
-    }
+    fade(s, out, frames);
+    if (!s.player || !s.finished) return;
+    const bool over = fluid_player_get_status(s.player) == FLUID_PLAYER_DONE || s.fadeLeft == 0 ||
+                      (eventsDone(s.player) && diedAway(s, out, frames * s.channels));
+    if (!over) return;
+    fluid_player_stop(s.player);  // and so no longer playing
+    s.finished();
+    s.finished = nullptr;
 }
 
 void dropPlayer(Synth& s) {
@@ -116,6 +154,7 @@ void dropPlayer(Synth& s) {
     delete_fluid_player(s.player);
     s.player = nullptr;
     s.finished = nullptr;
+    s.fadeLeft = -1;
 }
 
 // The synthesiser for the device as it was opened, with the presets of the tracks' programs loaded
@@ -147,6 +186,7 @@ void makeSynth(Synth& s) {
     }
     fluid_synth_set_gain(s.synth, gainOf(s.level));
     s.channels = channels;
+    s.rate = rate;
 }
 
 }  // namespace
@@ -180,6 +220,14 @@ void stop() {
     std::lock_guard guard(s.lock);
     dropPlayer(s);
     if (s.synth) fluid_synth_system_reset(s.synth);
+}
+
+void fadeOut(int milliseconds) {
+    Synth& s = state();
+    std::lock_guard guard(s.lock);
+    if (!s.player || !s.finished || s.fadeLeft >= 0) return;
+    s.fadeFrames = std::max(1, s.rate * milliseconds / 1000);
+    s.fadeLeft = s.fadeFrames;
 }
 
 bool playing() {

@@ -11,8 +11,12 @@ namespace audio::synth {
 // The synthesiser is to play this track too: the soundfont it loads holds its instruments.
 void expect(const std::filesystem::path& file);
 // Starts the track from its beginning, in place of the one playing. `finished` is called on the
-// audio thread once the track has played to its end. Throws MediaError.
+// audio thread once the track has played to its end: its events are done and its last notes have
+// died away. Throws MediaError.
 void play(const std::filesystem::path& file, void (*finished)());
+// Fades the track out, linearly to silence over `milliseconds`; it has then played to its end.
+// Harmless when none plays or a fade runs already.
+void fadeOut(int milliseconds);
 // Silences the track at once; harmless when none plays.
 void stop();
 bool playing();

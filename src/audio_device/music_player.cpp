@@ -152,6 +152,15 @@ void MediaPlayer::stop() {
     stream.end();
 }
 
+void MediaPlayer::fadeOut(int milliseconds) {
+    const MusicStream& stream = MusicStream::get();
+    if (stream.player != this || stream.request == 0) return;
+    if (midi_)
+        synth::fadeOut(milliseconds);
+    else
+        Mix_FadeOutMusic(milliseconds);  // the finished hook follows
+}
+
 void MediaPlayer::rewind() { stop(); }
 
 bool MediaPlayer::playing() const {

@@ -34,6 +34,9 @@ public:
     void play();
     // Stops a playing track; the notice of its play request follows.
     void stop();
+    // Fades a playing track out over `milliseconds`; the notice of its play request follows once it
+    // is silent.
+    void fadeOut(int milliseconds);
     // Back to the start of the track; a playing track stops. MIDI cannot seek in our mixer, so a
     // stopped track always starts again from the beginning: the game rewinds after every stop anyway.
     void rewind();

@@ -54,13 +54,16 @@ void Timer1Timer() {
     f.Image1.picture().canvas().draw(0, 0, f.bm, false);
 }
 
+int titleLetterWidth(char letter) { return letter == 'M' ? 65 : 100; }
+
 void TimerM() {
     TForm1& f = *Form1;
     TitleState& l = *current;
     const std::string letter(1, name[static_cast<std::size_t>(current->fase - 1)]);
     // The letters stand at (f.height() - 150) / 2 + 20 in the window: the top of their band.
     schrift3d(f.titleSurface.picture(), letter, "Times New Roman", 100, l.zelst[static_cast<std::size_t>(l.zelmoz)],
-              (f.height() - 150) / 2 + 20 - f.titleSurface.top(), 10, ui::rgb(115, 191, 249), ui::rgb(0, 0, 255), true);
+              (f.height() - 150) / 2 + 20 - f.titleSurface.top(), 10, ui::rgb(115, 191, 249), ui::rgb(0, 0, 255), true,
+              titleLetterWidth(letter[0]));
     ++l.zelmoz;
     ++current->fase;
     if (current->fase == 6) {
@@ -74,10 +77,11 @@ void TimerM() {
 }
 
 void schrift3d(ui::Picture& cnv, std::string_view txt, const std::string& FontName, int FontSize, int X, int Y,
-               int Tiefe, ui::Color FarbeRand, ui::Color FarbeFront, bool Richtung) {
+               int Tiefe, ui::Color FarbeRand, ui::Color FarbeFront, bool Richtung, int Breite) {
     ui::Canvas& c = cnv.canvas();
     c.brush.clear = true;
     c.font = ui::Font::points(FontName, FontSize, false, FarbeRand);
+    c.font.width = Breite;
     const auto stopped = [] {
         return Form1->Timer1.interval() == 0 || audio::state().nichtmehr || ui::app().terminated();
     };

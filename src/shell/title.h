@@ -34,9 +34,15 @@ void TimerM();
 // Draws `txt` with its top-left at (X, Y) on `cnv` in `FarbeRand`, again and again one pixel
 // further (down and right when `Richtung`, else up and left) until `Tiefe` pixels are reached, each
 // copy a moment after the last; then once more in `FarbeFront`. It stops early when the main
-// window's Timer1 stops or the program ends.
+// window's Timer1 stops or the program ends. `Breite` is the share of the face's natural width
+// the text is drawn at, in percent.
 void schrift3d(ui::Picture& cnv, std::string_view txt, const std::string& FontName, int FontSize, int X, int Y,
-               int Tiefe, ui::Color FarbeRand, ui::Color FarbeFront, bool Richtung);
+               int Tiefe, ui::Color FarbeRand, ui::Color FarbeFront, bool Richtung, int Breite = 100);
+
+// The share of its natural width a title letter is drawn at, in percent. The letters' places leave
+// the M only 105 pixels up to the O: at its natural width, with its 3-D edge, it would reach into
+// the O, so it is drawn in a condensed cut of the face, as wide as the other letters.
+int titleLetterWidth(char letter);
 
 // Leaves the title for the menu, once its hint shows.
 void beibeginn();

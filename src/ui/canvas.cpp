@@ -1,6 +1,7 @@
 // Canvas: drawing state, clipping, pixels, picture copies and text. The shapes are in
 // canvas_shapes.cpp.
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "ui/font_internal.h"
@@ -37,21 +38,39 @@ void scaledCopy(SDL_Surface* target, Rect clip, Rect dest, SDL_Surface* from, Re
     }
 }
 
+// A width of the face's natural cut as the font draws it.
+int condensed(int width, const Font& font) { return font.width == 100 ? width : (width * font.width + 50) / 100; }
+
 void fillArea(SDL_Surface* target, Rect area, Color c) {
     if (isEmpty(area)) return;
     SDL_Rect sdl = toSdl(area);
     SDL_FillRect(target, &sdl, mapColor(target, c));
 }
 
-// Mixes the text colour into the target by the coverage of each glyph pixel. SDL's own blit from
-// ARGB onto 24-bit pixels takes its slow general path, more than twice as slow as this loop.
+// The coverage of the glyphs at column `column` of a box of `width` columns they are squeezed into:
+// the mean over the glyph pixels the column spans, the ones at its ends in part.
+int squeezedCoverage(const Uint32* row, const SDL_PixelFormat* f, int glyphWidth, int width, int column) {
+    const double from = static_cast<double>(column) * glyphWidth / width;
+    const double to = static_cast<double>(column + 1) * glyphWidth / width;
+    double sum = 0;
+    for (int sx = static_cast<int>(from); sx < std::min(glyphWidth, static_cast<int>(std::ceil(to))); ++sx) {
+        const double share = std::min(to, sx + 1.0) - std::max(from, static_cast<double>(sx));
+        sum += share * static_cast<double>((row[sx] & f->Amask) >> f->Ashift);
+    }
+    return static_cast<int>(std::lround(sum / (to - from)));
+}
+
+// Mixes the text colour into the target by the coverage of each glyph pixel, the glyphs squeezed to
+// the box's width. SDL's own blit from ARGB onto 24-bit pixels takes its slow general path, more
+// than twice as slow as this loop.
 void blendGlyphs(SDL_Surface* target, Rect area, Rect box, SDL_Surface* glyphs, Color c) {
     const SDL_PixelFormat* f = glyphs->format;
     for (int y = area.top; y < area.bottom; ++y) {
         const auto* row = reinterpret_cast<const Uint32*>(static_cast<const std::uint8_t*>(glyphs->pixels) +
                                                           (y - box.top) * glyphs->pitch);
         for (int x = area.left; x < area.right; ++x) {
-            const int a = static_cast<int>((row[x - box.left] & f->Amask) >> f->Ashift);
+            const int a = box.width() == glyphs->w ? static_cast<int>((row[x - box.left] & f->Amask) >> f->Ashift)
+                                                   : squeezedCoverage(row, f, glyphs->w, box.width(), x - box.left);
             if (a == 0) continue;
             std::uint8_t* p = pixelAddress(target, x, y);
             p[0] = static_cast<std::uint8_t>(p[0] + (c.r - p[0]) * a / 255);
@@ -132,7 +151,7 @@ void Canvas::textOut(int x, int y, std::string_view text) {
     if (text.empty() || picture_.empty()) return;
     SDL_Surface* glyphs = renderedText(ttfFont(font), font.color, std::string(text));
     if (glyphs == nullptr) return;  // nothing visible in it (zero width)
-    const Rect box{x, y, x + glyphs->w, y + glyphs->h};
+    const Rect box{x, y, x + condensed(glyphs->w, font), y + glyphs->h};
     if (!brush.clear) fillArea(picture_.surface(), intersect(box, clipRect()), brush.color);
     blendGlyphs(picture_.surface(), intersect(box, clipRect()), box, glyphs, font.color);
     picture_.changed(intersect(box, clipRect()));
@@ -143,7 +162,7 @@ int Canvas::textWidth(std::string_view text) const {
     int w = 0;
     int h = 0;
     TTF_SizeUTF8(ttfFont(font), std::string(text).c_str(), &w, &h);
-    return w;
+    return condensed(w, font);
 }
 
 int Canvas::textHeight(std::string_view) const { return TTF_FontHeight(ttfFont(font)); }

@@ -13,6 +13,9 @@ struct Font {
     int height = 13;
     bool bold = false;
     Color color = colors::black;
+    // The share of the face's natural width it is drawn at, in percent: below 100 a condensed cut
+    // of the same face, at the same height.
+    int width = 100;
 
     // Points at the classic 96 pixels per inch: 10 pt is 13 pixels, 100 pt is 133 pixels.
     static int pointsToPixels(int points);

@@ -134,6 +134,16 @@ struct Recording {
             if (std::max(rms(0, f, f + step), rms(1, f, f + step)) > threshold) ++loud;
         return loud * 10.0;
     }
+    // The largest change from one sample to the next on either channel, as a share of full scale:
+    // a sound broken off in the middle jumps by as much as it was loud.
+    double largestStep(std::size_t from = 0, std::size_t to = SIZE_MAX) const {
+        to = std::min(to, frames());
+        int largest = 0;
+        for (std::size_t f = std::max<std::size_t>(from, 1); f < to; ++f)
+            for (std::size_t c = 0; c < 2; ++c)
+                largest = std::max(largest, std::abs(samples[2 * f + c] - samples[2 * f + c - 2]));
+        return largest / 32768.0;
+    }
     // The first and one past the last frame louder than `threshold` on either channel; {0, 0} for silence.
     std::pair<std::size_t, std::size_t> audible(double threshold = 0.01) const {
         const int limit = static_cast<int>(threshold * 32768);

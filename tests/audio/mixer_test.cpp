@@ -42,6 +42,24 @@ TEST_F(Mixer, StoppingSilencesTheSoundAndIsHarmlessWithoutOne) {
     mixer::stopWave();
 }
 
+// A loud low tone steps by under 0.03 of full scale from sample to sample; broken off, it would
+// jump by up to 0.9.
+TEST_F(Mixer, AStoppedSoundFadesOutInsteadOfJumpingToSilence) {
+    useDriver("disk");
+    for (int round = 0; round < 3; ++round) {
+        mixer::playWave(wave(1000, 220, 0.9));
+        runFor(150 + 37 * round);  // stopped at different points of its wave
+        mixer::stopWave();
+        runFor(150);
+    }
+    mixer::close();
+    const Recording out = Recording::read(recordingPath());
+    EXPECT_GT(out.rms(0), 0.1) << "the tone was heard";
+    EXPECT_LT(out.largestStep(), 0.05);
+    // Stopped, not played out: of its three seconds, about half a second was heard.
+    EXPECT_LT(out.audibleMs(), 1200);
+}
+
 TEST_F(Mixer, ASoundNeedsNotOutliveTheCallThatPlaysIt) {
     {
         const Bytes temporary = wave(500);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <thread>
 #include <vector>
 
@@ -62,7 +63,6 @@ TEST_F(Player, ATrackPlayedToItsEndGivesOneNoticeOnTheUiThread) {
         MediaPlayer& p = player(c.file, c.bytes);
         p.play();
         EXPECT_TRUE(p.playing()) << c.file;
-        // FluidSynth lets the last notes ring out for a few seconds before the track counts as over.
         EXPECT_TRUE(runUntil([&] { return !notices.empty(); }, 8000)) << c.file;
         runFor(300);  // nothing more follows
         EXPECT_EQ(noticesOf(p), 1) << c.file;
@@ -70,6 +70,45 @@ TEST_F(Player, ATrackPlayedToItsEndGivesOneNoticeOnTheUiThread) {
         EXPECT_FALSE(p.playing()) << c.file;
     }
     EXPECT_TRUE(onUiThread);
+}
+
+// Heard through the disk driver: the notice follows once the last notes have died away under
+// -50 dBFS, not seconds of silence later, and not while they still ring.
+TEST_F(Player, ATrackEndsOnceItsLastNotesHaveDiedAway) {
+    useDriver("disk");
+    MediaPlayer& p = player("short.mid", midi(4, 250));
+    p.play();
+    ASSERT_TRUE(runUntil([&] { return !notices.empty(); }, 8000));
+    const std::size_t atNotice = std::filesystem::file_size(recordingPath()) / 4;
+    players.clear();
+    audio::mixer::close();
+    const auto [first, last] = Recording::read(recordingPath()).audible(0.0032);
+    EXPECT_GT(Recording::ms(last - first), 1000) << "the track was heard";
+    EXPECT_LT(last, atNotice);
+    EXPECT_LT(Recording::ms(atNotice - last), 1000);
+}
+
+// A skip fades the track out over half a second; its notice follows once it is silent.
+TEST_F(Player, AFadedTrackFallsSilentOverHalfASecondAndThenGivesItsNotice) {
+    useDriver("disk");
+    MediaPlayer& p = player("long.mid", midi(40, 250));
+    p.play();
+    runFor(1500);
+    const std::size_t atFade = std::filesystem::file_size(recordingPath()) / 4;
+    p.fadeOut(500);
+    EXPECT_TRUE(notices.empty());
+    ASSERT_TRUE(runUntil([&] { return !notices.empty(); }, 3000));
+    EXPECT_EQ(noticesOf(p), 1);
+    EXPECT_FALSE(p.playing());
+    players.clear();
+    audio::mixer::close();
+    const Recording out = Recording::read(recordingPath());
+    const std::size_t tenth = 4410;
+    // The buffers already written when the fade began still play at full level.
+    EXPECT_GT(out.rms(0, atFade, atFade + tenth), 2 * out.rms(0, atFade + 4 * tenth, atFade + 5 * tenth));
+    const auto [first, last] = out.audible();
+    EXPECT_GT(Recording::ms(last - atFade), 250);
+    EXPECT_LT(Recording::ms(last - atFade), 900);
 }
 
 TEST_F(Player, StoppingATrackGivesOneNoticeAfterTheStop) {

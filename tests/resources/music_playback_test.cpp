@@ -1,6 +1,7 @@
 // Every background track plays to its end through SDL2_mixer's FluidSynth backend with the General
 // MIDI soundfont the game uses, and what comes out is music for as long as the track lasts. SDL's
 // disk driver records the output; with no delay between buffers it runs faster than real time.
+#include "loudness.h"
 #include "midi_survey.h"
 #include "resources/resources.h"
 
@@ -29,7 +30,8 @@ struct Recording {
     bool ended = false;
     double firstAudible = -1;  // seconds from the start of the recording
     double lastAudible = -1;
-    double rms = 0;  // over the audible stretch, both channels
+    double rms = 0;   // over the audible stretch, both channels
+    double lufs = 0;  // the maximum of its momentary loudness
 };
 
 SDL_sem* finished = nullptr;
@@ -84,6 +86,9 @@ Recording playToTheEnd(std::span<const std::uint8_t> track) {
     out.firstAudible = static_cast<double>(first) / rate;
     out.lastAudible = static_cast<double>(last) / rate;
     out.rms = std::sqrt(squares / static_cast<double>(2 * (last - first + 1))) / 32768.0;
+    soundgen::loudness::Signal signal{rate, 2, {}};
+    for (const std::int16_t x : samples) signal.samples.push_back(x / 32768.0);
+    out.lufs = soundgen::loudness::momentaryMax(signal);
     return out;
 }
 
@@ -102,6 +107,14 @@ TEST_P(MusicPlayback, SoundsFromItsStartToItsEnd) {
     EXPECT_GT(sounding, length - 1.0);
     EXPECT_LT(sounding, length + 8.0);
     EXPECT_GT(out.rms, 0.005);
+    // The stone's click, the most frequent effect, played on both speakers, stands at least 3 LU
+    // above the loudest moment of every track.
+    const auto klick = resources::find(resources::Kind::wave, "KLICK");
+    soundgen::loudness::Signal click{11025, 1, {}};
+    for (std::size_t i = 44; i + 1 < klick.size(); i += 2)
+        click.samples.push_back(static_cast<std::int16_t>(klick[i] | klick[i + 1] << 8) / 32768.0);
+    const double clickAsHeard = soundgen::loudness::momentaryMax(click) + soundgen::loudness::kBothSpeakers;
+    EXPECT_LE(out.lufs, clickAsHeard - 3.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, MusicPlayback, testing::Values("MI1", "MI2", "MI3", "MI4", "MI5"),

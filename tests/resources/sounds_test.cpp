@@ -2,6 +2,8 @@
 // byte size the game's sound table gives, sox reads it so, and it is neither silent nor clipped.
 #include "resources/resources.h"
 
+#include "loudness.h"
+
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -12,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <span>
 #include <string>
@@ -134,45 +137,45 @@ TEST(SoundCatalogue, HoldsExactlyTheTenEffects) {
     EXPECT_EQ(stored, expected);
 }
 
-// How loud an effect is while it sounds: the RMS over its 10 ms windows within 30 dB of the
-// loudest one, so that a tick and a long gong are judged by what one hears of them.
-double soundingRms(const Expected& e) {
+// The effect as the loudness meter reads it.
+soundgen::loudness::Signal signalOf(const Expected& e) {
     const auto b = resources::find(Kind::wave, e.name);
-    const std::size_t count = (b.size() - 44) / (e.bits / 8u);
-    const std::size_t window = e.rate / 100;
-    std::vector<double> energies;
-    for (std::size_t start = 0; start + window <= count; start += window) {
-        double sum = 0;
-        for (std::size_t i = start; i < start + window; ++i) sum += sample(b, e.bits, i) * sample(b, e.bits, i);
-        energies.push_back(sum / static_cast<double>(window));
-    }
-    const double loudest = *std::ranges::max_element(energies);
-    double sum = 0;
-    int counted = 0;
-    for (double energy : energies) {
-        if (energy < loudest * 1e-3) continue;
-        sum += energy;
-        ++counted;
-    }
-    return std::sqrt(sum / counted);
+    soundgen::loudness::Signal signal{static_cast<double>(e.rate), 1, {}};
+    for (std::size_t i = 0; i < (b.size() - 44) / (e.bits / 8u); ++i) signal.samples.push_back(sample(b, e.bits, i));
+    return signal;
 }
 
-// One effect much louder than the others would jump out of the game; the music is set 6 dB under
-// this common level and the default volume leaves room for both, up to a peak of -2.5 dBFS.
-TEST(SoundLevels, EveryEffectSoundsWithin2DbOfTheOthersAndPeaksUnderTheCommonCeiling) {
+// Each effect stands at the loudness of its kind (the maximum of its BS.1770 momentary loudness):
+// the name's key ticks, the answers to the player's clicks, the events of a game, its rewards.
+// None of them jumps out of the others, and none clips.
+TEST(SoundLevels, EveryEffectStandsWithin1LuOfItsTargetAndAllWithin5LuOfEachOther) {
+    const std::map<std::string, double> targets = {
+        {"TIP", -19.5},   {"KLICK", -18},   {"ZUR", -18},    {"BLUB", -18}, {"BRRD", -18},
+        {"BLITZ", -16.5}, {"START", -16.5}, {"ENDE", -16.5}, {"CIM", -15},  {"ZEIT", -15},
+    };
     double quietest = 100, loudest = -100;
     for (const Expected& e : sounds) {
-        const double level = 20 * std::log10(soundingRms(e));
-        SCOPED_TRACE(std::string(e.name) + " at " + std::to_string(level) + " dBFS");
-        quietest = std::min(quietest, level);
-        loudest = std::max(loudest, level);
-        const auto b = resources::find(Kind::wave, e.name);
-        double peak = 0;
-        for (std::size_t i = 0; i < (b.size() - 44) / (e.bits / 8u); ++i)
-            peak = std::max(peak, std::abs(sample(b, e.bits, i)));
-        EXPECT_LT(peak, 0.75);
+        const soundgen::loudness::Signal signal = signalOf(e);
+        const double lufs = soundgen::loudness::momentaryMax(signal);
+        SCOPED_TRACE(std::string(e.name) + " at " + std::to_string(lufs) + " LUFS");
+        EXPECT_NEAR(lufs, targets.at(e.name), 1.0);
+        quietest = std::min(quietest, lufs);
+        loudest = std::max(loudest, lufs);
+        EXPECT_LT(*std::ranges::max_element(signal.samples, {}, [](double x) { return std::abs(x); }), 0.75);
     }
-    EXPECT_LE(loudest - quietest, 2.0);
+    EXPECT_LE(loudest - quietest, 5.0);
+}
+
+// Laptop and phone speakers play next to nothing under 250 Hz: a sound that lives there vanishes.
+// The harsh band from 2 to 5 kHz is kept from dominating the chimes.
+TEST(SoundLevels, TheLowSoundsCarryOnSmallSpeakersAndTheChimesAreNotHarsh) {
+    for (const Expected& e : sounds) {
+        const std::string name = e.name;
+        if (name != "KLICK" && name != "ZEIT" && name != "BRRD") continue;
+        EXPECT_LE(soundgen::loudness::energyShare(signalOf(e), 0, 250), 0.5) << name;
+        EXPECT_GE(soundgen::loudness::energyShare(signalOf(e), 1000, 3000), 0.1) << name;
+    }
+    EXPECT_LE(soundgen::loudness::energyShare(signalOf(sounds[3]), 2000, 5000), 0.25) << "CIM";
 }
 
 }  // namespace

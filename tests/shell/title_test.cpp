@@ -5,6 +5,8 @@
 
 #include <cmath>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "main_window/window_layout.h"
 #include "shell_scenario.h"
@@ -127,6 +129,30 @@ TEST_F(Title, LettersStandInTheirPlacesWithTheirThreeDimensionalEdge) {
     // Nothing was drawn left of the first letter or above the letters.
     EXPECT_FALSE(boxOf(surface(), edge, 0, 212));
     EXPECT_FALSE(boxOf(surface(), front, 0, 222));
+}
+
+// At their places the letters stand apart: five runs of inked columns, each beginning at its
+// letter's place, with black columns between them (the M in its condensed cut clears the O).
+TEST_F(Title, TheLettersDoNotTouchOneAnother) {
+    ASSERT_TRUE(runUntil([&] { return letters() == 5; }, 5000));
+    const ui::Picture& p = surface();
+    const int top = (720 - 150) / 2 + 20, bottom = top + 150;
+    std::vector<std::pair<int, int>> runs;  // first and one past the last inked column
+    for (int x = 0; x < p.width(); ++x) {
+        bool inked = false;
+        for (int y = top; y < bottom && !inked; ++y) {
+            const ui::Color c = p.pixel(x, y);
+            inked = c.r + c.g + c.b > 120;
+        }
+        if (!inked) continue;
+        if (runs.empty() || runs.back().second < x) runs.emplace_back(x, x + 1);
+        runs.back().second = x + 1;
+    }
+    ASSERT_EQ(runs.size(), 5u);
+    for (std::size_t k = 0; k < 5; ++k) {
+        EXPECT_GE(runs[k].first, shell::title().zelst[k + 1]) << "ZELMO"[k];
+        EXPECT_LT(runs[k].first, shell::title().zelst[k + 1] + 15) << "ZELMO"[k];
+    }
 }
 
 TEST_F(Title, ClicksAndKeysDoNothingUntilTheHintShowsThenOpenTheMenu) {

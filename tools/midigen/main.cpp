@@ -17,14 +17,16 @@ struct Track {
     int division;
     midigen::Piece (*compose)();
     // The piece's channel volumes are turned by this many dB so that, played with the game's
-    // soundfont, the loudest three seconds of every piece sit 6 dB under the sound effects.
+    // soundfont at the music's full level, the loudest moment of every piece (the maximum of its
+    // BS.1770 momentary loudness) stands at -19.5 LUFS: the stone's click, -18 LUFS on each of two
+    // speakers, stands 4.5 LU above it.
     double trim;
 };
 
 constexpr Track tracks[] = {
-    {"MI1.mid", 25968, 1, 8, 192, midigen::waltz, -5.8},    {"MI2.mid", 7637, 1, 13, 240, midigen::musicBox, -4.6},
-    {"MI3.mid", 20925, 1, 6, 192, midigen::baroque, -4.7},  {"MI4.mid", 75102, 1, 17, 192, midigen::ragtime, -3.4},
-    {"MI5.mid", 55156, 0, 1, 480, midigen::nocturne, -4.2},
+    {"MI1.mid", 25968, 1, 8, 192, midigen::waltz, -7.2},    {"MI2.mid", 7637, 1, 13, 240, midigen::musicBox, -6.5},
+    {"MI3.mid", 20925, 1, 6, 192, midigen::baroque, -6.6},  {"MI4.mid", 75102, 1, 17, 192, midigen::ragtime, -4.6},
+    {"MI5.mid", 55156, 0, 1, 480, midigen::nocturne, -6.0},
 };
 
 void write(const std::filesystem::path& folder, const Track& track) {

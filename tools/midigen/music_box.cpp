@@ -77,8 +77,8 @@ Piece musicBox() {
     Dice dice(2);
 
     std::uint32_t at = 0;
-    // Two bars of the celesta rocking alone.
-    rock(ce, chart("G | G", at, bar), 67, 54, dice);
+    // Two bars of the celesta rocking alone, clearly enough to be heard as the music begins.
+    rock(ce, chart("G | G", at, bar), 67, 72, dice);
     at += 2 * bar;
 
     // The tune on the music box.

@@ -49,26 +49,30 @@ void addGlide(Sound& sound, double start, double from, double to, double glide, 
 
 Sound klick(double rate, std::size_t count) {
     Sound s(rate, count);
-    // A hard tick of the stone's edge, then the short ring of the stone and the board beneath.
+    // A hard tick of the stone's edge, then the ring of the stone and the board beneath: the low
+    // knock of the board, and the stone's own modes between 1 and 3 kHz that carry the click on
+    // small speakers too. The modes ring for most of the sound, so it is full rather than spiky.
     Noise noise(11);
     auto edge = Biquad::bandpass(rate, 2400, 1.2);
     for (std::size_t i = 0; i < s.size(); ++i)
-        s.samples[i] += 1.1 * edge.process(noise.next() * decay(s.seconds(i), 0.0015));
-    addStruck(s, 0.0, 1.0, 1.0,
-              modes({{210, 0.45, 0.018}, {1150, 0.6, 0.010}, {2650, 0.45, 0.006}, {3900, 0.25, 0.004}}), 0.0005);
+        s.samples[i] += 0.5 * edge.process(noise.next() * decay(s.seconds(i), 0.0015));
+    addStruck(
+        s, 0.0, 1.0, 1.0,
+        modes({{230, 0.4, 0.05}, {1150, 0.45, 0.045}, {1730, 0.3, 0.035}, {2650, 0.3, 0.025}, {3900, 0.12, 0.015}}),
+        0.0005);
     finish(s, 0.0005, 0.02);
     return s;
 }
 
 Sound tip(double rate, std::size_t count) {
     Sound s(rate, count);
-    // Lighter and higher than the stone: a key of a small keyboard.
+    // Lighter and higher than the stone: a key of a small keyboard, whose plastic rings briefly.
     Noise noise(23);
     auto air = Biquad::highpass(rate, 3000, 0.7);
     for (std::size_t i = 0; i < s.size(); ++i)
-        s.samples[i] += 0.8 * air.process(noise.next() * decay(s.seconds(i), 0.0008));
-    addStruck(s, 0.0, 1.0, 1.0,
-              modes({{900, 0.2, 0.006}, {3400, 0.5, 0.003}, {5200, 0.35, 0.002}, {7900, 0.2, 0.0015}}), 0.0003);
+        s.samples[i] += 0.3 * air.process(noise.next() * decay(s.seconds(i), 0.0008));
+    addStruck(s, 0.0, 1.0, 1.0, modes({{900, 0.3, 0.03}, {1850, 0.3, 0.025}, {3400, 0.3, 0.02}, {5200, 0.15, 0.01}}),
+              0.0003);
     finish(s, 0.0003, 0.012);
     return s;
 }
@@ -84,8 +88,8 @@ Sound zur(double rate, std::size_t count) {
 Sound blub(double rate, std::size_t count) {
     Sound s(rate, count);
     // A bubble rings at a pitch that rises as it leaves the water; a smaller one follows.
-    addGlide(s, 0.0, 360, 1200, 0.06, 0.002, 0.022, 1.0);
-    addGlide(s, 0.038, 600, 1900, 0.05, 0.0015, 0.016, 0.6);
+    addGlide(s, 0.0, 360, 1200, 0.06, 0.002, 0.035, 1.0);
+    addGlide(s, 0.038, 600, 1900, 0.05, 0.0015, 0.025, 0.6);
     finish(s, 0.001, 0.015);
     return s;
 }
@@ -146,17 +150,19 @@ Sound ende(double rate, std::size_t count) {
 
 Sound cim(double rate, std::size_t count) {
     Sound s(rate, count);
-    // Glockenspiel bars running up the pentatonic scale, an echo of the top, and sparkles of stars.
-    const std::vector<Partial> bar = {{1.0, 1.0, 0.5}, {2.76, 0.35, 0.18}, {5.40, 0.15, 0.08}, {8.93, 0.06, 0.05}};
-    const double run[] = {1046.5, 1174.7, 1318.5, 1568.0, 1760.0, 2093.0};
+    // Glockenspiel bars running up the pentatonic scale from G5, an echo of the top, and sparkles
+    // of stars. The run stays under 2 kHz and the bars' overtones are soft, so the chimes glitter
+    // without the harshness of the 2 to 5 kHz band.
+    const std::vector<Partial> bar = {{1.0, 1.0, 0.5}, {2.76, 0.25, 0.15}, {5.40, 0.08, 0.07}, {8.93, 0.03, 0.05}};
+    const double run[] = {784.0, 880.0, 987.8, 1174.7, 1318.5, 1568.0};
     for (int k = 0; k < 6; ++k) addStruck(s, 0.075 * k, run[k], 0.55 + 0.08 * k, bar, 0.001);
-    addStruck(s, 0.52, 1568.0, 0.35, bar, 0.001);
-    addStruck(s, 0.60, 2093.0, 0.3, bar, 0.001);
+    addStruck(s, 0.52, 1174.7, 0.35, bar, 0.001);
+    addStruck(s, 0.60, 1568.0, 0.3, bar, 0.001);
     Noise noise(31);
     for (int k = 0; k < 40; ++k) {
         const double when = 1.2 * (0.5 + 0.5 * noise.next()) * (0.5 + 0.5 * noise.next());  // more of them early
         const double pitch = 3600 + 1200 * noise.next();
-        addStruck(s, when, pitch, 0.07, {{1.0, 1.0, 0.02}}, 0.0005);
+        addStruck(s, when, pitch, 0.04, {{1.0, 1.0, 0.02}}, 0.0005);
     }
     finish(s, 0.001, 0.4);
     return s;
@@ -164,13 +170,13 @@ Sound cim(double rate, std::size_t count) {
 
 Sound brrd(double rate, std::size_t count) {
     Sound s(rate, count);
-    // A soft, low buzz like a muffled door buzzer: a hum on A2 whose few harmonics fall away
-    // steeply, purring with a gentle tremolo, rising and falling without an edge anywhere. Every
-    // partial stays below 1.5 kHz and the envelope never moves faster than 20 ms, so there is
-    // nothing to click.
+    // A soft buzz like a door buzzer: a hum on A2 whose harmonics up to 3 kHz fall away gently,
+    // with the buzzer's resonance around 1.4 kHz, so that small speakers without any bass play it
+    // too; it purrs with a gentle tremolo and rises and falls without an edge anywhere. The
+    // envelope never moves faster than 20 ms, so there is nothing to click.
     const double length = s.seconds(s.size());
     Oscillator purr(rate);
-    std::vector<Oscillator> harmonics(12, Oscillator(rate));
+    std::vector<Oscillator> harmonics(27, Oscillator(rate));
     for (std::size_t i = 0; i < s.size(); ++i) {
         const double t = s.seconds(i);
         const double envelope = smoothStep(t / 0.03) * (1.0 - smoothStep((t - (length - 0.2)) / 0.19));
@@ -180,8 +186,9 @@ Sound brrd(double rate, std::size_t count) {
         double value = 0.0;
         for (std::size_t k = 1; k <= harmonics.size(); ++k) {
             const double f = pitch * static_cast<double>(k);
-            if (f > 1500.0) break;
-            value += harmonics[k - 1].sine(f) / static_cast<double>(k * k);
+            if (f > 3000.0) break;
+            const double resonance = 1.0 + 1.5 * std::exp(-std::pow((f - 1400.0) / 700.0, 2));
+            value += harmonics[k - 1].sine(f) * resonance / std::pow(static_cast<double>(k), 0.7);
         }
         s.samples[i] = envelope * tremolo * value;
     }
@@ -192,11 +199,13 @@ Sound brrd(double rate, std::size_t count) {
 Sound zeit(double rate, std::size_t count) {
     Sound s(rate, count);
     // A gong: inharmonic partials, each a slowly beating pair, the higher ones blooming a moment
-    // after the mallet's thud.
+    // after the mallet's thud. The partials between 1 and 3 kHz ring long enough to carry the gong
+    // on small speakers, where its fundamental is lost.
     const double fundamental = 196.0;
-    const Partial partials[] = {{1.0, 1.0, 0.9},   {1.52, 0.7, 0.6}, {2.0, 0.55, 0.7},   {2.63, 0.5, 0.45},
-                                {3.17, 0.4, 0.4},  {3.9, 0.32, 0.3}, {4.65, 0.25, 0.25}, {5.43, 0.2, 0.2},
-                                {6.4, 0.15, 0.15}, {7.6, 0.1, 0.12}, {9.1, 0.07, 0.1},   {11.3, 0.05, 0.08}};
+    const Partial partials[] = {{1.0, 0.55, 0.9},  {1.52, 0.7, 0.6},  {2.0, 0.55, 0.7},   {2.63, 0.5, 0.45},
+                                {3.17, 0.4, 0.4},  {3.9, 0.4, 0.35},  {4.65, 0.36, 0.32}, {5.43, 0.36, 0.3},
+                                {6.4, 0.32, 0.27}, {7.6, 0.28, 0.24}, {9.1, 0.22, 0.2},   {11.3, 0.16, 0.16},
+                                {13.2, 0.1, 0.12}, {15.6, 0.07, 0.1}};
     int index = 0;
     for (const Partial& p : partials) {
         const double beat = 0.8 * std::sqrt(p.ratio) / fundamental;

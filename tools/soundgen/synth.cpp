@@ -1,5 +1,7 @@
 #include "synth.h"
 
+#include "loudness.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -104,24 +106,7 @@ void addStruck(Sound& sound, double start, double fundamental, double gain, cons
     }
 }
 
-double soundingRms(const Sound& sound) {
-    const auto window = std::max<std::size_t>(1, static_cast<std::size_t>(sound.rate * 0.01));
-    std::vector<double> energies;
-    for (std::size_t start = 0; start + window <= sound.size(); start += window) {
-        double e = 0.0;
-        for (std::size_t i = start; i < start + window; ++i) e += sound.samples[i] * sound.samples[i];
-        energies.push_back(e / static_cast<double>(window));
-    }
-    const double loudest = energies.empty() ? 0.0 : *std::ranges::max_element(energies);
-    double sum = 0.0;
-    int counted = 0;
-    for (double e : energies) {
-        if (e < loudest * 1e-3) continue;
-        sum += e;
-        ++counted;
-    }
-    return counted ? std::sqrt(sum / counted) : 0.0;
-}
+double loudnessOf(const Sound& sound) { return loudness::momentaryMax({sound.rate, 1, sound.samples}); }
 
 namespace {
 
@@ -154,15 +139,16 @@ void finish(Sound& sound, double fadeIn, double fadeOut) {
     }
     const double offset = weights > 0 ? weighted / weights : 0.0;
     for (std::size_t i = 0; i < x.size(); ++i) x[i] = (x[i] - offset) * window[i];
-    // The knee takes a little off the loudness of a spiky sound, so the gain is found again a few
-    // times through it.
+}
+
+void bringTo(Sound& sound, double lufs) {
     const Sound raw = sound;
     double gain = 1.0;
     for (int round = 0; round < 8; ++round) {
-        const double level = soundingRms(sound);
-        if (level == 0.0) return;
-        gain *= kLoudness / level;
-        for (std::size_t i = 0; i < x.size(); ++i) x[i] = softLimit(gain * raw.samples[i]);
+        const double level = loudnessOf(sound);
+        if (!std::isfinite(level)) return;
+        gain *= std::pow(10.0, (lufs - level) / 20.0);
+        for (std::size_t i = 0; i < sound.size(); ++i) sound.samples[i] = softLimit(gain * raw.samples[i]);
     }
 }
 

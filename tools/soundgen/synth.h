@@ -76,18 +76,19 @@ struct Partial {
 void addStruck(Sound& sound, double start, double fundamental, double gain, const std::vector<Partial>& partials,
                double attack = 0.001);
 
-// How loud a sound is while it sounds: the RMS over its 10 ms windows that lie within 30 dB of the
-// loudest one, so that a short tick and a long ringing gong are judged by what one hears of them.
-double soundingRms(const Sound& sound);
+// How loud a sound is as heard: the maximum of its BS.1770 momentary loudness, in LUFS.
+double loudnessOf(const Sound& sound);
 
-// Every effect leaves at one loudness: this sounding RMS (-16.5 dBFS), with no sample above the
-// ceiling (-2.5 dBFS), which leaves room for the music playing under it.
-inline constexpr double kLoudness = 0.1496;
+// No sample of an effect rises above this ceiling (-2.5 dBFS), which leaves room for the music
+// playing under it.
 inline constexpr double kCeiling = 0.7499;
 
-// Removes DC, fades the ends in and out (fadeIn / fadeOut seconds, raised cosine) and brings the
-// sound to the common loudness. Transients that would rise above the ceiling are rounded off by a
-// soft knee rather than cut, so nothing clips.
+// Removes DC and fades the ends in and out (fadeIn / fadeOut seconds, raised cosine).
 void finish(Sound& sound, double fadeIn, double fadeOut);
+
+// Brings a finished sound to a loudness as heard (LUFS). Transients that would rise above the
+// ceiling are rounded off by a soft knee rather than cut, so nothing clips; the knee takes a little
+// off the loudness of a spiky sound, so the gain is found again through it.
+void bringTo(Sound& sound, double lufs);
 
 }  // namespace soundgen
