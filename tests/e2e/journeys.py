@@ -427,7 +427,7 @@ class InEnglish(Journey):
 
     def test_a_game_in_english_to_the_best_list_stores_what_german_reads(self):
         s = self.session
-        game = Game(s, ARGS.binary, env=self.english_locale())
+        game = Game(s, ARGS.binary, env=self.english_locale(), catalogues=True)
         self.games.append(game)
         s.wait_until("title hint", title_hint_shown, timeout=30)
         s.click(SCREEN[0] // 2, 30)

@@ -214,7 +214,7 @@ class Game:
     tests run as root, with its data folder and a runtime folder of that user; the program's folder
     stays as the caller made it."""
 
-    def __init__(self, session, binary, folder=None, installed=False, player=False, env=None):
+    def __init__(self, session, binary, folder=None, installed=False, player=False, env=None, catalogues=False):
         self.session = session
         self.installed = installed
         self.folder = Path(folder or tempfile.mkdtemp(prefix="game-", dir=session.scratch))
@@ -232,10 +232,9 @@ class Game:
             self.program = self.folder / "zelmo"
             if not self.program.exists():
                 shutil.copy2(binary, self.program)
-                # The message catalogues go with the program, as with a portable copy.
-                catalogues = Path(binary).parent / "locale"
-                if catalogues.is_dir():
-                    shutil.copytree(catalogues, self.folder / "locale")
+                if catalogues:
+                    # The message catalogues of the build go with the program, as with a portable copy.
+                    shutil.copytree(Path(binary).parent / "locale", self.folder / "locale")
             self.data_home = Path(tempfile.mkdtemp(prefix="data-", dir=session.scratch))
         env.update(XDG_DATA_HOME=str(self.data_home), HOME=str(self.data_home))
         if player and os.getuid() == 0:
