@@ -142,6 +142,16 @@ class Journey(unittest.TestCase):
             s.wait_until("score %05d" % expected, lambda shot: score(shot) == "%05d" % expected)
         return expected
 
+    def close_the_list_and_end(self, game):
+        """From the best list over the play panel back to the menu, and the program ended by its key."""
+        s = self.session
+        s.key("Escape")
+        s.wait_until("play panel", play_panel_shown)
+        s.key("Escape")
+        s.wait_until("menu", menu_shown)
+        s.key("e")
+        self.assertEqual(game.wait_exit(), 0)
+
     def confirm_yes(self):
         left = PLAY[0] + 123 + (533 - 351) // 2
         top = PLAY[1] + 136 + (533 - 225) // 2
@@ -199,12 +209,7 @@ class FirstStart(Journey):
         shot = s.wait_until("best list for information", best_list_shown)
         self.assertEqual(shot.crop(LISTE[0] + 83, LISTE[1] + 48, 185, 28).data, row_one.data,
                          "the second name is not in place 1 after the restart")
-        s.key("Escape")
-        s.wait_until("play panel", play_panel_shown)
-        s.key("Escape")
-        s.wait_until("menu", menu_shown)
-        s.key("e")
-        self.assertEqual(again.wait_exit(), 0)
+        self.close_the_list_and_end(again)
 
 
 def seconds(digits):
@@ -472,12 +477,7 @@ class InEnglish(Journey):
         if ARGS.screenshots:
             shot.save_png(Path(ARGS.screenshots) / "best-list-de-after-en.png")
         self.assertEqual(list_rows(shot), rows, "the rows stored in English read otherwise in German")
-        s.key("Escape")
-        s.wait_until("play panel", play_panel_shown)
-        s.key("Escape")
-        s.wait_until("menu", menu_shown)
-        s.key("e")
-        self.assertEqual(german.wait_exit(), 0)
+        self.close_the_list_and_end(german)
 
 
 def list_rows(shot):
