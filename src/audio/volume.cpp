@@ -8,6 +8,7 @@
 #include "audio_device/mixer.h"
 #include "game_state/game_state.h"
 #include "main_window/window_layout.h"
+#include "platform/translation.h"
 
 namespace audio {
 
@@ -77,7 +78,7 @@ void kopfMouseMove(ui::Control& sender, int x, int) {
     game::holdDateLine(true);
     verschieben(AudioControls::current().kopf, screenX(sender, x));
     ui::Label& hint = AudioControls::current().hint;
-    hint.setCaption("Lautstärke");
+    hint.setCaption(platform::tr("Lautstärke"));
     hint.setLeft(main_window::layout().uhlx - hint.width() - 15);
     hint.show();
 }

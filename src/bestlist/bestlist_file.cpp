@@ -1,7 +1,10 @@
 #include "bestlist/bestlist_file.h"
 
+#include <string_view>
+
 #include "bestlist/bestlist_controls.h"
 #include "platform/run_state.h"
+#include "platform/translation.h"
 #include "rules/bestlist_entry.h"
 #include "settings/ini_file.h"
 #include "settings/settings.h"
@@ -28,8 +31,21 @@ void enterName(int place, int score, const std::string& name) {
     current->rows.at(static_cast<std::size_t>(place - 1)) = rules::finishedRow(place, score, name);
 }
 
+namespace {
+
+// The damage notice in a damaged list's rows is the game's own and never stored (an empty list
+// replaces the damaged one), so it is shown in the player's language.
+std::string shownRow(int place) {
+    const std::string& row = current->rows[static_cast<std::size_t>(place - 1)];
+    if (!current->mani) return row;
+    const std::string_view notice = platform::N_("Die gespeicherten Daten sind fehlerhaft");
+    return row.substr(0, row.size() - notice.size()) + platform::tr(notice.data());
+}
+
+}  // namespace
+
 void showRows(BestListControls& list) {
-    for (int i = 1; i <= places; ++i) list.rowLabel(i).setCaption(current->rows[i - 1]);
+    for (int i = 1; i <= places; ++i) list.rowLabel(i).setCaption(shownRow(i));
 }
 
 void speichern(const std::filesystem::path& datei) {

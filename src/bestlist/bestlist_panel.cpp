@@ -14,6 +14,7 @@
 #include "game_state/game_state.h"
 #include "main_window/main_panels.h"
 #include "platform/run_state.h"
+#include "platform/translation.h"
 #include "settings/settings.h"
 #include "ui/application.h"
 
@@ -33,9 +34,10 @@ struct StatusLine {
 // The score in five characters, right-aligned, and its unit; the blanks in front of short scores
 // shift the line right by half a blank each, so the digits stay near where long ones would end.
 StatusLine scoreLine(int punkte, const ui::Font& font) {
-    char number[16];
-    std::snprintf(number, sizeof number, "%5d", punkte);
-    std::string text = std::string(number) + " Punkt" + (punkte == 1 ? "" : "e");
+    char line[64];
+    std::snprintf(line, sizeof line, platform::trPlural("%5d Punkt", "%5d Punkte", static_cast<unsigned long>(punkte)),
+                  punkte);
+    const std::string text = line;
     ui::Picture scratch;
     scratch.canvas().font = font;
     const int halfBlank = scratch.canvas().textWidth(" ") / 2;
@@ -53,10 +55,11 @@ bool nameWanted() {
 
 StatusLine statusLine(StatusMode mode, const ui::Font& font) {
     const int punkte = game::model().punkte;
-    if (mode == StatusMode::information) return {"Information", ui::rgb(0x00, 0x00, 0x80), false, 112};
-    if (mode == StatusMode::corrected) return {" Korrektur mit ESC ", ui::rgb(0x99, 0x00, 0x00), true, 60};
-    if (nameWanted()) return {"Bitte Name eingeben", ui::rgb(0x31, 0x31, 0x31), false, 55};
-    if (punkte == 0) return {"Keine Punkte", ui::rgb(0xAA, 0x00, 0x00), false, 100};
+    if (mode == StatusMode::information) return {platform::tr("Information"), ui::rgb(0x00, 0x00, 0x80), false, 112};
+    if (mode == StatusMode::corrected)
+        return {platform::tr(" Korrektur mit ESC "), ui::rgb(0x99, 0x00, 0x00), true, 60};
+    if (nameWanted()) return {platform::tr("Bitte Name eingeben"), ui::rgb(0x31, 0x31, 0x31), false, 55};
+    if (punkte == 0) return {platform::tr("Keine Punkte"), ui::rgb(0xAA, 0x00, 0x00), false, 100};
     return scoreLine(punkte, font);
 }
 
@@ -89,9 +92,7 @@ void l6(int korr) {
     line.invalidate();
     line.setLeft(f.Liste.right() - line.width() - s.offset);
     if (current->status == StatusMode::afterGame) f.Edit1.setVisible(nameWanted());
-    char grade[8];
-    std::snprintf(grade, sizeof grade, "%.2d", settings::state().keit);
-    f.Label4.setCaption(std::string("Schwierigkeitsgrad ") + grade);
+    f.Label4.setCaption(platform::trFormat("Schwierigkeitsgrad %.2d", settings::state().keit));
 }
 
 void edittop() {

@@ -8,6 +8,7 @@
 #include "game/game_lifecycle.h"
 #include "game_state/game_state.h"
 #include "main_window/main_panels.h"
+#include "platform/translation.h"
 #include "ui/application.h"
 
 TForme* Forme = nullptr;
@@ -35,7 +36,7 @@ TForme::TForme() {
     borderless = true;
     // The main window covers the whole screen; the question belongs to it and stays above it.
     owner = mainWindowIfBuilt();
-    setCaption("ZELMO - Spiel abbrechen?");
+    setCaption(platform::tr("ZELMO - Spiel abbrechen?"));
     Forme = this;
     FormCreate();
 }

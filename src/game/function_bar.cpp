@@ -13,6 +13,7 @@
 #include "game_state/game_state.h"
 #include "main_window/main_panels.h"
 #include "main_window/window_layout.h"
+#include "platform/translation.h"
 #include "ui/application.h"
 
 namespace game {
@@ -127,7 +128,7 @@ void higMouseMove(ui::ShiftState, int X, int Y) {
         f.Label1.show();
     } else if (g.purect.contains(X, Y)) {
         holdDateLine(true);  // the date line must not overwrite the hint
-        showHint("Bestenliste");
+        showHint(platform::tr("Bestenliste"));
     } else {
         f.Label1.hide();
         holdDateLine(false);

@@ -1,6 +1,6 @@
 #pragma once
-// The German help text of the help viewer, one string per line.
+// The help text of the help viewer in the chosen language, one string per line.
 #include <string>
 #include <vector>
 
-const std::vector<std::string>& helpText();
+std::vector<std::string> helpText();

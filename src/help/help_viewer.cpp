@@ -4,6 +4,7 @@
 
 #include "help/help_text.h"
 #include "main_window/main_panels.h"
+#include "platform/translation.h"
 #include "ui/application.h"
 
 TForm5* Form5 = nullptr;
@@ -41,7 +42,7 @@ TForm5::TForm5() {
     borderless = true;
     // It lies beside the menu over the full-screen main window and belongs to it.
     owner = mainWindowIfBuilt();
-    setCaption("ZELMO - Hilfe");
+    setCaption(platform::tr("ZELMO - Hilfe"));
     color = ui::colors::black;
     keyPreview = true;
     cursor = pointer::panel;

@@ -3,6 +3,7 @@
 #include "board/stone_faces.h"
 #include "help/help_viewer.h"
 #include "menu/menu_controls.h"
+#include "platform/translation.h"
 #include "rules/stones.h"
 #include "settings/settings.h"
 
@@ -19,7 +20,7 @@ void showColourAid() {
         const int x = (code - rules::stone::rot) * (aidFace + aidGap);
         strip.canvas().stretchDraw(ui::Rect{x, 0, x + aidFace, aidFace}, tile);
     }
-    f.farbeText.setCaption(settings::state().farbhilfe ? "FARBHILFE AN" : "FARBHILFE AUS");
+    f.farbeText.setCaption(settings::state().farbhilfe ? platform::tr("FARBHILFE AN") : platform::tr("FARBHILFE AUS"));
     f.farbeText.setPosition(f.farbe.left() + (f.farbe.width() - f.farbeText.width()) / 2, f.farbe.bottom() + 3);
 }
 

@@ -2,32 +2,34 @@
 
 #include <cerrno>
 
+#include "platform/translation.h"
+
 namespace platform {
 
 std::string errorText(int error) {
     switch (error) {
-    case EPERM: return "Vorgang nicht erlaubt";
-    case ENOENT: return "Datei oder Ordner nicht gefunden";
-    case EIO: return "Ein- oder Ausgabefehler";
-    case ENOMEM: return "Nicht genug Speicher";
-    case EACCES: return "Keine Berechtigung";
-    case EBUSY: return "Gerät oder Ressource belegt";
-    case EEXIST: return "Die Datei gibt es schon";
-    case EXDEV: return "Verschieben über Gerätegrenzen nicht möglich";
-    case ENOTDIR: return "Kein Ordner";
-    case EISDIR: return "Ist ein Ordner";
-    case EINVAL: return "Ungültiges Argument";
-    case ENFILE: return "Zu viele offene Dateien im System";
-    case EMFILE: return "Zu viele offene Dateien";
-    case ETXTBSY: return "Datei wird gerade benutzt";
-    case EFBIG: return "Datei zu groß";
-    case ENOSPC: return "Kein Platz auf dem Gerät";
-    case EROFS: return "Dateisystem nur lesbar";
-    case ENAMETOOLONG: return "Dateiname zu lang";
-    case ENOTEMPTY: return "Ordner nicht leer";
-    case ELOOP: return "Zu viele symbolische Verknüpfungen";
-    case EDQUOT: return "Speicherkontingent erschöpft";
-    default: return "Systemfehler " + std::to_string(error);
+    case EPERM: return tr("Vorgang nicht erlaubt");
+    case ENOENT: return tr("Datei oder Ordner nicht gefunden");
+    case EIO: return tr("Ein- oder Ausgabefehler");
+    case ENOMEM: return tr("Nicht genug Speicher");
+    case EACCES: return tr("Keine Berechtigung");
+    case EBUSY: return tr("Gerät oder Ressource belegt");
+    case EEXIST: return tr("Die Datei gibt es schon");
+    case EXDEV: return tr("Verschieben über Gerätegrenzen nicht möglich");
+    case ENOTDIR: return tr("Kein Ordner");
+    case EISDIR: return tr("Ist ein Ordner");
+    case EINVAL: return tr("Ungültiges Argument");
+    case ENFILE: return tr("Zu viele offene Dateien im System");
+    case EMFILE: return tr("Zu viele offene Dateien");
+    case ETXTBSY: return tr("Datei wird gerade benutzt");
+    case EFBIG: return tr("Datei zu groß");
+    case ENOSPC: return tr("Kein Platz auf dem Gerät");
+    case EROFS: return tr("Dateisystem nur lesbar");
+    case ENAMETOOLONG: return tr("Dateiname zu lang");
+    case ENOTEMPTY: return tr("Ordner nicht leer");
+    case ELOOP: return tr("Zu viele symbolische Verknüpfungen");
+    case EDQUOT: return tr("Speicherkontingent erschöpft");
+    default: return trFormat("Systemfehler %d", error);
     }
 }
 

@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "platform/leftovers.h"
+#include "platform/translation.h"
 
 namespace platform {
 
@@ -46,7 +47,7 @@ bool isPortableCopy(const fs::path& folder) {
 fs::path userDataFolder() {
     if (auto xdg = absoluteFolderFromEnvironment("XDG_DATA_HOME")) return *xdg / "zelmo";
     auto home = absoluteFolderFromEnvironment("HOME");
-    if (!home) throw std::runtime_error("Kein Datenordner: HOME ist nicht gesetzt");
+    if (!home) throw std::runtime_error(tr("Kein Datenordner: HOME ist nicht gesetzt"));
     return *home / ".local" / "share" / "zelmo";
 }
 

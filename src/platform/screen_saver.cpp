@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <utility>
 
+#include "platform/translation.h"
+
 namespace platform {
 
 namespace {
@@ -120,7 +122,7 @@ void ScreenSaverBlock::inhibitDBus() {
     DBusMessage* message = dbus_message_new_method_call(serviceName, servicePath, serviceName, "Inhibit");
     if (!message) return;
     const char* application = "zelmo";
-    const char* reason = "ZELMO wird gespielt";
+    const char* reason = tr("ZELMO wird gespielt");
     dbus_message_append_args(message, DBUS_TYPE_STRING, &application, DBUS_TYPE_STRING, &reason, DBUS_TYPE_INVALID);
     DBusMessage* reply = call(bus_, message);
     if (!reply) return;

@@ -19,9 +19,11 @@ function(zelmo_embed_file kind path name)
   set_property(DIRECTORY APPEND PROPERTY ZELMO_EMBED_FILES ${path})
 endfunction()
 
-# Adds every file of a folder ending in ext, named by its file name without ext. A missing or empty
-# folder adds nothing; adding or removing a file re-runs the configuration.
+# Adds every file of a folder ending in ext, named by its file name without ext, after the optional
+# fourth argument as a prefix ("en/"). A missing or empty folder adds nothing; adding or removing a
+# file re-runs the configuration.
 function(zelmo_embed_folder kind folder ext)
+  set(prefix "${ARGV3}")
   file(GLOB paths CONFIGURE_DEPENDS ${folder}/*${ext})
   list(SORT paths)
   foreach(path ${paths})
@@ -30,7 +32,7 @@ function(zelmo_embed_folder kind folder ext)
     string(LENGTH "${ext}" ext_length)
     math(EXPR stem_length "${length} - ${ext_length}")
     string(SUBSTRING "${file}" 0 ${stem_length} name)
-    zelmo_embed_file(${kind} ${path} ${name})
+    zelmo_embed_file(${kind} ${path} ${prefix}${name})
   endforeach()
 endfunction()
 

@@ -13,13 +13,15 @@
 
 #include "platform/error_text.h"
 #include "platform/leftovers.h"
+#include "platform/translation.h"
 
 namespace settings {
 
 namespace {
 
-[[noreturn]] void fail(const std::string& what, const std::filesystem::path& file) {
-    throw std::runtime_error(what + " " + file.string() + ": " + platform::errorText(errno));
+// `what` is a marked text, followed by the file and the reason.
+[[noreturn]] void fail(const char* what, const std::filesystem::path& file) {
+    throw std::runtime_error(std::string(platform::tr(what)) + " " + file.string() + ": " + platform::errorText(errno));
 }
 
 // The file a write must replace: the one a link (or a chain of links) points to, so that the link
@@ -30,7 +32,7 @@ std::filesystem::path throughLinks(const std::filesystem::path& file) {
     for (int hops = 0; std::filesystem::is_symlink(target, failed); ++hops) {
         if (hops == 40) {
             errno = ELOOP;
-            fail("Datei kann nicht geschrieben werden:", file);
+            fail(platform::N_("Datei kann nicht geschrieben werden:"), file);
         }
         std::filesystem::path next = std::filesystem::read_symlink(target, failed);
         if (failed) break;
@@ -62,7 +64,7 @@ void writeAll(int fd, const std::string& text, const std::filesystem::path& file
         ssize_t n = ::write(fd, text.data() + done, text.size() - done);
         if (n < 0 && errno == EINTR) continue;
         if (n == 0) errno = EIO;
-        if (n <= 0) fail("Datei kann nicht geschrieben werden:", file);
+        if (n <= 0) fail(platform::N_("Datei kann nicht geschrieben werden:"), file);
         done += static_cast<std::size_t>(n);
     }
 }
@@ -80,7 +82,7 @@ IniFile IniFile::read(const std::filesystem::path& file) {
     int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         if (errno == ENOENT) return IniFile();
-        fail("Datei kann nicht gelesen werden:", file);
+        fail(platform::N_("Datei kann nicht gelesen werden:"), file);
     }
     // The size is looked at before and while reading: a file may grow, and a device has none.
     struct stat info {};
@@ -97,7 +99,7 @@ IniFile IniFile::read(const std::filesystem::path& file) {
             int error = errno;
             close(fd);
             errno = error;
-            fail("Datei kann nicht gelesen werden:", file);
+            fail(platform::N_("Datei kann nicht gelesen werden:"), file);
         }
         if (n == 0) break;
         text.append(buffer, static_cast<std::size_t>(n));
@@ -117,18 +119,18 @@ void IniFile::write(const std::filesystem::path& file) const {
     if (exists && (isReadOnly(target, old) || static_cast<std::size_t>(old.st_size) > maximumSize)) return;
     std::filesystem::path temp = temporaryNameBeside(target);
     int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) fail("Datei kann nicht geschrieben werden:", target);
+    if (fd < 0) fail(platform::N_("Datei kann nicht geschrieben werden:"), target);
     try {
         // The new file keeps the permissions the player gave the old one.
         if (exists) fchmod(fd, old.st_mode & 07777);
         writeAll(fd, text(), target);
-        if (fsync(fd) != 0) fail("Datei kann nicht geschrieben werden:", target);
+        if (fsync(fd) != 0) fail(platform::N_("Datei kann nicht geschrieben werden:"), target);
         if (close(fd) != 0) {
             fd = -1;
-            fail("Datei kann nicht geschrieben werden:", target);
+            fail(platform::N_("Datei kann nicht geschrieben werden:"), target);
         }
         fd = -1;
-        if (rename(temp.c_str(), target.c_str()) != 0) fail("Datei kann nicht ersetzt werden:", target);
+        if (rename(temp.c_str(), target.c_str()) != 0) fail(platform::N_("Datei kann nicht ersetzt werden:"), target);
     } catch (...) {
         if (fd >= 0) close(fd);
         unlink(temp.c_str());

@@ -6,6 +6,7 @@
 #include "audio_device/music_player.h"
 #include "game/game_lifecycle.h"
 #include "platform/run_state.h"
+#include "platform/translation.h"
 #include "shell/form1.h"
 #include "shell/notice_window.h"
 #include "ui/application.h"
@@ -49,7 +50,7 @@ void abfang(const std::exception& E) {
     // The notice speaks for the main window, hidden behind it or not.
     notice.owner = Form1;
     notice.info.show();
-    notice.Label2.setCaption("Es ist leider ein unerwarteter Fehler\raufgetreten.");
+    notice.Label2.setCaption(platform::tr("Es ist leider ein unerwarteter Fehler\naufgetreten."));
     notice.showModal();
     if (Form1)
         Form1->close();

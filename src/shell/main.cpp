@@ -11,6 +11,7 @@
 #include "platform/alsa_messages.h"
 #include "platform/instance_lock.h"
 #include "platform/termination_signals.h"
+#include "platform/translation.h"
 #include "platform/x11_errors.h"
 #include "settings/settings.h"
 #include "shell/command_line.h"
@@ -71,6 +72,8 @@ int main(int argc, char** argv) {
     // Before any other thread starts: they all leave these signals to the one that waits for them.
     platform::TerminationSignals signals([] { ui::app().post([] { ui::app().terminate(); }); });
     platform::silenceAlsaMessages();
+    // Every window and every notice, also a second copy's, speaks the player's language.
+    platform::chooseLanguage(platform::catalogueFolder());
     platform::InstanceLock mh(shell::UniqueStr);
     if (mh.heldElsewhere()) {
         shell::handOver(mh.holderNote());

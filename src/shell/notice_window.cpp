@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "main_window/main_panels.h"
+#include "platform/translation.h"
 #include "shell/failure_handler.h"
 #include "ui/application.h"
 #include "ui/screen.h"
@@ -38,7 +39,7 @@ TFormy::TFormy() {
     name = "Formy";
     borderless = true;
     alwaysOnTop = true;
-    setCaption("ZELMO - Hinweis");
+    setCaption(platform::tr("ZELMO - Hinweis"));
     keyPreview = true;
     color = ui::colors::yellow;
     // Only the plate is seen: its yellow surroundings and corners are cut away.
@@ -70,10 +71,10 @@ void TFormy::FormCreate() {
     Label1.setCaption("ZELMO");
     Label1.setPosition((422 - Label1.width()) / 2, 30);
     label(Label2, *this, "Label2", ui::Font::pixels("Arial", 19, true, ui::colors::black));
-    Label2.setCaption("Die Bildschirmauflösung muss\rmindestens 1000 x 720 betragen.");
+    Label2.setCaption(platform::tr("Die Bildschirmauflösung muss\nmindestens 1000 x 720 betragen."));
     Label2.setPosition(51, 85);
     label(Label3, *this, "Label3", ui::Font::pixels("Arial", 19, true, ui::colors::black));
-    Label3.setCaption("Das Programm wird abgebrochen");
+    Label3.setCaption(platform::tr("Das Programm wird abgebrochen"));
     Label3.setPosition(Label2.left(), 155);
 
     setPosition((ui::screen().width() - width()) / 2, (ui::screen().height() - height()) / 2);

@@ -3,6 +3,7 @@
 #include "help/help_viewer.h"
 #include "main_window/window_layout.h"
 #include "platform/paths.h"
+#include "platform/translation.h"
 #include "platform/version.h"
 #include "shell/shutdown.h"
 #include "shell/title.h"
@@ -64,7 +65,7 @@ TitleControls::TitleControls(ui::Form& window, MainPanels& panels) {
     Label3.setParent(&window);
     Label3.name = "Label3";
     Label3.setFont(ui::Font::pixels("Arial", 20, false, ui::rgb(115, 191, 249)));
-    Label3.setCaption("Bitte eine Maustaste drücken !");
+    Label3.setCaption(platform::tr("Bitte eine Maustaste drücken !"));
     Label3.setPosition((w - Label3.width()) / 2, Image2.top() + 250);
     Label3.hide();
 

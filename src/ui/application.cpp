@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "form.h"
+#include "platform/translation.h"
 #include "screen.h"
 #include "timer.h"
 #include "window_internal.h"
@@ -236,7 +237,7 @@ void Application::guarded(const std::function<void()>& handler) {
     } catch (const std::exception& e) {
         reportException(e);
     } catch (...) {
-        reportException(std::runtime_error("Unbekannter Fehler"));
+        reportException(std::runtime_error(platform::tr("Unbekannter Fehler")));
     }
 }
 
@@ -334,7 +335,8 @@ void Application::waitForWork() {
         // Virtual time cannot move by itself; only another thread can still bring work. A test
         // that waits for nothing gets told so instead of hanging.
         if (!waitForEvent(virtualIdleLimitMs))
-            throw std::runtime_error("Die Ereignisschleife wartet, aber kein Zeitgeber läuft und nichts kommt an");
+            throw std::runtime_error(
+                platform::tr("Die Ereignisschleife wartet, aber kein Zeitgeber läuft und nichts kommt an"));
         return;
     }
     const std::uint64_t now = clock_->now();

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "platform/translation.h"
 #include "resources/resources.h"
 #include "ui/font_internal.h"
 
@@ -34,7 +35,8 @@ std::string familyFile(const Font& font) {
 class FaceCache {
 public:
     FaceCache() {
-        if (TTF_Init() != 0) throw std::runtime_error(std::string("Schriften nicht verfügbar: ") + TTF_GetError());
+        if (TTF_Init() != 0)
+            throw std::runtime_error(platform::trFormat("Schriften nicht verfügbar: %s", TTF_GetError()));
     }
     ~FaceCache() {
         for (auto& [key, face] : faces_) TTF_CloseFont(face);
@@ -50,7 +52,8 @@ public:
         SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
         TTF_Font* opened = TTF_OpenFontRW(rw, 1, size);
         if (opened == nullptr)
-            throw std::runtime_error("Schrift " + file + " kann nicht geöffnet werden: " + TTF_GetError());
+            throw std::runtime_error(
+                platform::trFormat("Schrift %s kann nicht geöffnet werden: %s", file.c_str(), TTF_GetError()));
         faces_.emplace(std::pair{file, size}, opened);
         return opened;
     }

@@ -10,6 +10,7 @@
 #include "application.h"
 #include "form.h"
 #include "picture_internal.h"
+#include "platform/translation.h"
 #include "scaled_pixels.h"
 #include "screen.h"
 #include "window_internal.h"
@@ -41,7 +42,8 @@ void openWindow(Form& form) {
         native.shaped = native.window != nullptr;
     }
     if (!native.window) native.window = SDL_CreateWindow(form.caption().c_str(), x, y, w, h, flags);
-    if (!native.window) throw std::runtime_error(std::string("Fenster kann nicht geöffnet werden: ") + SDL_GetError());
+    if (!native.window)
+        throw std::runtime_error(platform::trFormat("Fenster kann nicht geöffnet werden: %s", SDL_GetError()));
     nameWindow(native.window, form.caption());
     giveProgramIcon(native.window);
 }

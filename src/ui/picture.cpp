@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/translation.h"
 #include "resources/resources.h"
 #include "ui/picture_internal.h"
 
@@ -13,7 +14,8 @@ namespace {
 SDL_Surface* newSurface(int width, int height, Color fill) {
     if (width <= 0 || height <= 0) return nullptr;
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24);
-    if (s == nullptr) throw std::runtime_error(std::string("Bild kann nicht angelegt werden: ") + SDL_GetError());
+    if (s == nullptr)
+        throw std::runtime_error(platform::trFormat("Bild kann nicht angelegt werden: %s", SDL_GetError()));
     SDL_FillRect(s, nullptr, mapColor(s, fill));
     return s;
 }
@@ -21,7 +23,8 @@ SDL_Surface* newSurface(int width, int height, Color fill) {
 SDL_Surface* copyOf(SDL_Surface* s) {
     if (s == nullptr) return nullptr;
     SDL_Surface* copy = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGB24, 0);
-    if (copy == nullptr) throw std::runtime_error(std::string("Bild kann nicht kopiert werden: ") + SDL_GetError());
+    if (copy == nullptr)
+        throw std::runtime_error(platform::trFormat("Bild kann nicht kopiert werden: %s", SDL_GetError()));
     return copy;
 }
 
@@ -58,19 +61,26 @@ Picture Picture::fromResource(std::string_view name) {
 
 Picture Picture::fromResource(int number) { return fromResource(std::to_string(number)); }
 
-void Picture::loadFromResource(std::string_view name) { loadFromBmp(resources::find(resources::Kind::bitmap, name)); }
+// A picture with words comes in the player's language where its set has it ("en/NEU"), else in German.
+void Picture::loadFromResource(std::string_view name) {
+    const std::string language = platform::language();
+    const std::string own = language + "/" + std::string(name);
+    const bool translated = !language.empty() && resources::has(resources::Kind::bitmap, own);
+    loadFromBmp(resources::find(resources::Kind::bitmap, translated ? std::string_view(own) : name));
+}
 
 void Picture::loadFromResource(int number) { loadFromResource(std::to_string(number)); }
 
 void Picture::loadFromBmp(std::span<const std::uint8_t> bytes) {
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_Surface* loaded = SDL_LoadBMP_RW(rw, 1);
-    if (loaded == nullptr) throw std::runtime_error(std::string("Bitmap kann nicht gelesen werden: ") + SDL_GetError());
+    if (loaded == nullptr)
+        throw std::runtime_error(platform::trFormat("Bitmap kann nicht gelesen werden: %s", SDL_GetError()));
     // Palette pictures become plain 24-bit pixels, so every picture reads and draws alike.
     SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB24, 0);
     SDL_FreeSurface(loaded);
     if (converted == nullptr)
-        throw std::runtime_error(std::string("Bitmap kann nicht umgewandelt werden: ") + SDL_GetError());
+        throw std::runtime_error(platform::trFormat("Bitmap kann nicht umgewandelt werden: %s", SDL_GetError()));
     SDL_FreeSurface(surface_);
     surface_ = converted;
     changed();

@@ -11,6 +11,7 @@
 #include "display_scale.h"
 #include "form.h"
 #include "input.h"
+#include "platform/translation.h"
 #include "resources/resources.h"
 #include "scaled_pixels.h"
 #include "window_internal.h"
@@ -117,12 +118,13 @@ void Screen::registerCursor(int number, std::string_view resource) {
     const auto bytes = resources::find(resources::Kind::cursor, resource);
     SDL_Surface* loaded = SDL_LoadBMP_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
     if (!loaded)
-        throw std::runtime_error("Der Mauszeiger " + std::string(resource) + " ist kein Bild: " + SDL_GetError());
+        throw std::runtime_error(
+            platform::trFormat("Der Mauszeiger %s ist kein Bild: %s", std::string(resource).c_str(), SDL_GetError()));
     SDL_Surface* image = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(loaded);
     if (!image)
-        throw std::runtime_error("Der Mauszeiger " + std::string(resource) +
-                                 " kann nicht umgewandelt werden: " + SDL_GetError());
+        throw std::runtime_error(platform::trFormat("Der Mauszeiger %s kann nicht umgewandelt werden: %s",
+                                                    std::string(resource).c_str(), SDL_GetError()));
     auto pointer = std::make_unique<Pointer>();
     pointer->image = image;
     if (current_ == number) current_ = cursor::inherit;  // shown again from the new picture on next use

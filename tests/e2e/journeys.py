@@ -142,6 +142,16 @@ class Journey(unittest.TestCase):
             s.wait_until("score %05d" % expected, lambda shot: score(shot) == "%05d" % expected)
         return expected
 
+    def close_the_list_and_end(self, game):
+        """From the best list over the play panel back to the menu, and the program ended by its key."""
+        s = self.session
+        s.key("Escape")
+        s.wait_until("play panel", play_panel_shown)
+        s.key("Escape")
+        s.wait_until("menu", menu_shown)
+        s.key("e")
+        self.assertEqual(game.wait_exit(), 0)
+
     def confirm_yes(self):
         left = PLAY[0] + 123 + (533 - 351) // 2
         top = PLAY[1] + 136 + (533 - 225) // 2
@@ -199,12 +209,7 @@ class FirstStart(Journey):
         shot = s.wait_until("best list for information", best_list_shown)
         self.assertEqual(shot.crop(LISTE[0] + 83, LISTE[1] + 48, 185, 28).data, row_one.data,
                          "the second name is not in place 1 after the restart")
-        s.key("Escape")
-        s.wait_until("play panel", play_panel_shown)
-        s.key("Escape")
-        s.wait_until("menu", menu_shown)
-        s.key("e")
-        self.assertEqual(again.wait_exit(), 0)
+        self.close_the_list_and_end(again)
 
 
 def seconds(digits):
@@ -406,6 +411,85 @@ class InstalledProgram(Journey):
         self.assertEqual(game.wait_exit(), 0)
         self.assertIn("EINST", read_ini(game.data_file))
         self.assertFalse((Path(ARGS.binary).parent / "zelmrk").exists())
+
+
+def english_art(name):
+    """The English picture of that name, or the German one where the words are the same."""
+    english = Path(ARGS.assets) / "bitmaps" / "en" / (name + ".bmp")
+    return read_bmp(english) if english.exists() else art(name)
+
+
+class InEnglish(Journey):
+    """A player with an English locale (made for the session with localedef, as few machines of CI
+    have one installed) plays a game to the best list; the same data file read in German then shows
+    the same rows: nothing stored depends on the language."""
+
+    def english_locale(self):
+        folder = self.session.scratch / "locales"
+        folder.mkdir()
+        subprocess.run(["localedef", "-i", "en_GB", "-f", "UTF-8", str(folder / "en_GB.UTF-8")], check=True,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        return {"LOCPATH": str(folder), "LANG": "en_GB.UTF-8", "LANGUAGE": "en"}
+
+    def test_a_game_in_english_to_the_best_list_stores_what_german_reads(self):
+        s = self.session
+        game = Game(s, ARGS.binary, env=self.english_locale(), catalogues=True)
+        self.games.append(game)
+        s.wait_until("title hint", title_hint_shown, timeout=30)
+        s.click(SCREEN[0] // 2, 30)
+        s.wait_until("English menu", lambda shot: shows(shot, english_art("TFORM1.neu"),
+                                                         *on_menu((680 - 133) // 2, 250 - 25 - 62)))
+        self.session.key("n")
+        s.wait_until("English play panel", lambda shot: shows(shot, english_art("SCHILD").crop(0, 0, 197, 40),
+                                                               *on_play(758, 120)))
+        self.press_start()
+        time.sleep(0.5)
+        self.set_stones([(0, 0), (2, 0)])
+        self.press_start()
+        confirmation = english_art("TFORME.Image1")
+        s.wait_until("English confirmation", lambda shot: shows(
+            shot, confirmation, PLAY[0] + 123 + (533 - 351) // 2, PLAY[1] + 136 + (533 - 225) // 2))
+        if ARGS.screenshots:
+            s.shot().save_png(Path(ARGS.screenshots) / "exit-confirmation-en.png")
+        self.confirm_yes()
+        # The heading blinks between its two pictures.
+        headings = [english_art(name).crop(0, 30, 416, 1).data for name in ("TFORM1.Image4", "TFORM1.Image5")]
+        s.wait_until("English best list",
+                     lambda shot: best_list_shown(shot) and any(h in shot.data for h in headings))
+        time.sleep(0.5)
+        s.type("Bernd")
+        s.key("Return")
+        time.sleep(0.8)
+        shot = s.shot()
+        if ARGS.screenshots:
+            shot.save_png(Path(ARGS.screenshots) / "best-list-en.png")
+        rows = list_rows(shot)
+        s.key("Return")
+        s.wait_until("play panel after the list", play_panel_shown_in(english_art))
+        s.key("Escape")
+        s.key("e")
+        self.assertEqual(game.wait_exit(), 0)
+
+        german = self.start(game.folder)
+        self.through_title()
+        self.open_play_panel()
+        s.click(*on_play(850, 325))
+        shot = s.wait_until("German best list for information", best_list_shown)
+        if ARGS.screenshots:
+            shot.save_png(Path(ARGS.screenshots) / "best-list-de-after-en.png")
+        self.assertEqual(list_rows(shot), rows, "the rows stored in English read otherwise in German")
+        self.close_the_list_and_end(german)
+
+
+def list_rows(shot):
+    """Place, score and name of the first row (a row read back is filled up with dots after the name)
+    and the nine empty places below it, with their filler."""
+    return (shot.crop(LISTE[0] + 83, LISTE[1] + 48, 185, 28).data,
+            shot.crop(LISTE[0] + 83, LISTE[1] + 48 + 36, 600, 9 * 36 - 8).data)
+
+
+def play_panel_shown_in(picture):
+    return lambda shot: shows(shot, picture("SCHILD").crop(0, 0, 197, 40), *on_play(758, 120))
 
 
 def main():

@@ -230,12 +230,14 @@ class Game:
     tests run as root, with its data folder and a runtime folder of that user; the program's folder
     stays as the caller made it."""
 
-    def __init__(self, session, binary, folder=None, installed=False, player=False, env=None):
+    def __init__(self, session, binary, folder=None, installed=False, player=False, env=None, catalogues=False):
         self.session = session
         self.installed = installed
         self.folder = Path(folder or tempfile.mkdtemp(prefix="game-", dir=session.scratch))
-        # The player's own ZELMO_SCALE would change every picture the journeys look for.
-        inherited = {k: v for k, v in session.env.items() if k != "ZELMO_SCALE"}
+        # The player's own ZELMO_SCALE would change every picture the journeys look for, and the
+        # locale of the test run its words: a journey in another language asks for it in `env`.
+        inherited = {k: v for k, v in session.env.items()
+                     if k not in ("ZELMO_SCALE", "LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG")}
         env = dict(inherited, SDL_AUDIODRIVER="dummy", **(env or {}))
         command = []
         if installed:
@@ -246,6 +248,9 @@ class Game:
             self.program = self.folder / "zelmo"
             if not self.program.exists():
                 shutil.copy2(binary, self.program)
+                if catalogues:
+                    # The message catalogues of the build go with the program, as with a portable copy.
+                    shutil.copytree(Path(binary).parent / "locale", self.folder / "locale")
             # A game started again from the same folder finds the data of the one before.
             self.data_home = self.folder.with_name(self.folder.name + "-data")
             self.data_home.mkdir(mode=0o700, exist_ok=True)

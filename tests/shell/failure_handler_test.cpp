@@ -68,7 +68,7 @@ TEST_F(FailureHandler, AnUnexpectedFailureStopsTheGameShowsTheNoticeAndEndsThePr
             EXPECT_TRUE(notice->info.visible());
             EXPECT_TRUE(notice->fehler.visible());
             EXPECT_EQ(notice->Label1.caption(), "ZELMO");
-            EXPECT_EQ(notice->Label2.caption(), "Es ist leider ein unerwarteter Fehler\raufgetreten.");
+            EXPECT_EQ(notice->Label2.caption(), "Es ist leider ein unerwarteter Fehler\naufgetreten.");
             EXPECT_EQ(notice->Label3.caption(), "Das Programm wird abgebrochen");
             EXPECT_EQ(shell::failure().merkfehler, text);
             // A second failure while the notice shows is dropped.
@@ -134,7 +134,7 @@ TEST_F(ShellScenario, TheNoticeForASmallScreenHasNoInfoButtonAndARoundedPlate) {
     EXPECT_EQ(notice->top(), (720 - 231) / 2);
     EXPECT_TRUE(notice->alwaysOnTop);
     EXPECT_FALSE(notice->info.visible());
-    EXPECT_EQ(notice->Label2.caption(), "Die Bildschirmauflösung muss\rmindestens 1000 x 720 betragen.");
+    EXPECT_EQ(notice->Label2.caption(), "Die Bildschirmauflösung muss\nmindestens 1000 x 720 betragen.");
     EXPECT_EQ(notice->Label3.caption(), "Das Programm wird abgebrochen");
     EXPECT_EQ((ui::Point{notice->fehler.left(), notice->fehler.top()}), (ui::Point{365, 17}));
     EXPECT_EQ((ui::Point{notice->info.left(), notice->info.top()}), (ui::Point{17, 17}));

@@ -6,6 +6,7 @@
 #include "look.h"
 #include "noise.h"
 #include "output.h"
+#include "words.h"
 
 namespace art {
 namespace {
@@ -89,12 +90,12 @@ Image header(bool glowing) {
     cairo_t* cr = img.cr();
     const Font f = serifBold(52);
     if (glowing) {
-        glowText(cr, f, "BESTENLISTE", 208, 34, rgb(255, 190, 60), rgb(255, 110, 0), 6);
+        glowText(cr, f, words().bestenliste, 208, 34, rgb(255, 190, 60), rgb(255, 110, 0), 6);
         return img;
     }
     for (int i = 0; i <= 5; ++i) {
         cairo_new_path(cr);
-        textPath(cr, f, "BESTENLISTE", 206 + i, 32 + i);
+        textPath(cr, f, words().bestenliste, 206 + i, 32 + i);
         setSource(cr, i == 5 ? rgb(20, 60, 255) : rgb(115, 191, 249));
         cairo_fill(cr);
     }

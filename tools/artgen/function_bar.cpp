@@ -6,6 +6,7 @@
 #include "look.h"
 #include "output.h"
 #include "panel_texture.h"
+#include "words.h"
 
 namespace art {
 namespace {
@@ -69,13 +70,13 @@ Image plate(Face start, Face ende, Rgb zurueckColour, Face zurueck) {
 
     const Font caption = sansBold(13);
     const double mid = kButtonX + kButtonW / 2.0;
-    embossText(cr, caption, "START", mid, kStartY - 13, kCaption);
-    embossText(cr, caption, "ENDE", mid, kEndeY - 13, kCaption);
-    embossText(cr, caption, "PUNKTE", mid, kScoreY - 15, kCaption);
-    embossText(cr, caption, "MIN", kDigitsX + 19, kTimeY - 15, kCaption);
-    embossText(cr, caption, "SEK", kSecondsX + 19, kTimeY - 15, kCaption);
-    embossText(cr, caption, "TAUSCH", mid, kSwapY - 15, kCaption);
-    embossText(cr, caption, "ZURÜCK", mid, kZurueckY - 13, kCaption);
+    embossText(cr, caption, words().start, mid, kStartY - 13, kCaption);
+    embossText(cr, caption, words().barEnde, mid, kEndeY - 13, kCaption);
+    embossText(cr, caption, words().punkte, mid, kScoreY - 15, kCaption);
+    embossText(cr, caption, words().minuten, kDigitsX + 19, kTimeY - 15, kCaption);
+    embossText(cr, caption, words().sekunden, kSecondsX + 19, kTimeY - 15, kCaption);
+    embossText(cr, caption, words().tausch, mid, kSwapY - 15, kCaption);
+    embossText(cr, caption, words().zurueck, mid, kZurueckY - 13, kCaption);
 
     for (int y : {kStartY, kEndeY, kZurueckY}) {
         setSource(cr, {0, 0, 0}, 0.55);

@@ -6,6 +6,7 @@
 
 #include "menu_style.h"
 #include "output.h"
+#include "words.h"
 
 namespace art {
 namespace {
@@ -84,8 +85,8 @@ Image helpButton(Help state) {
 }  // namespace
 
 void makeMenuButtons(Output& out) {
-    writeButton(out, "neu", "NEU", rgb(30, 110, 60), {10, 11, 107, 39});
-    writeButton(out, "ende", "ENDE", rgb(150, 30, 30), {9, 10, 110, 40});
+    writeButton(out, "neu", words().neu, rgb(30, 110, 60), {10, 11, 107, 39});
+    writeButton(out, "ende", words().ende, rgb(150, 30, 30), {9, 10, 110, 40});
     out.bitmap("FRGZ", helpButton(Help::rest));
     out.bitmap("TFORM1.frage", helpButton(Help::rest));
     out.bitmap("FRGH", helpButton(Help::lit));

@@ -8,6 +8,7 @@
 
 #include "menu_style.h"
 #include "output.h"
+#include "words.h"
 
 namespace art {
 namespace {
@@ -155,7 +156,7 @@ Image soundPlate() {
     const Selector s = soundSelector();
     Image img = graphitePlate(308, 145);
     cairo_t* cr = img.cr();
-    const char* labels[4] = {"STILLE", "NUR GERÄUSCHE", "NUR MUSIK", "GERÄUSCHE + MUSIK"};
+    const char* const* labels = words().sound;
     for (int i = 0; i < 4; ++i) {
         const Rect& l = s.lamps[i];
         lampWindow(cr, l.x, l.y, l.w, l.h, false);
@@ -206,7 +207,7 @@ Image mousePlate() {
         glossyBall(cr, cx, 87, 14, rgb(120, 120, 120));
         embossText(cr, menuFont(22), sign, cx, 86.5, rgb(240, 240, 240), 1);
     }
-    menuCaption(cr, "MAUSTEMPO", 107.5, 87, 14);
+    menuCaption(cr, words().maustempo, 107.5, 87, 14);
     return img;
 }
 
@@ -217,14 +218,14 @@ Image chartPlate() {
     setSource(cr, {0, 0, 0});
     cairo_rectangle(cr, 10, 10, 194, 69);
     cairo_fill(cr);
-    menuCaption(cr, "SCHWIERIGKEIT", 107.5, 95, 14);
+    menuCaption(cr, words().schwierigkeit, 107.5, 95, 14);
     return img;
 }
 
 Image clockSwitchPlate() {
     Image img = graphitePlate(106, 110);
     cairo_t* cr = img.cr();
-    menuCaption(cr, "UHR", 53, 15, 14);
+    menuCaption(cr, words().uhr, 53, 15, 14);
     bevelFrame(cr, 35, 24, 36, 35, 3, rgb(20, 20, 20), rgb(150, 150, 150));
     setSource(cr, {0, 0, 0});
     cairo_rectangle(cr, 38, 27, 30, 29);
@@ -311,7 +312,7 @@ Image specialStonesPlate() {
         bevelFrame(cr, 30 + 59 * i - 2, 94, 16, 16, 2, rgb(20, 20, 20), rgb(150, 150, 150));
         lampWindow(cr, 30 + 59 * i, 96, 12, 12, false);
     }
-    menuCaption(cr, "SONDERSTEINE", 155, 131, 14);
+    menuCaption(cr, words().sondersteine, 155, 131, 14);
     return img;
 }
 
@@ -336,9 +337,9 @@ void makeMenu(Output& out) {
     static const char* const sizes[3] = {"8", "9", "10"};
     static const char* const minutes[3] = {"10", "15", "20"};
     writeSelector(
-        out, "TFORM1.gross", [] { return dialPlate(145, "GRÖSSE", sizes); }, dialSelector());
+        out, "TFORM1.gross", [] { return dialPlate(145, words().groesse, sizes); }, dialSelector());
     // Both dials share the needle pictures; the duration dial's own are the same cut-outs.
-    out.bitmap("TFORM1.zeitb", dialPlate(146, "ZEIT", minutes));
+    out.bitmap("TFORM1.zeitb", dialPlate(146, words().zeit, minutes));
     writeSelector(out, "TFORM1.stille", soundPlate, soundSelector());
     out.bitmap("TFORM1.maus", mousePlate());
     out.bitmap("TFORM1.schwier", chartPlate());

@@ -1,6 +1,9 @@
 #include "output.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <utility>
 
@@ -10,18 +13,42 @@
 
 namespace art {
 
+namespace {
+
+bool sameBytes(const std::string& a, const std::string& b) {
+    std::ifstream one(a, std::ios::binary), other(b, std::ios::binary);
+    return std::equal(std::istreambuf_iterator<char>(one), std::istreambuf_iterator<char>(),
+                      std::istreambuf_iterator<char>(other), std::istreambuf_iterator<char>());
+}
+
+}  // namespace
+
 Output::Output(std::string assetRoot) : root_(std::move(assetRoot)) {
     for (const char* sub : {"bitmaps", "cursors", "icons"}) std::filesystem::create_directories(root_ + "/" + sub);
 }
 
+void Output::setLanguage(const std::string& language) {
+    language_ = language;
+    std::filesystem::create_directories(root_ + "/bitmaps/" + language);
+}
+
+void Output::keep(const std::string& name, const std::function<void(const std::string&)>& write) {
+    const std::string german = "bitmaps/" + name + ".bmp";
+    const std::string file = language_.empty() ? german : "bitmaps/" + language_ + "/" + name + ".bmp";
+    write(root_ + "/" + file);
+    if (!language_.empty() && sameBytes(root_ + "/" + file, root_ + "/" + german)) {
+        std::filesystem::remove(root_ + "/" + file);
+        return;
+    }
+    written_.push_back(file);
+}
+
 void Output::bitmap(const std::string& name, const Image& img) {
-    writeBmp24(img, root_ + "/bitmaps/" + name + ".bmp");
-    written_.push_back("bitmaps/" + name + ".bmp");
+    keep(name, [&](const std::string& path) { writeBmp24(img, path); });
 }
 
 void Output::bitmap256(const std::string& name, const Image& img) {
-    writeBmp8(img, root_ + "/bitmaps/" + name + ".bmp");
-    written_.push_back("bitmaps/" + name + ".bmp");
+    keep(name, [&](const std::string& path) { writeBmp8(img, path); });
 }
 
 void Output::cursor(const std::string& name, const Image& img) {

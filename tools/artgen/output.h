@@ -11,6 +11,9 @@ namespace art {
 class Output {
 public:
     explicit Output(std::string assetRoot);
+    // The pictures written from now on are a language's set in bitmaps/<language>/; one that comes
+    // out the same as the German picture of its name is left out, so the German one stands for it.
+    void setLanguage(const std::string& language);
     void bitmap(const std::string& name, const Image& img);     // 24-bit BMP
     void bitmap256(const std::string& name, const Image& img);  // 256-colour BMP
     void cursor(const std::string& name, const Image& img);     // 32-bit BMP with alpha
@@ -20,7 +23,10 @@ public:
     const std::vector<std::string>& written() const { return written_; }
 
 private:
+    // Where the picture of that name goes; records it unless it only repeats the German one.
+    void keep(const std::string& name, const std::function<void(const std::string&)>& write);
     std::string root_;
+    std::string language_;
     std::vector<std::string> written_;
 };
 

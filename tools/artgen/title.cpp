@@ -8,6 +8,7 @@
 #include "look.h"
 #include "output.h"
 #include "panel_texture.h"
+#include "words.h"
 
 namespace art {
 namespace {
@@ -144,8 +145,8 @@ Image splash() {
     setSource(cr, rgb(248, 244, 190));
     cairo_rectangle(cr, 203, 80, 161, 8);
     cairo_fill(cr);
-    glowText(cr, {"Liberation Sans", true, 17, true}, "Bitte etwas Geduld!", 283, 114, rgb(255, 200, 120),
-             rgb(255, 128, 0), 3);
+    glowText(cr, {"Liberation Sans", true, 17, true}, words().geduld, 283, 114, rgb(255, 200, 120), rgb(255, 128, 0),
+             3);
     return img;
 }
 

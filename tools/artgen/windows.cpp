@@ -6,6 +6,7 @@
 
 #include "look.h"
 #include "output.h"
+#include "words.h"
 
 namespace art {
 namespace {
@@ -85,7 +86,7 @@ Image exitPlate(bool yesPressed, bool noPressed) {
     setSource(cr, kDarkRed, 0.7);
     cairo_rectangle(cr, 9.5, 9.5, 332, 206);
     cairo_stroke(cr);
-    const char* lines[3] = {"Wollen Sie", "das Spiel wirklich", "abbrechen?"};
+    const char* const* lines = words().frage;
     for (int i = 0; i < 3; ++i) {
         const double baseline = 50 + 34 * i;
         embossText(cr, sansBold(24), lines[i], 175.5, inkCentreY(cr, sansBold(24), lines[i], baseline), kDarkRed, 1);
@@ -96,8 +97,8 @@ Image exitPlate(bool yesPressed, bool noPressed) {
         const char* key;
         Rgb colour;
         bool pressed;
-    } buttons[2] = {{kYesX, "JA", "Enter", rgb(40, 150, 70), yesPressed},
-                    {kNoX, "NEIN", "Esc", rgb(190, 40, 40), noPressed}};
+    } buttons[2] = {{kYesX, words().ja, "Enter", rgb(40, 150, 70), yesPressed},
+                    {kNoX, words().nein, "Esc", rgb(190, 40, 40), noPressed}};
     for (const auto& b : buttons) {
         setSource(cr, {0, 0, 0}, 0.45);
         roundedRect(cr, b.x - 1, kButtonY - 1, 71, 25, 5);
