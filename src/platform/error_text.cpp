@@ -1,6 +1,10 @@
 #include "platform/error_text.h"
 
 #include <cerrno>
+#include <cstring>
+#include <utility>
+
+#include "platform/unusable.h"
 
 namespace platform {
 
@@ -29,6 +33,12 @@ std::string errorText(int error) {
     case EDQUOT: return "Speicherkontingent erschöpft";
     default: return "Systemfehler " + std::to_string(error);
     }
+}
+
+
+Unusable unusableFor(std::filesystem::path path, int error) {
+    // The C library's own text is English: the game never sets a locale.
+    return {std::move(path), errorText(error), std::strerror(error)};
 }
 
 }  // namespace platform

@@ -33,6 +33,9 @@ void showWallClock(bool on) { current->uhrda = on; }
 
 void rememberPointer(std::optional<platform::PointerControl> found) { current->mmerk = found; }
 
-void useDataFile(std::filesystem::path file) { current->datei = std::move(file); }
+void useDataFile(platform::DataFileChoice choice) {
+    current->datei = std::move(choice.file);
+    current->noDatei = std::move(choice.unusable);
+}
 
 }  // namespace settings

@@ -48,8 +48,8 @@ void abfang(const std::exception& E) {
     TFormy& notice = *Formy;
     // The notice speaks for the main window, hidden behind it or not.
     notice.owner = Form1;
-    notice.info.show();
-    notice.Label2.setCaption("Es ist leider ein unerwarteter Fehler\raufgetreten.");
+    notice.tell("Es ist leider ein unerwarteter Fehler\raufgetreten.", "Das Programm wird abgebrochen",
+                current->merkfehler);
     notice.showModal();
     if (Form1)
         Form1->close();

@@ -83,7 +83,7 @@ void rememberMouseParameters() { settings::rememberPointer(platform::pointerCont
 // being writable during the run would split the player's data over two files. A write that a kill
 // cut short left its half-written file beside it; it goes now.
 void chooseDataFile() {
-    settings::useDataFile(platform::dataFile());
+    settings::useDataFile(platform::chooseDataFile());
     settings::IniFile::removeInterruptedWrites(settings::state().datei);
 }
 

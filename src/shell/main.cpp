@@ -12,6 +12,7 @@
 #include "platform/instance_lock.h"
 #include "platform/termination_signals.h"
 #include "platform/x11_errors.h"
+#include "settings/save_notice.h"
 #include "settings/settings.h"
 #include "shell/command_line.h"
 #include "shell/failure_handler.h"
@@ -57,6 +58,7 @@ Windows play(ui::Application& app) {
     }
     w.main->show();
     shell::startTitle();
+    shell::tellIfNoSaving();
     app.run();
     return w;
 }
@@ -89,16 +91,18 @@ int main(int argc, char** argv) {
     app.onMinimize = shell::minimieren;
     app.onActiveChange = shell::screenSaverFollows;
     auto notice = std::make_unique<TFormy>();
+    settings::saveNoticeShown() = shell::showSaveNotice;
     Windows windows;
     if (shell::screenTooSmall())
         notice->showModal();
     else
         windows = play(app);
-    notice.reset();
     mh.release();
-    // The main window goes last, and with it the settings, the pointer and the track files.
+    // The main window goes last, and with it the settings, the pointer and the track files. The
+    // notice stays until then: it tells of settings that could not be written.
     windows.help.reset();
     windows.confirmation.reset();
     if (windows.main) shell::FormDestroy(settings::state().datei);
+    notice.reset();
     return 0;
 }

@@ -3,7 +3,8 @@
 #include <utility>
 
 #include "main_window/main_panels.h"
-#include "shell/failure_handler.h"
+#include "settings/save_notice.h"
+#include "shell/form1.h"
 #include "ui/application.h"
 #include "ui/screen.h"
 
@@ -88,6 +89,13 @@ void TFormy::FormCreate() {
     info.onMouseUp = [this](ui::MouseButton, ui::ShiftState, int, int) { infoMouseUp(); };
 }
 
+void TFormy::tell(const std::string& message, const std::string& below, const std::string& story) {
+    Label2.setCaption(message);
+    Label3.setCaption(below);
+    detail = story;
+    info.show();
+}
+
 void TFormy::FormKeyUp(int& key, ui::ShiftState) {
     if (key == ui::key::escape) close();
 }
@@ -107,5 +115,20 @@ void TFormy::infoMouseDown() { press(info, 1); }
 
 void TFormy::infoMouseUp() {
     releaseAndWait(info);
-    ui::messageBox("ZELMO", shell::failure().merkfehler);
+    ui::messageBox("ZELMO", detail);
 }
+
+namespace shell {
+
+void showSaveNotice(const settings::SaveNotice& n) {
+    if (Formy == nullptr) return;
+    TFormy& notice = *Formy;
+    notice.owner = Form1;
+    notice.tell(n.headline, n.reason, n.detail);
+    const bool ending = ui::app().terminated();
+    if (ending) ui::app().clearTermination();
+    notice.showModal();
+    if (ending) ui::app().terminate();
+}
+
+}  // namespace shell

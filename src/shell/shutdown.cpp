@@ -7,12 +7,14 @@
 #include "audio/music.h"
 #include "audio/sound.h"
 #include "audio/track_files.h"
+#include "bestlist/bestlist_file.h"
 #include "game/game_lifecycle.h"
 #include "game_state/game_model.h"
 #include "game_state/game_state.h"
 #include "platform/run_state.h"
 #include "platform/screen_saver.h"
 #include "settings/mouse_speed.h"
+#include "settings/save_notice.h"
 #include "settings/settings.h"
 #include "settings/settings_file.h"
 #include "shell/form1.h"
@@ -85,7 +87,14 @@ void FormDestroy(const std::filesystem::path& datei) {
         game::stopp();
         game::timeraus();
     });
-    guardedGroup([&datei] { settings::einstspeich(datei, Form1->kopf.left()); });
+    guardedGroup([&datei] {
+        bestlist::writeUnsaved(datei);
+        try {
+            settings::einstspeich(datei, Form1->kopf.left());
+        } catch (const settings::FileFailure& failure) {
+            settings::tellSettingsNotSaved(failure, true);
+        }
+    });
     guardedGroup(audio::stopSound);
     guardedGroup(audio::musikaus);
     // The window's labels and pictures go with the window itself.

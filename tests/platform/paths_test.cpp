@@ -79,7 +79,7 @@ TEST_F(PathsTest, DataFileLiesBesideTheProgramOnlyForAPortableCopy) {
     }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.folder);
-        EXPECT_EQ(platform::dataFileFor(c.folder), c.beside ? c.folder / "zelmrk" : userData);
+        EXPECT_EQ(platform::dataFileFor(c.folder).file, c.beside ? c.folder / "zelmrk" : userData);
     }
     EXPECT_TRUE(fs::is_directory(scratch / "data" / "zelmo"));
     EXPECT_FALSE(fs::exists(scratch / "fresh" / "zelmrk")) << "asking makes no data file beside the program";
@@ -89,7 +89,7 @@ TEST_F(PathsTest, DataFileFallbackUsesHomeWhenXdgDataHomeIsUnsetOrRelative) {
     env.set("HOME", scratch.c_str());
     for (const char* xdg : {static_cast<const char*>(nullptr), "relative/data"}) {
         env.set("XDG_DATA_HOME", xdg);
-        EXPECT_EQ(platform::dataFileFor("/proc/self"), scratch / ".local/share/zelmo/zelmrk");
+        EXPECT_EQ(platform::dataFileFor("/proc/self").file, scratch / ".local/share/zelmo/zelmrk");
     }
 }
 
