@@ -34,7 +34,10 @@ void writeUnsavedOrThrow(const std::filesystem::path& datei) {
 }  // namespace
 
 const FileState& fileState() { return *current; }
-void resetFileState() { current.reset(); }
+void resetFileState() {
+    current.reset();
+    unsaved.reset();
+}
 
 void loadList(const ReadList& list) { *current = FileState{list.rows, list.aop, list.mani}; }
 

@@ -140,6 +140,25 @@ std::optional<Unusable> unusableDataFile(const fs::path& file) {
     return std::nullopt;
 }
 
+std::optional<fs::path> privateStateFolder() {
+    std::optional<fs::path> state = absoluteFolderFromEnvironment("XDG_STATE_HOME");
+    if (!state) {
+        std::optional<fs::path> home = absoluteFolderFromEnvironment("HOME");
+        if (!home) return std::nullopt;
+        state = *home / ".local" / "state";
+    }
+    std::error_code failed;
+    fs::create_directories(*state, failed);
+    fs::path folder = *state / "zelmo";
+    if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return std::nullopt;
+    // A shared folder such as /tmp would let another user put things there first.
+    struct stat info {};
+    if (lstat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != getuid() ||
+        (info.st_mode & 077) != 0)
+        return std::nullopt;
+    return folder;
+}
+
 fs::path tempFolder() {
     if (!temp) {
         // mkdtemp makes the folder with mode 0700, so only this user can see the files in it.

@@ -37,6 +37,12 @@ std::filesystem::path dataFile();
 // file itself, belongs to another user. A file that is not there yet will do.
 std::optional<Unusable> unusableDataFile(const std::filesystem::path& file);
 
+// A folder of the user's own for what must outlive a run that was killed (the instance lock without
+// a runtime folder, the note of the pointer's parameters): $XDG_STATE_HOME/zelmo, by default
+// ~/.local/state/zelmo, made with mode 0700 when missing, and used only when it is a real folder of
+// this user that nobody else can enter. None without a usable state folder.
+std::optional<std::filesystem::path> privateStateFolder();
+
 // A private folder (mode 0700) for the files the game writes while it runs, created on the first
 // call: a fresh "zelmo-<pid>-XXXXXX" folder under $XDG_RUNTIME_DIR when that is set, else under
 // $TMPDIR or /tmp. The folders that killed runs of this user left there go first. It is removed

@@ -30,10 +30,14 @@ FileFailure::FileFailure(const std::string& what, std::filesystem::path file, st
 
 namespace {
 
-[[noreturn]] void fail(const std::string& what, const std::filesystem::path& file, int error) {
-    const platform::Unusable why = platform::unusableFor(file, error);
+[[noreturn]] void fail(const std::string& what, const std::filesystem::path& file, const platform::Unusable& why) {
     throw FileFailure(what + " " + file.string() + ": " + why.reason, file, why.reason, why.reasonEnglish);
 }
+
+[[noreturn]] void fail(const std::string& what, const std::filesystem::path& file, int error) {
+    fail(what, file, platform::unusableFor(file, error));
+}
+
 
 [[noreturn]] void fail(const std::string& what, const std::filesystem::path& file) { fail(what, file, errno); }
 
@@ -46,8 +50,8 @@ std::filesystem::path throughLinks(const std::filesystem::path& file) {
         struct stat info {};
         if (lstat(target.c_str(), &info) != 0) return target;
         if (info.st_uid != getuid()) {
-            throw FileFailure("Datei gehört einem anderen Benutzer und wird nicht geschrieben: " + target.string(),
-                              target, "Gehört einem anderen Benutzer", "Owned by another user");
+            fail("Datei kann nicht geschrieben werden:", target,
+                 {target, "Gehört einem anderen Benutzer", "Owned by another user"});
         }
         if (!S_ISLNK(info.st_mode)) return target;
         if (hops == 40) fail("Datei kann nicht geschrieben werden:", file, ELOOP);
@@ -124,8 +128,7 @@ IniFile IniFile::read(const std::filesystem::path& file) {
     struct stat info {};
     if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         close(fd);
-        throw FileFailure("Datei ist keine gewöhnliche Datei und wird nicht gelesen: " + file.string(), file,
-                          "Keine gewöhnliche Datei", "Not a regular file");
+        fail("Datei kann nicht gelesen werden:", file, {file, "Keine gewöhnliche Datei", "Not a regular file"});
     }
     // The size is looked at before and while reading: a file may grow.
     if (static_cast<std::size_t>(info.st_size) > maximumSize) {

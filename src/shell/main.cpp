@@ -9,6 +9,7 @@
 #include "game/exit_confirmation.h"
 #include "help/help_viewer.h"
 #include "platform/alsa_messages.h"
+#include "platform/display_loss.h"
 #include "platform/instance_lock.h"
 #include "platform/termination_signals.h"
 #include "platform/x11_errors.h"
@@ -86,6 +87,7 @@ int main(int argc, char** argv) {
         std::cerr << "zelmo: no display to show the game on" << (reason.empty() ? "" : " (" + reason + ")") << '\n';
         return 1;
     }
+    platform::endWhenDisplayIsLost(shell::displayLost);
     app.onException = shell::abfang;
     app.onRestore = shell::MyRestore;
     app.onMinimize = shell::minimieren;

@@ -40,6 +40,16 @@ void guardedGroup(const std::function<void()>& group) {
     }
 }
 
+// The best lists still kept, then the settings; what cannot be written is told.
+void saveAtTheEnd(const std::filesystem::path& datei) {
+    bestlist::writeUnsaved(datei);
+    try {
+        settings::einstspeich(datei, Form1->kopf.left());
+    } catch (const settings::FileFailure& failure) {
+        settings::tellSettingsNotSaved(failure, true);
+    }
+}
+
 }  // namespace
 
 void ringMouseDown() {
@@ -78,6 +88,15 @@ void screenSaverFollows(bool gameActive) {
         screenSaver().release();
 }
 
+void displayLost() {
+    // Nothing can be shown any more: what could not be saved is told on standard error only.
+    settings::saveNoticeShown() = nullptr;
+    if (Form1) saveAtTheEnd(settings::state().datei);
+    // The pointer's note stays: the server that had the changed parameters may live on (a dropped
+    // forwarded session), and the next start on it gives them back.
+    guardedGroup(audio::deleteTrackFiles);
+}
+
 void FormDestroy(const std::filesystem::path& datei) {
     audio::shuttingDown();
     guardedGroup([] {
@@ -87,14 +106,7 @@ void FormDestroy(const std::filesystem::path& datei) {
         game::stopp();
         game::timeraus();
     });
-    guardedGroup([&datei] {
-        bestlist::writeUnsaved(datei);
-        try {
-            settings::einstspeich(datei, Form1->kopf.left());
-        } catch (const settings::FileFailure& failure) {
-            settings::tellSettingsNotSaved(failure, true);
-        }
-    });
+    guardedGroup([&datei] { saveAtTheEnd(datei); });
     guardedGroup(audio::stopSound);
     guardedGroup(audio::musikaus);
     // The window's labels and pictures go with the window itself.
