@@ -213,15 +213,15 @@ class Game:
 
     A player's game (an installed program always is one) runs as an ordinary user also when the
     tests run as root, with its data folder and a runtime folder of that user; the program's folder
-    stays as the caller made it."""
+    stays as the caller made it. A wrapper command, if given, runs the game (it ends in exec)."""
 
-    def __init__(self, session, binary, folder=None, installed=False, player=False, env=None):
+    def __init__(self, session, binary, folder=None, installed=False, player=False, env=None, wrapper=()):
         self.session = session
         self.installed = installed
         self.folder = Path(folder or tempfile.mkdtemp(prefix="game-", dir=session.scratch))
         # The player's own ZELMO_SCALE would change every picture the journeys look for.
         inherited = {k: v for k, v in session.env.items() if k != "ZELMO_SCALE"}
-        env = dict(inherited, SDL_AUDIODRIVER="dummy", **(env or {}))
+        extra, env = env or {}, dict(inherited, SDL_AUDIODRIVER="dummy")
         command = []
         if installed:
             self.program = Path(binary)
@@ -235,6 +235,7 @@ class Game:
             self.data_home = self.folder.with_name(self.folder.name + "-data")
             self.data_home.mkdir(mode=0o700, exist_ok=True)
         env.update(XDG_DATA_HOME=str(self.data_home), HOME=str(self.data_home))
+        env.update(extra)  # the caller's own, also in place of the data folder
         if player and os.getuid() == 0:
             # root may write anywhere; a player may not write beside an installed program.
             os.chmod(session.scratch, 0o711)  # the player passes through to the folder of its own
@@ -248,7 +249,7 @@ class Game:
         self.portable = not installed and (self.folder / "zelmrk").exists()
         log, self.log_path = tempfile.mkstemp(prefix="zelmo-", suffix=".log", dir=session.scratch)
         self.log = os.fdopen(log, "wb")
-        self.process = subprocess.Popen([*command, str(self.program)], env=env, cwd=self.folder,
+        self.process = subprocess.Popen([*wrapper, *command, str(self.program)], env=env, cwd=self.folder,
                                         stdout=self.log, stderr=subprocess.STDOUT)
 
     @property
