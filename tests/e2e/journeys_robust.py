@@ -11,7 +11,7 @@ import time
 from pathlib import Path
 
 import journeys
-from journeys import MENU, PLAY, Journey, menu_shown, play_panel_shown, best_list_shown
+from journeys import MENU, Journey, best_list_shown
 from zelmo_e2e import PLAYER, Game, Session, read_ini, run_journeys
 
 SIZE_8 = (MENU[0] + 41, MENU[1] + 253)  # the board-size dial's mark for 8
@@ -172,9 +172,8 @@ class FullDisk(Journey):
         s.wait_until("notice", notice_shown)
         self.assertIn("best list not saved", game.output())
         s.key("Escape")
-        time.sleep(0.5)
-        s.key("Return")
-        s.wait_until("play panel after the list", play_panel_shown)
+        s.wait_until("the list again", lambda shot: best_list_shown(shot) and not notice_shown(shot))
+        time.sleep(1)
         self.assertIsNone(game.process.poll(), "the game plays on")
 
 
