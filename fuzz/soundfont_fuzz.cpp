@@ -20,8 +20,8 @@ void check(bool condition) {
 }
 
 const std::filesystem::path& fontFile() {
-    static const std::filesystem::path file = std::filesystem::temp_directory_path() /
-                                              ("zelmo-soundfont-fuzz-" + std::to_string(getpid()) + ".sf2");
+    static const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("zelmo-soundfont-fuzz-" + std::to_string(getpid()) + ".sf2");
     return file;
 }
 

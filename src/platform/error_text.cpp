@@ -35,7 +35,6 @@ std::string errorText(int error) {
     }
 }
 
-
 Unusable unusableFor(std::filesystem::path path, int error) {
     // The C library's own text is English: the game never sets a locale.
     return {std::move(path), errorText(error), std::strerror(error)};

@@ -6,10 +6,10 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
-#include <cerrno>
 #include <iostream>
 #include <stdexcept>
 #include <system_error>
@@ -37,7 +37,6 @@ namespace {
 [[noreturn]] void fail(const std::string& what, const std::filesystem::path& file, int error) {
     fail(what, file, platform::unusableFor(file, error));
 }
-
 
 [[noreturn]] void fail(const std::string& what, const std::filesystem::path& file) { fail(what, file, errno); }
 

@@ -31,8 +31,9 @@ void tellNoSaving(const platform::Unusable& why) {
              "; the game plays on without saving settings or best lists",
          {.headline = "Einstellungen und Bestenlisten\rwerden nicht gespeichert.",
           .reason = sentenceOf(why.reason),
-          .detail = "ZELMO kann seine Daten nicht unter " + why.path.string() + " ablegen: " + why.reason +
-                    ". Es kann trotzdem gespielt werden, doch Einstellungen und Bestenlisten gehen beim Beenden verloren."});
+          .detail =
+              "ZELMO kann seine Daten nicht unter " + why.path.string() + " ablegen: " + why.reason +
+              ". Es kann trotzdem gespielt werden, doch Einstellungen und Bestenlisten gehen beim Beenden verloren."});
 }
 
 void tellSettingsNotSaved(const FileFailure& failure, bool ending) {

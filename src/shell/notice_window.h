@@ -11,12 +11,12 @@ struct TFormy : ui::Form {
     TFormy();
     ~TFormy() override;
 
-    ui::Image schild;  // the plate
-    ui::Image fehler;  // close button
-    ui::Image info;    // info button; only for an unexpected failure
-    ui::Label Label1;  // "ZELMO"
-    ui::Label Label2;  // the message, two lines
-    ui::Label Label3;  // "Das Programm wird abgebrochen"
+    ui::Image schild;    // the plate
+    ui::Image fehler;    // close button
+    ui::Image info;      // info button; only for an unexpected failure
+    ui::Label Label1;    // "ZELMO"
+    ui::Label Label2;    // the message, two lines
+    ui::Label Label3;    // "Das Programm wird abgebrochen"
     std::string detail;  // what the info button shows
 
     // The notice's text: the message, the line below it and the whole story behind the info button.

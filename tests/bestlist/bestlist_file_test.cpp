@@ -201,14 +201,17 @@ TEST_F(BestListFile, AfterAReadOrWriteTheGeneratorGoesOnFromTheSameState) {
 // the list is what the grade shows meanwhile, and the next write takes it along.
 TEST_F(BestListFile, AListThatCannotBeWrittenIsToldKeptAndWrittenWithTheNextList) {
     std::vector<std::string> told;
-    settings::saveNoticeShown() = [&told](const settings::SaveNotice& n) { told.push_back(n.headline + "|" + n.reason); };
+    settings::saveNoticeShown() = [&told](const settings::SaveNotice& n) {
+        told.push_back(n.headline + "|" + n.reason);
+    };
     fs::create_directory(datei);
     bestlist::RowTexts entered = emptyRows();
     entered[0] = rules::finishedRow(1, 321, "Anna");
     settings::setGrade(3);
     loadRows(entered);
     EXPECT_NO_THROW(bestlist::speichern(datei));
-    EXPECT_EQ(told, std::vector<std::string>{"Die Bestenliste konnte nicht\rgespeichert werden.|Keine gewöhnliche Datei."});
+    EXPECT_EQ(told,
+              std::vector<std::string>{"Die Bestenliste konnte nicht\rgespeichert werden.|Keine gewöhnliche Datei."});
     EXPECT_TRUE(fs::is_directory(datei)) << "what stands there stays";
 
     fs::remove(datei);

@@ -102,7 +102,11 @@ TEST_F(PathsTest, ADataFileThatCannotBeUsedLeavesTheRunWithoutOneAndSaysWhy) {
         std::string reason;
     };
     std::vector<Case> cases{
-        {"XDG_DATA_HOME a file", [&] { std::ofstream(scratch / "plain") << ""; env.set("XDG_DATA_HOME", (scratch / "plain").c_str()); },
+        {"XDG_DATA_HOME a file",
+         [&] {
+             std::ofstream(scratch / "plain") << "";
+             env.set("XDG_DATA_HOME", (scratch / "plain").c_str());
+         },
          scratch / "plain" / "zelmo", "Kein Ordner"},
         {"XDG_DATA_HOME too long", [&] { env.set("XDG_DATA_HOME", ("/" + std::string(5000, 'x')).c_str()); },
          "/" + std::string(5000, 'x') + "/zelmo", "Dateiname zu lang"},
@@ -114,14 +118,16 @@ TEST_F(PathsTest, ADataFileThatCannotBeUsedLeavesTheRunWithoutOneAndSaysWhy) {
          "Keine gewöhnliche Datei"},
     };
     if (getuid() == 0) {
-        cases.push_back({"another user's link", [&] {
+        cases.push_back({"another user's link",
+                         [&] {
                              std::ofstream(scratch / "notes.txt") << "private";
                              fs::create_symlink(scratch / "notes.txt", data / "zelmo" / "zelmrk");
                              ASSERT_EQ(lchown((data / "zelmo" / "zelmrk").c_str(), anotherUser, anotherUser), 0);
                          },
                          data / "zelmo" / "zelmrk", "Gehört einem anderen Benutzer"});
     } else {
-        cases.push_back({"no permission to read", [&] {
+        cases.push_back({"no permission to read",
+                         [&] {
                              std::ofstream(data / "zelmo" / "zelmrk") << "";
                              fs::permissions(data / "zelmo" / "zelmrk", fs::perms::none);
                          },

@@ -20,9 +20,8 @@ TEST(PointerNote, ReadsOnlyAWholeNoteAndWritesItBackTheSame) {
     const platform::PointerNote note{4242, ":5", {3, 1, 4}};
     EXPECT_EQ(platform::noteText(note), "4242 :5 3 1 4\n");
     EXPECT_EQ(platform::parseNote(platform::noteText(note)), note);
-    for (const char* bad : {"", "4242 :5 3 1 4", "4242 :5 3 1 4 \n", "4242 :5 3 1\n", "0 :5 3 1 4\n",
-                            "-1 :5 3 1 4\n", "4242  3 1 4\n", "x :5 3 1 4\n", "4242 :5 3 1 4\n\n",
-                            "4242 :5 3 1 99999999999\n"}) {
+    for (const char* bad : {"", "4242 :5 3 1 4", "4242 :5 3 1 4 \n", "4242 :5 3 1\n", "0 :5 3 1 4\n", "-1 :5 3 1 4\n",
+                            "4242  3 1 4\n", "x :5 3 1 4\n", "4242 :5 3 1 4\n\n", "4242 :5 3 1 99999999999\n"}) {
         SCOPED_TRACE(bad);
         EXPECT_FALSE(platform::parseNote(bad));
     }

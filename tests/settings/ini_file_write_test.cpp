@@ -199,7 +199,8 @@ TEST_F(IniFileWrite, FailuresAreToldInGerman) {
 TEST_F(IniFileWrite, PlantedNamesNeitherStopTheWriteNorCatchItsText) {
     writeFile(folder / "victim", "private notes\n");
     for (int n = 0; n < 100; ++n)
-        fs::create_symlink(folder / "victim", folder / ("zelmrk.tmp-" + std::to_string(getpid()) + "-" + std::to_string(n)));
+        fs::create_symlink(folder / "victim",
+                           folder / ("zelmrk.tmp-" + std::to_string(getpid()) + "-" + std::to_string(n)));
     changed().write(file);
     EXPECT_EQ(contentsOf(file), "[einst]\ngrsse=9\n");
     EXPECT_EQ(contentsOf(folder / "victim"), "private notes\n");

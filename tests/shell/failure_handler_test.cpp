@@ -10,8 +10,8 @@
 #include "bestlist/bestlist_file.h"
 #include "game/game_lifecycle.h"
 #include "game_state/game_state.h"
-#include "settings/scratch_folder.h"
 #include "settings/save_notice.h"
+#include "settings/scratch_folder.h"
 #include "settings/settings.h"
 #include "shell_scenario.h"
 
