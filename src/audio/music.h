@@ -10,7 +10,7 @@ MediaPlayer& player(int n);
 
 // Opens a player while the program starts. Without a soundfont for the MIDI tracks the game runs
 // without music, as on a machine without an audio device: the failure counts as a media failure
-// that has already happened. A track file that cannot be read is a failure of the start itself and
+// that has already happened. A player without a track is a failure of the start itself and
 // leaves as a MediaError.
 void openPlayer(MediaPlayer& mp);
 

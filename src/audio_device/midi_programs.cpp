@@ -1,6 +1,5 @@
 #include "audio_device/midi_programs.h"
 
-#include <fstream>
 #include <iterator>
 #include <vector>
 
@@ -91,12 +90,6 @@ Programs programsOf(std::span<const std::uint8_t> file) {
         in.skip(length);
     }
     return sound ? programs : Programs().set();
-}
-
-Programs programsOf(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
-    return programsOf(bytes);
 }
 
 }  // namespace audio::midi

@@ -3,7 +3,6 @@
 // channel and in any bank. The synthesiser keeps only the soundfont's presets of these programs.
 #include <bitset>
 #include <cstdint>
-#include <filesystem>
 #include <span>
 
 namespace audio::midi {
@@ -14,6 +13,5 @@ using Programs = std::bitset<128>;
 // MIDI file selects. A file that cannot be read to its end yields every program, so nothing the
 // synthesiser might still play of it is left out.
 Programs programsOf(std::span<const std::uint8_t> file);
-Programs programsOf(const std::filesystem::path& file);
 
 }  // namespace audio::midi

@@ -151,17 +151,18 @@ void makeSynth(Synth& s) {
 
 }  // namespace
 
-void expect(const std::filesystem::path& file) { state().programs |= midi::programsOf(file); }
+void expect(std::span<const std::uint8_t> track) { state().programs |= midi::programsOf(track); }
 
-void play(const std::filesystem::path& file, void (*finished)()) {
+void play(std::span<const std::uint8_t> track, void (*finished)()) {
     Synth& s = state();
-    s.programs |= midi::programsOf(file);
+    s.programs |= midi::programsOf(track);
     if (s.synth && (s.programs & ~s.loaded).any()) release();  // a track with instruments not loaded
     if (!s.synth) makeSynth(s);
     fluid_player_t* next = new_fluid_player(s.synth);
-    if (!next || fluid_player_add(next, file.c_str()) == FLUID_FAILED) {
+    // The player reads the track where it lies: the game's tracks are part of the program.
+    if (!next || fluid_player_add_mem(next, track.data(), track.size()) == FLUID_FAILED) {
         if (next) delete_fluid_player(next);
-        throw MediaError("cannot open " + file.string());
+        throw MediaError("cannot read the MIDI track");
     }
     {
         std::lock_guard guard(s.lock);

@@ -4,15 +4,18 @@
 // only starts a sequencer on it, which costs well under a millisecond. It ends with the device.
 // It loads only the presets of the programs of the tracks it expects or has played: a track that
 // plays another instrument makes it again, with that instrument too.
-#include <filesystem>
+#include <cstdint>
+#include <span>
 
 namespace audio::synth {
 
-// The synthesiser is to play this track too: the soundfont it loads holds its instruments.
-void expect(const std::filesystem::path& file);
-// Starts the track from its beginning, in place of the one playing. `finished` is called on the
-// audio thread once the track has played to its end. Throws MediaError.
-void play(const std::filesystem::path& file, void (*finished)());
+// The synthesiser is to play this track (a standard MIDI file) too: the soundfont it loads holds
+// its instruments.
+void expect(std::span<const std::uint8_t> track);
+// Starts the track from its beginning, in place of the one playing; its bytes stay as they are
+// while it plays. `finished` is called on the audio thread once the track has played to its end.
+// Throws MediaError.
+void play(std::span<const std::uint8_t> track, void (*finished)());
 // Silences the track at once; harmless when none plays.
 void stop();
 bool playing();

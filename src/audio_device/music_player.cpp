@@ -3,8 +3,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <array>
-#include <fstream>
 #include <map>
 
 #include "audio_device/media_error.h"
@@ -79,9 +79,9 @@ MediaPlayer::~MediaPlayer() {
     MusicStream::get().forget(this);
 }
 
-_Mix_Music* MediaPlayer::load(const std::filesystem::path& file) {
-    _Mix_Music* music = Mix_LoadMUS(file.c_str());
-    if (!music) throw MediaError("cannot open " + file.string() + ": " + SDL_GetError());
+_Mix_Music* MediaPlayer::load() const {
+    _Mix_Music* music = Mix_LoadMUS_RW(SDL_RWFromConstMem(track.data(), static_cast<int>(track.size())), 1);
+    if (!music) throw MediaError("cannot open " + trackName + ": " + SDL_GetError());
     return music;
 }
 
@@ -93,18 +93,16 @@ void MediaPlayer::unload() {
 
 bool MediaPlayer::sounding() const { return midi_ ? synth::playing() : Mix_PlayingMusic() != 0; }
 
-// Only the file is looked at: the audio device opens when the track plays. A MIDI track without a
+// Only the track is looked at: the audio device opens when it plays. A MIDI track without a
 // soundfont to play it with counts as a machine without a MIDI device.
 void MediaPlayer::open() {
     close();
-    std::ifstream in(fileName, std::ios::binary);
-    std::array<char, 4> head{};
-    in.read(head.data(), head.size());
-    if (!in) throw MediaError("cannot open " + fileName.string());
-    midi_ = std::string(head.data(), head.size()) == "MThd";
+    constexpr std::array<std::uint8_t, 4> midiHead{'M', 'T', 'h', 'd'};
+    if (track.size() < midiHead.size()) throw MediaError("cannot open " + trackName + ": no track");
+    midi_ = std::equal(midiHead.begin(), midiHead.end(), track.begin());
     if (midi_ && mixer::soundFont().empty())
-        throw NoAudioDevice("no General MIDI soundfont can be read to play " + fileName.string());
-    if (midi_) synth::expect(fileName);
+        throw NoAudioDevice("no General MIDI soundfont can be read to play " + trackName);
+    if (midi_) synth::expect(track);
     open_ = true;
 }
 
@@ -114,7 +112,7 @@ void MediaPlayer::close() {
 }
 
 void MediaPlayer::play() {
-    if (!open_) throw MediaError("no track open in the player for " + fileName.string());
+    if (!open_) throw MediaError("no track open in the player for " + trackName);
     if (playing()) return;
     MusicStream& stream = MusicStream::get();
     if (stream.request != 0) {
@@ -124,12 +122,12 @@ void MediaPlayer::play() {
     try {
         mixer::open();
         if (midi_) {
-            synth::play(fileName, &MusicStream::finished);
+            synth::play(track, &MusicStream::finished);
             stream.begin(this);
             return;
         }
         Mix_HookMusicFinished(&MusicStream::finished);
-        music_ = load(fileName);
+        music_ = load();
     } catch (const MediaError&) {
         mixer::soundEnded();
         throw;
@@ -140,7 +138,7 @@ void MediaPlayer::play() {
         stream.request = 0;
         unload();
         mixer::soundEnded();
-        throw MediaError("cannot play " + fileName.string() + ": " + SDL_GetError());
+        throw MediaError("cannot play " + trackName + ": " + SDL_GetError());
     }
 }
 

@@ -1,12 +1,14 @@
 #pragma once
-// A media player for one track file, over the single music stream of our audio output. Several
+// A media player for one track held in memory, over the single music stream of our audio output. Several
 // players may exist; one plays at a time: a player that starts while another one plays stops that
 // one first. Every play request ends with exactly one notice, on the UI thread, whether the track
 // played to its end or was stopped. A track is decoded only while it plays, on an audio device that
 // is open only then; MIDI tracks play on the one synthesiser, which keeps the soundfont loaded while
 // the device is open.
-#include <filesystem>
+#include <cstdint>
 #include <functional>
+#include <span>
+#include <string>
 
 struct _Mix_Music;
 
@@ -19,10 +21,12 @@ public:
     MediaPlayer(const MediaPlayer&) = delete;
     MediaPlayer& operator=(const MediaPlayer&) = delete;
 
-    // The track the player opens (a MIDI file, or any other format the mixer reads).
-    std::filesystem::path fileName;
+    // The track the player opens: the bytes of a MIDI file, or of any other format the mixer reads,
+    // which stay as they are while the player has them; and its name for messages.
+    std::span<const std::uint8_t> track;
+    std::string trackName;
 
-    // Makes sure fileName can be read, and that a MIDI track has a soundfont to be played with (else
+    // Makes sure there is a track, and that a MIDI track has a soundfont to be played with (else
     // NoAudioDevice). The audio device is left alone. Throws MediaError.
     void open();
     // A playing track stops first.
@@ -45,13 +49,13 @@ public:
 private:
     friend struct MusicStream;
     // The decoded track, or throws MediaError.
-    static _Mix_Music* load(const std::filesystem::path& file);
+    _Mix_Music* load() const;
     void unload();
     // The track is still coming out of the mixer or the synthesiser.
     bool sounding() const;
 
     bool open_ = false;
-    bool midi_ = false;            // the track is a MIDI file and needs the soundfont
+    bool midi_ = false;            // the track is a standard MIDI file and needs the soundfont
     _Mix_Music* music_ = nullptr;  // while the track is on the stream
 };
 

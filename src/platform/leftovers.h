@@ -1,5 +1,6 @@
 #pragma once
-// What a run that was killed leaves behind: a half-written data file, its private track folder.
+// What a run that was killed leaves behind: a half-written data file, the track folder of an older
+// version.
 // Such names carry the process id of the run that made them, so a later run can tell its own
 // litter from the files of a copy that is still running.
 #include <sys/types.h>

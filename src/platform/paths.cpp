@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdlib>
 #include <optional>
 #include <stdexcept>
@@ -13,7 +12,6 @@
 #include <utility>
 #include <variant>
 
-#include "platform/error_text.h"
 #include "platform/leftovers.h"
 
 namespace platform {
@@ -23,8 +21,6 @@ namespace fs = std::filesystem;
 namespace {
 
 const char* const dataFileName = "zelmrk";
-
-std::optional<fs::path> temp;
 
 const char* const trackFolderPrefix = "zelmo-";
 
@@ -75,17 +71,6 @@ DataFileChoice checked(fs::path file) {
     return {std::move(file), std::nullopt};
 }
 
-fs::path makePrivateFolder(const fs::path& parent) {
-    // The name carries our process id, so a later run can tell a folder of a run that was killed
-    // from the folder of a copy that still plays.
-    std::string pattern = (parent / (trackFolderPrefix + std::to_string(getpid()) + "-XXXXXX")).string();
-    if (mkdtemp(pattern.data()) == nullptr) {
-        throw std::runtime_error("Temporärer Ordner unter " + parent.string() +
-                                 " kann nicht angelegt werden: " + errorText(errno));
-    }
-    return fs::path(pattern);
-}
-
 }  // namespace
 
 std::optional<fs::path> absoluteFolderFromEnvironment(const char* name) {
@@ -105,9 +90,9 @@ fs::path dataFile() { return chooseDataFile().file; }
 DataFileChoice dataFileFor(const fs::path& folder) {
     // Only a data file already there makes a copy portable: a program built or unpacked somewhere
     // writable keeps its player's scores in the one place that outlives a rebuild or a new version.
-    const fs::path beside = folder / dataFileName;
+    fs::path beside = folder / dataFileName;
     std::error_code ignored;
-    if (fs::exists(fs::symlink_status(beside, ignored)) && isPortableCopy(folder)) return checked(beside);
+    if (fs::exists(fs::symlink_status(beside, ignored)) && isPortableCopy(folder)) return checked(std::move(beside));
     FolderOrTrouble data = userDataFolder();
     if (const Unusable* trouble = std::get_if<Unusable>(&data)) return {{}, *trouble};
     return checked(std::get<fs::path>(data) / dataFileName);
@@ -159,25 +144,10 @@ std::optional<fs::path> privateStateFolder() {
     return folder;
 }
 
-fs::path tempFolder() {
-    if (!temp) {
-        // mkdtemp makes the folder with mode 0700, so only this user can see the files in it.
-        const fs::path parent = absoluteFolderFromEnvironment("XDG_RUNTIME_DIR")
-                                    .value_or(absoluteFolderFromEnvironment("TMPDIR").value_or("/tmp"));
-        removeLeftoversOfEndedRuns(parent, trackFolderPrefix, fs::file_type::directory);
-        temp = makePrivateFolder(parent);
-        // However the program ends normally, nothing of it stays behind in the temporary folder.
-        static bool removalRegistered = false;
-        if (!removalRegistered) removalRegistered = std::atexit(removeTempFolder) == 0;
-    }
-    return *temp;
-}
-
-void removeTempFolder() {
-    if (!temp) return;
-    std::error_code ignored;
-    fs::remove_all(*temp, ignored);
-    temp.reset();
+void removeOldTrackFolders() {
+    const fs::path parent = absoluteFolderFromEnvironment("XDG_RUNTIME_DIR")
+                                .value_or(absoluteFolderFromEnvironment("TMPDIR").value_or("/tmp"));
+    removeLeftoversOfEndedRuns(parent, trackFolderPrefix, fs::file_type::directory);
 }
 
 }  // namespace platform

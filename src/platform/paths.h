@@ -43,13 +43,8 @@ std::optional<Unusable> unusableDataFile(const std::filesystem::path& file);
 // this user that nobody else can enter. None without a usable state folder.
 std::optional<std::filesystem::path> privateStateFolder();
 
-// A private folder (mode 0700) for the files the game writes while it runs, created on the first
-// call: a fresh "zelmo-<pid>-XXXXXX" folder under $XDG_RUNTIME_DIR when that is set, else under
-// $TMPDIR or /tmp. The folders that killed runs of this user left there go first. It is removed
-// when the program exits. Throws std::runtime_error when no such folder can be made.
-std::filesystem::path tempFolder();
-
-// Removes the private folder with everything in it; the next tempFolder() makes a new one.
-void removeTempFolder();
+// Older versions wrote the music tracks into a private folder "zelmo-<pid>-XXXXXX" under
+// $XDG_RUNTIME_DIR (else $TMPDIR or /tmp) while they ran; removes the ones that killed runs left.
+void removeOldTrackFolders();
 
 }  // namespace platform

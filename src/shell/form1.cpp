@@ -2,7 +2,7 @@
 
 #include "shell/title.h"
 
-#include "audio/track_files.h"
+#include "audio/tracks.h"
 #include "audio/volume.h"
 #include "bestlist/bestlist_file.h"
 #include "bestlist/bestlist_panel.h"
@@ -105,8 +105,8 @@ void TForm1::FormCreate() {
     const int w = width(), h = height();
     placeTitleLetters();
     schieber.setLeft(585);  // before the settings: the knob's stored place is measured from it
-    audio::writeTrackFiles();
-    audio::assignTrackFiles();
+    platform::removeOldTrackFolders();
+    audio::assignTracks();
     rememberMouseParameters();
     chooseDataFile();
 

@@ -100,8 +100,8 @@ int main(int argc, char** argv) {
     else
         windows = play(app);
     mh.release();
-    // The main window goes last, and with it the settings, the pointer and the track files. The
-    // notice stays until then: it tells of settings that could not be written.
+    // The main window goes last, and with it the settings and the pointer. The notice stays until
+    // then: it tells of settings that could not be written.
     windows.help.reset();
     windows.confirmation.reset();
     if (windows.main) shell::FormDestroy(settings::state().datei);

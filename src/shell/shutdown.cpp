@@ -6,7 +6,6 @@
 #include "audio/audio_state.h"
 #include "audio/music.h"
 #include "audio/sound.h"
-#include "audio/track_files.h"
 #include "bestlist/bestlist_file.h"
 #include "game/game_lifecycle.h"
 #include "game_state/game_model.h"
@@ -94,7 +93,6 @@ void displayLost() {
     if (Form1) saveAtTheEnd(settings::state().datei);
     // The pointer's note stays: the server that had the changed parameters may live on (a dropped
     // forwarded session), and the next start on it gives them back.
-    guardedGroup(audio::deleteTrackFiles);
 }
 
 void FormDestroy(const std::filesystem::path& datei) {
@@ -110,10 +108,7 @@ void FormDestroy(const std::filesystem::path& datei) {
     guardedGroup(audio::stopSound);
     guardedGroup(audio::musikaus);
     // The window's labels and pictures go with the window itself.
-    guardedGroup([] {
-        settings::restoreMouseParameters();
-        audio::deleteTrackFiles();
-    });
+    guardedGroup(settings::restoreMouseParameters);
 }
 
 }  // namespace shell

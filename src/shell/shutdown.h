@@ -1,7 +1,7 @@
 #pragma once
 // Leaving the screen and coming back (the play panel's minimise button and the return from the
-// task bar), and the end of the program, which saves the settings, gives the system its pointer
-// parameters back and removes the track files.
+// task bar), and the end of the program, which saves the settings and gives the system its pointer
+// parameters back.
 #include <filesystem>
 
 namespace shell {
@@ -24,8 +24,8 @@ void MyRestore();
 // The screen saver is held off while the game is the active program, and free again otherwise.
 void screenSaverFollows(bool gameActive);
 
-// The display went away: the best lists still kept and the settings are written and the track files
-// removed, without a word to X or SDL; the process ends right after (platform/display_loss.h).
+// The display went away: the best lists still kept and the settings are written, without a word to
+// X or SDL; the process ends right after (platform/display_loss.h).
 void displayLost();
 
 // The end of the main window. Each group of steps is guarded on its own, so a failure in one

@@ -85,12 +85,11 @@ TEST_F(DeviceLifetime, ASoundWhileTheCountdownRunsKeepsTheDeviceOpenForItsOwnSil
 }
 
 TEST_F(DeviceLifetime, MusicKeepsTheDeviceOpenAndItsStopStartsTheCountdown) {
-    const auto file = std::filesystem::temp_directory_path() / ("zelmo-lifetime-" + std::to_string(getpid()) + ".wav");
-    writeFile(file, wave(3000));
+    const Bytes track = wave(3000);
     audio::MediaPlayer mp;
-    mp.fileName = file;
+    mp.track = track;
     mp.open();
-    EXPECT_FALSE(mixer::isOpen()) << "opening a player looks at its file only";
+    EXPECT_FALSE(mixer::isOpen()) << "opening a player looks at its track only";
     mp.play();
     EXPECT_TRUE(mixer::isOpen());
     runVirtual(3 * mixer::closeDelayMs);  // far longer on the virtual clock than the track in real time
@@ -101,7 +100,6 @@ TEST_F(DeviceLifetime, MusicKeepsTheDeviceOpenAndItsStopStartsTheCountdown) {
     EXPECT_TRUE(mixer::isOpen());
     runVirtual(20);
     EXPECT_FALSE(mixer::isOpen());
-    std::filesystem::remove(file);
 }
 
 TEST_F(DeviceLifetime, WithTonOffAndNoMusicTheDeviceNeverOpens) {
@@ -149,7 +147,9 @@ TEST_F(SoundFont, SdlSoundFontsComesFirstThenTheSystemsFontsInTheirOrder) {
         {"SDL_SOUNDFONTS list in its order", other + ":" + timGM6mb, {}, other},
         {"SDL_SOUNDFONTS list in its order, turned", std::string(timGM6mb) + ":" + other, {}, timGM6mb},
         {"SDL_SOUNDFONTS list with semicolons", missing + ";" + other + ";" + timGM6mb, {}, other},
-        {"SDL_SOUNDFONTS mixed, with empty entries", ":" + missing + ";:" + junk.string() + ":" + other + ":", {},
+        {"SDL_SOUNDFONTS mixed, with empty entries",
+         ":" + missing + ";:" + junk.string() + ":" + other + ":",
+         {},
          other},
         {"unreadable SDL_SOUNDFONTS", junk.string(), {missing, timGM6mb}, timGM6mb},
         {"the first system font that reads", "", {junk.string(), timGM6mb, missing}, timGM6mb},
@@ -174,13 +174,12 @@ TEST_F(SoundFont, WithoutOneAMidiPlayerCountsAsHavingNoDeviceWhileEffectsStillPl
     setenv("SDL_SOUNDFONTS", junk.string().c_str(), 1);
     mixer::setSystemSoundFonts({missing});
     audio::MediaPlayer mp;
-    mp.fileName = junk.string() + ".mid";
-    writeFile(mp.fileName, midi(2, 100));
+    const Bytes track = midi(2, 100);
+    mp.track = track;
     EXPECT_THROW(mp.open(), audio::NoAudioDevice);
     EXPECT_THROW(mp.play(), audio::MediaError);
     audio::sound("klick");
     EXPECT_TRUE(mixer::wavePlaying());
-    std::filesystem::remove(mp.fileName);
 }
 
 }  // namespace

@@ -2,12 +2,11 @@
 // the output carries music for as long as the track lasts.
 #include <gtest/gtest.h>
 
-#include "audio/track_files.h"
 #include "audio_device.h"
 #include "audio_device/mixer.h"
 #include "audio_device/music_player.h"
 #include "media_files.h"
-#include "platform/paths.h"
+#include "resources/resources.h"
 
 namespace {
 
@@ -17,19 +16,17 @@ class Listen : public AudioDevice {};
 
 TEST_F(Listen, AMidiTrackSoundsForItsLengthAndThenEnds) {
     useDriver("disk");
-    const auto file = std::filesystem::temp_directory_path() / ("zelmo-listen-" + std::to_string(getpid()) + ".mid");
-    writeFile(file, midi(8, 250));  // eight notes, two seconds
+    const Bytes track = midi(8, 250);  // eight notes, two seconds
     bool ended = false;
     {
         audio::MediaPlayer p;
-        p.fileName = file;
+        p.track = track;
         p.onNotify = [&](audio::MediaPlayer&) { ended = true; };
         p.open();
         p.play();
         EXPECT_TRUE(runUntil([&] { return ended; }, 10000));
     }
     audio::mixer::close();
-    std::filesystem::remove(file);
 
     const Recording out = Recording::read(recordingPath());
     const auto [first, last] = out.audible();
@@ -44,25 +41,23 @@ TEST_F(Listen, AMidiTrackSoundsForItsLengthAndThenEnds) {
     EXPECT_GT(out.rms(1, first, last), 0.01);
 }
 
-// Each of the game's own tracks, written out as at start-up, is music the synthesizer can play.
+// Each of the game's own tracks, played from the program's memory, is music the synthesizer can play.
 TEST_F(Listen, EveryTrackOfTheGameSoundsThroughTheSynthesizer) {
-    audio::writeTrackFiles();
     for (int i = 1; i <= 5; ++i) {
         useDriver("disk");
         {
             audio::MediaPlayer p;
-            p.fileName = audio::trackFile(i);
+            p.track = resources::find(resources::Kind::data, "MI" + std::to_string(i));
             p.open();
             p.play();
             runFor(2000);
-            EXPECT_TRUE(p.playing()) << "m" << i << ".mid is longer than two seconds";
+            EXPECT_TRUE(p.playing()) << "MI" << i << " is longer than two seconds";
             p.stop();
         }
         audio::mixer::close();
         const Recording out = Recording::read(recordingPath());
-        EXPECT_GT(out.audibleMs(0.01), 1000) << "m" << i << ".mid";
+        EXPECT_GT(out.audibleMs(0.01), 1000) << "MI" << i;
     }
-    audio::deleteTrackFiles();
 }
 
 }  // namespace

@@ -18,21 +18,15 @@ using audio::MediaPlayer;
 
 class Player : public AudioDevice {
 protected:
-    void SetUp() override {
-        AudioDevice::SetUp();
-        folder = std::filesystem::temp_directory_path() / ("zelmo-player-test-" + std::to_string(getpid()));
-        std::filesystem::create_directories(folder);
-    }
     void TearDown() override {
         players.clear();  // before the device closes
         AudioDevice::TearDown();
-        std::filesystem::remove_all(folder);
     }
-    // A player of a track written from `bytes`, counting its notices and where they arrive.
+    // A player of a track of these bytes, counting its notices and where they arrive.
     MediaPlayer& player(const std::string& name, const Bytes& bytes) {
         auto& p = *players.emplace_back(std::make_unique<MediaPlayer>());
-        p.fileName = folder / name;
-        writeFile(p.fileName, bytes);
+        p.track = *tracks.emplace_back(std::make_unique<Bytes>(bytes));
+        p.trackName = name;
         p.onNotify = [this](MediaPlayer& sender) {
             notices.push_back(&sender);
             onUiThread = onUiThread && std::this_thread::get_id() == uiThread;
@@ -44,7 +38,7 @@ protected:
         return static_cast<int>(std::count(notices.begin(), notices.end(), &p));
     }
 
-    std::filesystem::path folder;
+    std::vector<std::unique_ptr<Bytes>> tracks;  // the players' tracks, for as long as they play
     std::vector<std::unique_ptr<MediaPlayer>> players;
     std::vector<MediaPlayer*> notices;
     std::thread::id uiThread = std::this_thread::get_id();
@@ -156,10 +150,10 @@ TEST_F(Player, AStoppedAndRewoundTrackPlaysAgainFromItsStart) {
 
 TEST_F(Player, AMissingTrackOrAPlayerNotOpenFailsAsAMediaFailure) {
     MediaPlayer p;
-    p.fileName = folder / "missing.mid";
+    p.trackName = "missing";
     try {
         p.open();
-        FAIL() << "opened a missing file";
+        FAIL() << "opened a player without a track";
     } catch (const audio::MediaError& e) {
         EXPECT_NE(std::string(e.what()).find("MCI"), std::string::npos);
     }
@@ -167,11 +161,11 @@ TEST_F(Player, AMissingTrackOrAPlayerNotOpenFailsAsAMediaFailure) {
     EXPECT_FALSE(p.playing());
 }
 
-TEST_F(Player, OpeningLooksAtTheFileOnlyAndAMachineWithoutAudioFailsAtPlay) {
+TEST_F(Player, OpeningLooksAtTheTrackOnlyAndAMachineWithoutAudioFailsAtPlay) {
     useDriver("no-such-driver");
     MediaPlayer p;
-    p.fileName = folder / "a.mid";
-    writeFile(p.fileName, midi(1, 100));
+    const Bytes track = midi(1, 100);
+    p.track = track;
     EXPECT_NO_THROW(p.open());
     EXPECT_TRUE(p.isOpen());
     EXPECT_FALSE(audio::mixer::isOpen());

@@ -6,10 +6,9 @@
 
 #include "audio/audio_state.h"
 #include "audio/music.h"
-#include "audio/track_files.h"
+#include "audio/tracks.h"
 #include "audio_scenario.h"
 #include "media_files.h"
-#include "platform/paths.h"
 #include "platform/random.h"
 #include "settings/settings.h"
 
@@ -22,20 +21,18 @@ protected:
     void SetUp() override {
         AudioScenario::SetUp();
         settings::state().musik = true;
-        audio::assignTrackFiles();
-    }
-    void TearDown() override {
-        AudioScenario::TearDown();
-        platform::removeTempFolder();
+        audio::assignTracks();
     }
     // Every player gets a WAVE track `ms` long and is opened as at start-up.
     void tracksOf(int ms) {
         for (int n = 1; n <= 5; ++n) {
-            player(n).fileName = platform::tempFolder() / ("track" + std::to_string(n) + ".wav");
-            writeFile(player(n).fileName, wave(ms, 200.0 + 100 * n));
+            waves[n - 1] = wave(ms, 200.0 + 100 * n);
+            player(n).track = waves[n - 1];
+            player(n).trackName = "track" + std::to_string(n) + ".wav";
             audio::openPlayer(player(n));
         }
     }
+    Bytes waves[5];  // the players' tracks
     // The number of the player that plays now, 0 for none.
     static int playingNow() {
         for (int n = 1; n <= 5; ++n)

@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "audio/track_files.h"
 #include "audio_device/media_error.h"
 #include "music_scenario.h"
+#include "resources/resources.h"
 
 namespace {
 
@@ -16,10 +16,13 @@ using audio::player;
 
 using Music = MusicScenario;
 
-TEST_F(Music, EachPlayerPlaysItsTrackFileInTheOrderOfTheCycle) {
-    const char* files[] = {"m1.mid", "m4.mid", "m3.mid", "m2.mid", "m5.mid"};
+TEST_F(Music, EachPlayerPlaysItsTrackFromTheProgramInTheOrderOfTheCycle) {
+    const char* tracks[] = {"MI1", "MI4", "MI3", "MI2", "MI5"};
     for (int n = 1; n <= 5; ++n) {
-        EXPECT_EQ(player(n).fileName, platform::tempFolder() / files[n - 1]) << "mp" << n;
+        const auto resource = resources::find(resources::Kind::data, tracks[n - 1]);
+        EXPECT_EQ(player(n).trackName, tracks[n - 1]) << "mp" << n;
+        EXPECT_EQ(player(n).track.data(), resource.data()) << "mp" << n << " plays the program's own bytes";
+        EXPECT_EQ(player(n).track.size(), resource.size()) << "mp" << n;
     }
 }
 
@@ -120,14 +123,14 @@ TEST_F(Music, ATrackThatFailsLaterReachesTheFailureHandlerAsAMediaFailure) {
     std::string failure;
     ui::app().onException = [&](const std::exception& e) { failure = e.what(); };
     startAt(1);
-    std::filesystem::remove(player(2).fileName);  // the next one in the cycle is gone
+    player(2).track = player(2).track.first(12);  // the next one in the cycle is broken
     EXPECT_TRUE(runUntil([&] { return !failure.empty(); }, 3000));
     EXPECT_NE(failure.find("MCI"), std::string::npos) << failure;
     EXPECT_EQ(playingNow(), 0);
 }
 
 TEST_F(Music, ATrackThatCannotBeOpenedOnAWorkingDeviceIsAMediaFailureOfTheStart) {
-    std::filesystem::remove(audio::trackFile(1));  // gone from the temporary folder
+    player(1).track = {};  // no track
     try {
         audio::openPlayer(player(1));
         FAIL() << "opened a broken track";

@@ -101,7 +101,7 @@ TEST(SoundfontSubset, ATrackSoundsTheSameAsWithTheWholeFont) {
     const auto track = folder / ("zelmo-subset-" + std::to_string(getpid()) + ".mid");
     const auto reduced = folder / ("zelmo-subset-" + std::to_string(getpid()) + ".sf2");
     writeFile(track, band);
-    const Programs played = audio::midi::programsOf(track);
+    const Programs played = audio::midi::programsOf(band);
     const auto subset = audio::soundfont::Subset::of(font, played);
     ASSERT_TRUE(subset);
     {
@@ -147,12 +147,10 @@ class SynthPresets : public AudioDevice {};
 // A track opened after the synthesiser was made, with an instrument it does not hold, makes it again
 // with that instrument: FluidSynth would put the piano in its place otherwise.
 TEST_F(SynthPresets, ATrackWithAnInstrumentNotLoadedYetGetsIt) {
-    const auto folder = std::filesystem::temp_directory_path();
+    const Bytes piano = midi(20, 250), strings = midi(4, 250, 48);
     audio::MediaPlayer first, second;
-    first.fileName = folder / ("zelmo-presets-piano-" + std::to_string(getpid()) + ".mid");
-    second.fileName = folder / ("zelmo-presets-strings-" + std::to_string(getpid()) + ".mid");
-    writeFile(first.fileName, midi(20, 250));
-    writeFile(second.fileName, midi(4, 250, 48));
+    first.track = piano;
+    second.track = strings;
     first.open();
     first.play();
     runFor(300);
@@ -165,8 +163,6 @@ TEST_F(SynthPresets, ATrackWithAnInstrumentNotLoadedYetGetsIt) {
     fluid_set_log_function(FLUID_WARN, fluid_default_log_function, nullptr);
     std::lock_guard guard(Warnings::lock);
     for (const std::string& w : Warnings::seen) EXPECT_EQ(w.find("not found"), std::string::npos) << w;
-    std::filesystem::remove(first.fileName);
-    std::filesystem::remove(second.fileName);
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 
     python3 journeys.py --binary build/zelmo --assets assets [-k name]
 
-Each journey starts from a fresh folder holding a copy of the program, so the data file beside it
-starts empty. The screen is read the way a player reads it: the score and time digits compared with
+Each journey starts from a fresh folder holding a copy of the program, with a fresh data folder, so
+the data file starts empty. The screen is read the way a player reads it: the score and time digits compared with
 the digit strips, pictures of the panels, a window's caption and stacking.
 """
 import argparse
@@ -386,7 +386,7 @@ class OneDataFilePerRun(Journey):
         self.assertFalse(half_written.exists())
         self.assertFalse(tracks_of_killed.exists())
         self.assertTrue((tracks_of_live / "m1.mid").exists(), "the folder of a live copy stays")
-        self.assertEqual(len([p for p in runtime.glob("zelmo-%d-*" % game.process.pid)]), 1)
+        self.assertEqual(list(runtime.glob("zelmo-%d-*" % game.process.pid)), [], "the tracks play from memory")
         s.key("e")
         self.assertEqual(game.wait_exit(), 0)
         self.assertEqual(read_ini(game.data_file)["EINST"]["GRSSE"], "9")

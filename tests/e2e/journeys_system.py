@@ -24,7 +24,8 @@ def pointer_control(session):
 
 
 def track_folders(session):
-    """The private folders the running game writes its music into (the lock lives beside them)."""
+    """Private folders of the game in the runtime folder, where older versions wrote the music
+    (the lock lives there too)."""
     return [p for p in Path(session.runtime).glob("zelmo-*")
             if p.is_dir() and not p.name.startswith("zelmo-lock-")]
 
@@ -55,6 +56,21 @@ class NoDisplay(Journey):
         self.assertIn("zelmo: no display to show the game on", result.stderr.decode())
         self.assertLess(took, 2.0)
 
+    def test_the_options_are_answered_without_a_display(self):
+        env = {k: v for k, v in self.session.env.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
+        cases = [(["--version"], 0, r"^zelmo \d+\.\d+\.\d+\n$", r"^$"),
+                 (["--help"], 0, r"^Usage: zelmo ", r"^$"),
+                 (["--bogus"], 2, r"^$", r"^zelmo: unknown option '--bogus'\nUsage: zelmo ")]
+        for arguments, status, out, err in cases:
+            with self.subTest(arguments=arguments):
+                started = time.monotonic()
+                result = subprocess.run([journeys.ARGS.binary, *arguments], env=env, capture_output=True,
+                                        text=True, timeout=10)
+                self.assertLess(time.monotonic() - started, 1.0)
+                self.assertEqual(result.returncode, status)
+                self.assertRegex(result.stdout, out)
+                self.assertRegex(result.stderr, err)
+
 
 class EndedByTheSession(Journey):
     def test_a_signal_during_the_exit_confirmation_ends_the_game_in_order(self):
@@ -68,14 +84,13 @@ class EndedByTheSession(Journey):
                 time.sleep(0.5)
                 s.key("Escape")  # the confirmation asks whether to end the game
                 time.sleep(0.8)
-                self.assertTrue(track_folders(s), "the music lies in its folder while the game runs")
+                self.assertEqual(track_folders(s), [], "the music plays from memory, not from files")
                 self.assertFalse(game.data_file.exists())
                 game.process.send_signal(sig)
                 started = time.monotonic()
                 self.assertEqual(game.wait_exit(5), 0)
                 self.assertLess(time.monotonic() - started, 2.0)
                 self.assertIn("EINST", read_ini(game.data_file), "the settings are written")
-                self.assertEqual(track_folders(s), [], "the music's folder is removed")
 
 
 def main():

@@ -1,8 +1,9 @@
-"""Drives the real zelmo under Xvfb with openbox, the way a player does: real X input through
-xdotool, the screen read back with ImageMagick's import. Only the standard library is used.
+"""Drives the real zelmo under Xvfb with openbox (or another window manager, or none), the way a
+player does: real X input through xdotool, the screen read back with ImageMagick's import. Only the
+standard library is used.
 
 A session owns one X server and one window manager; a Game owns one zelmo process started from a
-fresh copy of the program in a fresh folder, so its data file (beside the program) starts empty.
+fresh copy of the program in a fresh folder with a fresh data folder, so its data file starts empty.
 """
 import os
 import shutil
@@ -113,7 +114,7 @@ def read_bmp(path):
 class Session:
     """An X server with a window manager, on a display of its own."""
 
-    def __init__(self, width=1280, height=800, window_manager=True):
+    def __init__(self, width=1280, height=800, window_manager="openbox"):
         self.width, self.height = width, height
         if not shutil.which("Xvfb"):
             raise E2EError("Xvfb is not installed: run scripts/install-deps")
@@ -139,9 +140,23 @@ class Session:
         self.env = dict(os.environ, DISPLAY=self.display, XDG_RUNTIME_DIR=self.runtime)
         self.wm = None
         if window_manager:
-            self.wm = subprocess.Popen(["openbox"], env=self.env, stdout=subprocess.DEVNULL,
+            if not shutil.which(window_manager):
+                self.close()
+                raise E2EError("%s is not installed: run scripts/install-deps" % window_manager)
+            self.wm = subprocess.Popen([window_manager], env=self.env, stdout=subprocess.DEVNULL,
                                        stderr=subprocess.DEVNULL)
-            time.sleep(0.5)
+            self.wait_for_window_manager()
+
+    def wait_for_window_manager(self, timeout=10.0):
+        """Until the window manager names itself on the root window, as every EWMH one does."""
+        deadline = time.monotonic() + timeout
+        while True:
+            found = _run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env, check=False)
+            if b"window id" in found.stdout:
+                return
+            if time.monotonic() > deadline:
+                raise E2EError("the window manager did not start within %d s" % timeout)
+            time.sleep(0.1)
 
     def close(self):
         shutil.rmtree(self.scratch, ignore_errors=True)

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -22,12 +21,7 @@ namespace {
 
 class PathsTest : public ::testing::Test {
 protected:
-    void SetUp() override { platform::removeTempFolder(); }
-    void TearDown() override {
-        platform::removeTempFolder();
-        fs::permissions(scratch, fs::perms::owner_all);
-    }
-    static fs::perms modeOf(const fs::path& p) { return fs::status(p).permissions() & fs::perms::mask; }
+    void TearDown() override { fs::permissions(scratch, fs::perms::owner_all); }
     ScratchFolder scratchFolder;
     const fs::path scratch = scratchFolder.path();
     EnvironmentGuard env;
@@ -159,49 +153,8 @@ TEST_F(PathsTest, DataFileFallbackUsesHomeWhenXdgDataHomeIsUnsetOrRelative) {
     }
 }
 
-TEST_F(PathsTest, TempFolderIsPrivateAndLiesInTheRuntimeFolder) {
-    env.set("XDG_RUNTIME_DIR", scratch.c_str());
-    fs::path temp = platform::tempFolder();
-    EXPECT_EQ(temp.parent_path(), scratch);
-    EXPECT_TRUE(temp.filename().string().starts_with("zelmo-" + std::to_string(getpid()) + "-"))
-        << "the folder names the run it belongs to";
-    EXPECT_EQ(modeOf(temp), fs::perms::owner_all);
-    EXPECT_EQ(platform::tempFolder(), temp) << "one folder for the whole run";
-}
-
-TEST_F(PathsTest, TempFolderWithoutRuntimeFolderLiesUnderTmpdir) {
-    env.set("XDG_RUNTIME_DIR", nullptr);
-    env.set("TMPDIR", scratch.c_str());
-    fs::path temp = platform::tempFolder();
-    EXPECT_EQ(temp.parent_path(), scratch);
-    EXPECT_EQ(modeOf(temp), fs::perms::owner_all);
-}
-
-TEST_F(PathsTest, RemovingTheTempFolderDeletesItsFilesAndTheNextCallMakesAFreshOne) {
-    env.set("XDG_RUNTIME_DIR", scratch.c_str());
-    fs::path temp = platform::tempFolder();
-    std::ofstream(temp / "m1.mid") << "MThd";
-    platform::removeTempFolder();
-    EXPECT_FALSE(fs::exists(temp));
-    fs::path next = platform::tempFolder();
-    EXPECT_TRUE(fs::is_directory(next));
-    EXPECT_NE(next, temp);
-}
-
-TEST_F(PathsTest, TempFolderIsGoneWhenTheProgramHasExited) {
-    env.set("XDG_RUNTIME_DIR", scratch.c_str());
-    pid_t child = fork();
-    if (child == 0) {
-        std::ofstream(platform::tempFolder() / "m1.mid") << "MThd";
-        std::exit(0);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_TRUE(fs::is_empty(scratch)) << "the child's folder was removed at its exit";
-}
-
-TEST_F(PathsTest, TrackFoldersOfEndedRunsAreRemovedWhenTheFolderIsMadeAndNothingElse) {
+// The runtime folder first, else TMPDIR; only the folders of ended runs go.
+TEST_F(PathsTest, TrackFoldersOfEndedRunsAreRemovedAndNothingElse) {
     env.set("XDG_RUNTIME_DIR", scratch.c_str());
     const std::string dead = std::to_string(pidOfAnEndedProcess());
     const std::vector<std::string> ended{"zelmo-" + dead + "-a1B2c3", "zelmo-" + dead + "-zzzzzz"};
@@ -227,10 +180,9 @@ TEST_F(PathsTest, TrackFoldersOfEndedRunsAreRemovedWhenTheFolderIsMadeAndNothing
         kept.push_back(foreign);
     }
 
-    const fs::path ours = platform::tempFolder();
+    platform::removeOldTrackFolders();
 
     kept.push_back("elsewhere");
-    kept.push_back(ours.filename().string());
     std::vector<std::string> left;
     for (const auto& e : fs::directory_iterator(scratch)) left.push_back(e.path().filename().string());
     std::sort(left.begin(), left.end());
@@ -239,9 +191,14 @@ TEST_F(PathsTest, TrackFoldersOfEndedRunsAreRemovedWhenTheFolderIsMadeAndNothing
     EXPECT_TRUE(fs::exists(scratch / "elsewhere" / "m1.mid")) << "a link is not followed";
 }
 
-TEST_F(PathsTest, TempFolderThatCannotBeMadeIsAFailure) {
-    env.set("XDG_RUNTIME_DIR", (scratch / "missing").c_str());
-    EXPECT_THROW(platform::tempFolder(), std::runtime_error);
+TEST_F(PathsTest, OldTrackFoldersUnderTmpdirGoWithoutARuntimeFolder) {
+    env.set("XDG_RUNTIME_DIR", nullptr);
+    env.set("TMPDIR", scratch.c_str());
+    const fs::path ended = scratch / ("zelmo-" + std::to_string(pidOfAnEndedProcess()) + "-a1B2c3");
+    fs::create_directory(ended);
+    std::ofstream(ended / "m1.mid") << "MThd";
+    platform::removeOldTrackFolders();
+    EXPECT_FALSE(fs::exists(ended));
 }
 
 }  // namespace

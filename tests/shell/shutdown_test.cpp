@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "audio/audio_state.h"
-#include "audio/track_files.h"
 #include "game/game_clock.h"
 #include "game/game_lifecycle.h"
 #include "game_state/game_model.h"
@@ -28,19 +27,12 @@ protected:
         openMenu();
     }
 
-    bool trackFilesThere() const {
-        for (int i = 1; i <= 5; ++i)
-            if (std::filesystem::exists(audio::trackFile(i))) return true;
-        return false;
-    }
-
     ScratchFolder folder;
     int stepsSent = 0;
     std::vector<platform::PointerControl> sent;
 };
 
-TEST_F(Shutdown, WritesTheSettingsGivesThePointerBackAndRemovesTheTracks) {
-    ASSERT_TRUE(trackFilesThere());
+TEST_F(Shutdown, WritesTheSettingsAndGivesThePointerBack) {
     settings::state().grsse = 9;
     settings::applyMouseSpeed(6);  // the menu changed the pointer
     ASSERT_EQ(stepsSent, 1);
@@ -53,19 +45,15 @@ TEST_F(Shutdown, WritesTheSettingsGivesThePointerBackAndRemovesTheTracks) {
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0], (platform::PointerControl{10, 3, 7}));
     EXPECT_EQ(stepsSent, 1) << "no speed step at the end";
-    EXPECT_FALSE(trackFilesThere());
 }
 
 TEST_F(Shutdown, AGroupThatFailsKeepsNoLaterGroupFromRunning) {
     // The data file cannot be written: a folder stands in its place.
     std::filesystem::create_directory(folder / "zelmrk");
-    // And one track file is gone already.
-    std::filesystem::remove(audio::trackFile(3));
     shell::FormDestroy(folder / "zelmrk");
     EXPECT_TRUE(std::filesystem::is_directory(folder / "zelmrk"));
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0], (platform::PointerControl{10, 3, 7}));
-    EXPECT_FALSE(trackFilesThere());
     // Shutting down, no failure is reported any more.
     shell::abfang(std::runtime_error("late failure"));
     EXPECT_FALSE(shell::failure().falsch);

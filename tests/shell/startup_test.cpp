@@ -8,14 +8,14 @@
 
 #include "audio/audio_state.h"
 #include "audio/music.h"
-#include "audio/track_files.h"
+#include "audio/tracks.h"
 #include "audio_device/mixer.h"
 #include "board/board.h"
 #include "game/game_lifecycle.h"
 #include "game_state/game_state.h"
 #include "platform/env_guard.h"
-#include "platform/paths.h"
 #include "rules/utf8_text.h"
+#include "settings/scratch_folder.h"
 #include "settings/settings.h"
 #include "shell/splash.h"
 #include "shell/startup.h"
@@ -94,14 +94,12 @@ protected:
         ShellScenario::SetUp();
         env.set("SDL_AUDIODRIVER", "dummy");  // the effects need a device that opens
         audio::mixer::close();
-        audio::writeTrackFiles();
-        audio::assignTrackFiles();
+        audio::assignTracks();
     }
     void TearDown() override {
         audio::mixer::close();
         audio::mixer::setSystemSoundFonts(
             {"/usr/share/sounds/sf2/default-GM.sf2", "/usr/share/sounds/sf2/TimGM6mb.sf2"});
-        audio::deleteTrackFiles();
         ShellScenario::TearDown();
     }
     void startAndSetAStone() {
@@ -117,15 +115,16 @@ protected:
         EXPECT_EQ(game::model().punkte, 1);
     }
     EnvironmentGuard env;
+    ScratchFolder scratch;
 };
 
 // An unreadable SDL_SOUNDFONTS and no system font: the music cannot be played, which is no reason
 // not to play. The start reaches the menu, and a game runs with its sounds and without the note.
 TEST_F(StartAndPlay, WithoutASoundfontTheGameStartsAndPlaysWithoutMusic) {
-    const std::filesystem::path junk = platform::tempFolder() / "broken.sf2";
+    const std::filesystem::path junk = scratch.path() / "broken.sf2";
     std::ofstream(junk) << "no soundfont";
     env.set("SDL_SOUNDFONTS", junk.c_str());
-    audio::mixer::setSystemSoundFonts({(platform::tempFolder() / "missing.sf2").string()});
+    audio::mixer::setSystemSoundFonts({(scratch.path() / "missing.sf2").string()});
     settings::state().musik = true;
     startAndSetAStone();
     EXPECT_TRUE(audio::mixer::isOpen()) << "the stone's sound opened the audio device";
