@@ -11,17 +11,11 @@ import time
 from pathlib import Path
 
 import journeys
-from journeys import MENU, Journey, best_list_shown
+from journeys import MENU, Journey, best_list_shown, notice_shown
 from zelmo_e2e import PLAYER, Game, Session, read_ini, run_journeys
 
 SIZE_8 = (MENU[0] + 41, MENU[1] + 253)  # the board-size dial's mark for 8
 HELP = (MENU[0] + 340, MENU[1] + 277)  # the "?" in the middle of the menu
-
-
-def notice_shown(shot):
-    """The notice's pink plate in the middle of the screen."""
-    r, g, b = shot.pixel(shot.width // 2 - 150, shot.height // 2 + 80)
-    return r > 200 and 150 < g < 200 and b > 170
 
 
 def wait_gone(game, seconds):

@@ -274,9 +274,12 @@ class Game:
         return self.data_home / "zelmo" / "zelmrk"
 
     def data_home_files(self):
-        """Whatever the game put into its data folder, apart from the runtime folder."""
+        """Whatever the game put into its data folder, apart from the runtime folder and the state
+        folder (~/.local/state/zelmo, where the pointer's note lies while the game runs)."""
+        state = Path(".local", "state", "zelmo")
         return sorted(str(p.relative_to(self.data_home)) for p in self.data_home.rglob("*")
-                      if p.relative_to(self.data_home).parts[0] != "run")
+                      if p.relative_to(self.data_home).parts[0] != "run"
+                      and not state.is_relative_to(p.relative_to(self.data_home)))
 
     def wait_exit(self, timeout=15):
         try:
