@@ -1,5 +1,6 @@
 #include "bestlist/bestlist_file.h"
 
+#include <map>
 #include <string_view>
 
 #include "bestlist/bestlist_controls.h"
@@ -7,16 +8,38 @@
 #include "platform/translation.h"
 #include "rules/bestlist_entry.h"
 #include "settings/ini_file.h"
+#include "settings/save_notice.h"
 #include "settings/settings.h"
 
 namespace bestlist {
 
 namespace {
+
 platform::RunState<FileState> current;
+// The lists of the grades whose last write failed, by grade: they live here until a write succeeds.
+platform::RunState<std::map<int, RowTexts>> unsaved;
+
+// The file as read, with the lists that could not be written yet in place of their old versions.
+settings::IniFile withUnsaved(const std::filesystem::path& datei) {
+    settings::IniFile file = settings::IniFile::read(datei);
+    for (const auto& [keit, rows] : *unsaved) writeList(file, keit, rows);
+    return file;
 }
 
+void writeUnsavedOrThrow(const std::filesystem::path& datei) {
+    if (unsaved->empty()) return;
+    withUnsaved(datei).write(datei);
+    // A run without a data file keeps its lists in memory to the end.
+    if (!datei.empty()) unsaved->clear();
+}
+
+}  // namespace
+
 const FileState& fileState() { return *current; }
-void resetFileState() { current.reset(); }
+void resetFileState() {
+    current.reset();
+    unsaved.reset();
+}
 
 void loadList(const ReadList& list) { *current = FileState{list.rows, list.aop, list.mani}; }
 
@@ -49,13 +72,24 @@ void showRows(BestListControls& list) {
 }
 
 void speichern(const std::filesystem::path& datei) {
-    settings::IniFile file = settings::IniFile::read(datei);
-    writeList(file, settings::state().keit, current->mani ? rules::emptyList() : current->rows);
-    file.write(datei);
+    (*unsaved)[settings::state().keit] = current->mani ? rules::emptyList() : current->rows;
+    try {
+        writeUnsavedOrThrow(datei);
+    } catch (const settings::FileFailure& failure) {
+        settings::tellBestListNotSaved(failure, false);
+    }
+}
+
+void writeUnsaved(const std::filesystem::path& datei) {
+    try {
+        writeUnsavedOrThrow(datei);
+    } catch (const settings::FileFailure& failure) {
+        settings::tellBestListNotSaved(failure, true);
+    }
 }
 
 void lesen(const std::filesystem::path& datei, BestListControls& list) {
-    loadList(readList(settings::IniFile::read(datei), settings::state().keit));
+    loadList(readList(withUnsaved(datei), settings::state().keit));
     showRows(list);
 }
 

@@ -31,10 +31,14 @@ void enterName(int place, int score, const std::string& name);
 void showRows(BestListControls& list);
 
 // Writes the ten places of grade `keit` from the loaded list (the empty places instead while it
-// read as damaged). Throws when the file cannot be written; the old file then stays.
+// read as damaged). When the file cannot be written the old file stays, the player is told and the
+// game goes on: the list is kept and written with the next list, or at the end.
 void speichern(const std::filesystem::path& datei);
+// The end of the program: the lists still kept are written, or the player is told they are lost.
+void writeUnsaved(const std::filesystem::path& datei);
 
-// Reads the ten places of grade `keit` into the loaded list, sets `mani`, and shows the rows.
+// Reads the ten places of grade `keit` into the loaded list, sets `mani`, and shows the rows; a list
+// of this grade still kept counts, not the file's older one.
 void lesen(const std::filesystem::path& datei, BestListControls& list);
 
 }  // namespace bestlist

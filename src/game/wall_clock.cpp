@@ -5,6 +5,7 @@
 #include <ctime>
 #include <numbers>
 
+#include "audio/audio_controls.h"
 #include "game/game_background.h"
 #include "game/game_controls.h"
 #include "game_state/game_state.h"
@@ -12,6 +13,7 @@
 #include "main_window/window_layout.h"
 #include "platform/run_state.h"
 #include "settings/settings.h"
+#include "settings/settings_file.h"
 
 namespace game {
 
@@ -108,6 +110,7 @@ void zeiguhr() {
 void fuhrMouseDown() {
     closeHelpViewer();
     zeiguhr();
+    settings::keepChoice(AudioControls::current().kopf.left());
 }
 
 }  // namespace game

@@ -2,12 +2,14 @@
 
 #include <array>
 
+#include "audio/audio_controls.h"
 #include "help/help_viewer.h"
 #include "menu/grade.h"
 #include "menu/menu_controls.h"
 #include "menu/menu_display.h"
 #include "settings/mouse_speed.h"
 #include "settings/settings.h"
+#include "settings/settings_file.h"
 
 namespace menu {
 
@@ -64,24 +66,29 @@ int speedChoice(int x, int y) {
     return gm;
 }
 
+void keepChoice() { settings::keepChoice(AudioControls::current().kopf.left()); }
+
 }  // namespace
 
 void grossMouseDown(int x, int y) {
     closeHelpViewer();
     settings::chooseBoardSize(dialChoice(MenuControls::current().gross, x, y, settings::state().grsse, sizeDial));
     setgross();
+    keepChoice();
 }
 
 void zeitbMouseDown(int x, int y) {
     closeHelpViewer();
     settings::chooseGameLength(dialChoice(MenuControls::current().zeitb, x, y, settings::state().zeit, lengthDial));
     setzeit();
+    keepChoice();
 }
 
 void stilleMouseDown(int x, int y) {
     closeHelpViewer();
     setSelectorPosition(selectorChoice(x, y));
     setmusik();
+    keepChoice();
 }
 
 void schwierigMouseDown(int x, int y) {
@@ -89,6 +96,7 @@ void schwierigMouseDown(int x, int y) {
     if (y > 115) return;
     settings::flipSpecialStone(switchAt(x));
     setset();
+    keepChoice();
 }
 
 void mausMouseDown(int x, int y) {

@@ -1,6 +1,10 @@
 #include "platform/error_text.h"
 
 #include <cerrno>
+#include <cstring>
+#include <utility>
+
+#include "platform/unusable.h"
 
 #include "platform/translation.h"
 
@@ -31,6 +35,11 @@ std::string errorText(int error) {
     case EDQUOT: return tr("Speicherkontingent erschöpft");
     default: return trFormat("Systemfehler %d", error);
     }
+}
+
+Unusable unusableFor(std::filesystem::path path, int error) {
+    // The C library's own text is English: the game never sets a locale.
+    return {std::move(path), errorText(error), std::strerror(error)};
 }
 
 }  // namespace platform

@@ -6,7 +6,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <iostream>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -21,28 +23,27 @@ namespace {
 
 bool isPrivateToUs(const struct stat& info) { return info.st_uid == getuid() && (info.st_mode & 077) == 0; }
 
-// Without a runtime folder: a folder of the user's own in their state folder ($XDG_STATE_HOME, by
-// default ~/.local/state), used only when it is a real folder of this user that nobody else can
-// enter. A shared folder such as /tmp would let another user make the lock first.
-std::optional<fs::path> privateLockFolder() {
-    std::optional<fs::path> state = absoluteFolderFromEnvironment("XDG_STATE_HOME");
-    if (!state) {
-        std::optional<fs::path> home = absoluteFolderFromEnvironment("HOME");
-        if (!home) return std::nullopt;
-        state = *home / ".local" / "state";
-    }
-    std::error_code failed;
-    fs::create_directories(*state, failed);
-    fs::path folder = *state / "zelmo";
-    if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return std::nullopt;
-    struct stat info {};
-    if (lstat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || !isPrivateToUs(info)) return std::nullopt;
-    return folder;
+void complain(const fs::path& folder, const std::string& why) {
+    std::cerr << "zelmo: the runtime folder " << folder.string() << " cannot hold the lock (" << why
+              << "); it goes to the private state folder\n";
 }
 
-std::optional<fs::path> lockFolder() {
-    if (auto runtime = absoluteFolderFromEnvironment("XDG_RUNTIME_DIR")) return runtime;
-    return privateLockFolder();
+// The runtime folder, when only this user may put files into it: in a folder others may write, a
+// lock file of another user's would leave the game without a lock, or let them hold ours.
+std::optional<fs::path> runtimeFolder() {
+    std::optional<fs::path> runtime = absoluteFolderFromEnvironment("XDG_RUNTIME_DIR");
+    if (!runtime) return std::nullopt;
+    struct stat info {};
+    if (stat(runtime->c_str(), &info) != 0 || access(runtime->c_str(), W_OK | X_OK) != 0) {
+        complain(*runtime, std::strerror(errno));
+    } else if (!S_ISDIR(info.st_mode)) {
+        complain(*runtime, std::strerror(ENOTDIR));
+    } else if (info.st_uid != getuid() || (info.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
+        complain(*runtime, "others may write into it");
+    } else {
+        return runtime;
+    }
+    return std::nullopt;
 }
 
 // The lock's name may hold any character; only letters, digits and a few harmless signs reach the
@@ -88,10 +89,11 @@ int openOwnLockFile(const fs::path& file) {
 }  // namespace
 
 InstanceLock::InstanceLock(const std::string& name) {
-    auto folder = lockFolder();
-    if (!folder) return;
-    fs::path file = *folder / lockFileName(name);
-    int fd = openOwnLockFile(file);
+    int fd = -1;
+    for (const std::optional<fs::path>& folder : {runtimeFolder(), privateStateFolder()}) {
+        if (folder) fd = openOwnLockFile(*folder / lockFileName(name));
+        if (fd >= 0) break;
+    }
     if (fd < 0) return;
     if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
         heldElsewhere_ = errno == EWOULDBLOCK;

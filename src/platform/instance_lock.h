@@ -1,6 +1,7 @@
 #pragma once
 // A lock that only one running copy of the game can hold per user: an exclusive flock on a file
-// named after the lock, in the user's runtime folder ($XDG_RUNTIME_DIR) or, without one, in a
+// named after the lock, in the user's runtime folder ($XDG_RUNTIME_DIR) when it is a folder of the
+// user's that nobody else may write, otherwise (with a line on standard error when one is set) in a
 // private folder of the user ($XDG_STATE_HOME/zelmo, by default ~/.local/state/zelmo, mode 0700).
 // The lock file is a plain file of this user that only this user may open; anything else found
 // under its name is replaced. The kernel lets go of the lock when the process ends, however it

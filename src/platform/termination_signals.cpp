@@ -13,12 +13,17 @@ sigset_t terminationSet() {
     sigaddset(&set, SIGTERM);
     sigaddset(&set, SIGINT);
     sigaddset(&set, SIGHUP);
+    sigaddset(&set, SIGQUIT);
+    sigaddset(&set, SIGUSR1);
+    sigaddset(&set, SIGUSR2);
     return set;
 }
 
 }  // namespace
 
 TerminationSignals::TerminationSignals(std::function<void()> onSignal) : onSignal_(std::move(onSignal)) {
+    // A reader that went away (a closed terminal, a pipe) is no reason to stop the game.
+    signal(SIGPIPE, SIG_IGN);
     const sigset_t set = terminationSet();
     pthread_sigmask(SIG_BLOCK, &set, nullptr);
     waiter_ = std::thread([this] { waitForSignals(); });

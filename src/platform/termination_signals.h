@@ -1,8 +1,9 @@
 #pragma once
-// SIGTERM, SIGINT and SIGHUP (the user logging out) ask the game to end instead of killing it, so
-// the end runs the orderly way: settings written, pointer given back. The
-// signals are blocked in the thread that makes this object, and so in every thread started after
-// it; a thread of its own waits for them in the kernel and tells `onSignal`, from that thread.
+// SIGTERM, SIGINT, SIGHUP (the user logging out), SIGQUIT, SIGUSR1 and SIGUSR2 ask the game to end
+// instead of killing it, so the end runs the orderly way: settings written, pointer given back.
+// SIGPIPE is ignored: a write to a reader that is gone fails instead. The signals are blocked in
+// the thread that makes this object, and so in every thread started after it; a thread of its own
+// waits for them in the kernel and tells `onSignal`, from that thread.
 // Make it first in main, before any other thread starts.
 #include <atomic>
 #include <functional>

@@ -1,5 +1,6 @@
 #include "settings/mouse_speed.h"
 
+#include "platform/pointer_note.h"
 #include "platform/run_state.h"
 #include "settings/settings.h"
 
@@ -18,7 +19,9 @@ MousePort& mousePort() { return *port; }
 void applyMouseSpeed(int g) { send(mgeschw.at(g)); }
 
 void restoreMouseParameters() {
-    if (state().mmerk) port->restore(*state().mmerk);
+    if (!state().mmerk) return;
+    port->restore(*state().mmerk);
+    platform::removePointerNote();
 }
 
 }  // namespace settings

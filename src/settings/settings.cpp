@@ -35,6 +35,9 @@ void chooseColourAid(bool on) { current->farbhilfe = on; }
 
 void rememberPointer(std::optional<platform::PointerControl> found) { current->mmerk = found; }
 
-void useDataFile(std::filesystem::path file) { current->datei = std::move(file); }
+void useDataFile(platform::DataFileChoice choice) {
+    current->datei = std::move(choice.file);
+    current->noDatei = std::move(choice.unusable);
+}
 
 }  // namespace settings

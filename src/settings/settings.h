@@ -6,6 +6,8 @@
 #include <optional>
 
 #include "platform/mouse_parameters.h"
+#include "platform/paths.h"
+#include "platform/unusable.h"
 
 namespace settings {
 
@@ -28,8 +30,11 @@ struct Settings {
     // The system pointer's own values found at start, given back exactly at the end; none without X.
     std::optional<platform::PointerControl> mmerk;
     // The data file of this run, chosen once by window construction: the settings and the best
-    // lists are read from it and written to it, and to no other, whatever changes meanwhile.
+    // lists are read from it and written to it, and to no other, whatever changes meanwhile. Empty
+    // when the run has none: the game then plays without saving.
     std::filesystem::path datei;
+    // Why there is no data file this run.
+    std::optional<platform::Unusable> noDatei;
 };
 
 // System mouse parameters of each mouse speed step: first and second acceleration threshold,
@@ -63,6 +68,6 @@ void setSpecialShare(int schw);
 void setGrade(int keit);
 // Window construction notes the system pointer's values found at start and the data file of the run.
 void rememberPointer(std::optional<platform::PointerControl> found);
-void useDataFile(std::filesystem::path file);
+void useDataFile(platform::DataFileChoice choice);
 
 }  // namespace settings

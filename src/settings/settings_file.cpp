@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "settings/save_notice.h"
 #include "settings/settings.h"
 
 namespace settings {
@@ -70,6 +71,14 @@ void einstspeich(const std::filesystem::path& datei, int knobLeft) {
     IniFile file = IniFile::read(datei);
     storeEinst(file, knobLeft);
     file.write(datei);
+}
+
+void keepChoice(int knobLeft) {
+    try {
+        einstspeich(state().datei, knobLeft);
+    } catch (const FileFailure& failure) {
+        tellSettingsNotSaved(failure, false);
+    }
 }
 
 void storeEinst(IniFile& file, int knobLeft) {

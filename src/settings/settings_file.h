@@ -31,4 +31,8 @@ void storeEinst(IniFile& file, int knobLeft);
 // key of the file stays as it is. Throws when the file cannot be written; the old file then stays.
 void einstspeich(const std::filesystem::path& datei, int knobLeft);
 
+// A choice on the menu is kept at once, so that a crash or a lost display costs none: einstspeich
+// to the run's data file; a failure is told (save_notice.h) and the game goes on.
+void keepChoice(int knobLeft);
+
 }  // namespace settings

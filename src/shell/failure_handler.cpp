@@ -49,8 +49,8 @@ void abfang(const std::exception& E) {
     TFormy& notice = *Formy;
     // The notice speaks for the main window, hidden behind it or not.
     notice.owner = Form1;
-    notice.info.show();
-    notice.Label2.setCaption(platform::tr("Es ist leider ein unerwarteter Fehler\naufgetreten."));
+    notice.tell(platform::tr("Es ist leider ein unerwarteter Fehler\naufgetreten."),
+                platform::tr("Das Programm wird abgebrochen"), current->merkfehler);
     notice.showModal();
     if (Form1)
         Form1->close();

@@ -23,7 +23,9 @@
 #include "menu/menu_display.h"
 #include "platform/mouse_parameters.h"
 #include "platform/paths.h"
+#include "platform/pointer_note.h"
 #include "settings/ini_file.h"
+#include "settings/mouse_speed.h"
 #include "settings/settings.h"
 #include "settings/settings_file.h"
 #include "ui/screen.h"
@@ -80,14 +82,20 @@ void registerPointers() {
 }
 
 // The mouse parameters found at start; the menu's mouse speed changes the system's, and they are
-// given back when the game ends.
-void rememberMouseParameters() { settings::rememberPointer(platform::pointerControl()); }
+// given back when the game ends. A run that was killed before it could give them back left a note
+// of the user's own: they go back first, or the changed ones would pass for the user's from now on.
+void rememberMouseParameters() {
+    if (const auto left = platform::pointerLeftByEndedRun()) settings::mousePort().restore(*left);
+    const std::optional<platform::PointerControl> found = platform::pointerControl();
+    settings::rememberPointer(found);
+    if (found) platform::notePointer(*found);
+}
 
 // The data file is chosen once: were the choice made at each access, a program folder that stops
 // being writable during the run would split the player's data over two files. A write that a kill
 // cut short left its half-written file beside it; it goes now.
 void chooseDataFile() {
-    settings::useDataFile(platform::dataFile());
+    settings::useDataFile(platform::chooseDataFile());
     settings::IniFile::removeInterruptedWrites(settings::state().datei);
 }
 

@@ -9,10 +9,12 @@
 #include "game/exit_confirmation.h"
 #include "help/help_viewer.h"
 #include "platform/alsa_messages.h"
+#include "platform/display_loss.h"
 #include "platform/instance_lock.h"
 #include "platform/termination_signals.h"
 #include "platform/translation.h"
 #include "platform/x11_errors.h"
+#include "settings/save_notice.h"
 #include "settings/settings.h"
 #include "shell/command_line.h"
 #include "shell/failure_handler.h"
@@ -58,6 +60,7 @@ Windows play(ui::Application& app) {
     }
     w.main->show();
     shell::startTitle();
+    shell::tellIfNoSaving();
     app.run();
     return w;
 }
@@ -87,21 +90,24 @@ int main(int argc, char** argv) {
         std::cerr << "zelmo: no display to show the game on" << (reason.empty() ? "" : " (" + reason + ")") << '\n';
         return 1;
     }
+    platform::endWhenDisplayIsLost(shell::displayLost);
     app.onException = shell::abfang;
     app.onRestore = shell::MyRestore;
     app.onMinimize = shell::minimieren;
     app.onActiveChange = shell::screenSaverFollows;
     auto notice = std::make_unique<TFormy>();
+    settings::saveNoticeShown() = shell::showSaveNotice;
     Windows windows;
     if (shell::screenTooSmall())
         notice->showModal();
     else
         windows = play(app);
-    notice.reset();
     mh.release();
-    // The main window goes last, and with it the settings and the pointer.
+    // The main window goes last, and with it the settings and the pointer. The notice stays until
+    // then: it tells of settings that could not be written.
     windows.help.reset();
     windows.confirmation.reset();
     if (windows.main) shell::FormDestroy(settings::state().datei);
+    notice.reset();
     return 0;
 }

@@ -4,7 +4,8 @@
 
 #include "main_window/main_panels.h"
 #include "platform/translation.h"
-#include "shell/failure_handler.h"
+#include "settings/save_notice.h"
+#include "shell/form1.h"
 #include "ui/application.h"
 #include "ui/screen.h"
 
@@ -79,6 +80,7 @@ void TFormy::FormCreate() {
 
     setPosition((ui::screen().width() - width()) / 2, (ui::screen().height() - height()) / 2);
 
+    onKeyDown = [this](int& key, ui::ShiftState) { pressedHere = key; };
     onKeyUp = [this](int& key, ui::ShiftState s) { FormKeyUp(key, s); };
     const auto drag = [this](ui::MouseButton b, ui::ShiftState, int, int) { FormMouseDown(b); };
     for (ui::Control* c : std::initializer_list<ui::Control*>{this, &schild, &Label1, &Label2, &Label3})
@@ -89,8 +91,18 @@ void TFormy::FormCreate() {
     info.onMouseUp = [this](ui::MouseButton, ui::ShiftState, int, int) { infoMouseUp(); };
 }
 
+void TFormy::tell(const std::string& message, const std::string& below, const std::string& story) {
+    Label2.setCaption(message);
+    Label3.setCaption(below);
+    detail = story;
+    info.show();
+}
+
 void TFormy::FormKeyUp(int& key, ui::ShiftState) {
-    if (key == ui::key::escape || key == ui::key::enter) close();
+    // Enter closes the notice only when it was pressed while the notice was up: the Enter that
+    // finished a name may bring the notice up, and its release must not take it down again unread.
+    const bool pressedOnTheNotice = std::exchange(pressedHere, 0) == key;
+    if (key == ui::key::escape || (key == ui::key::enter && pressedOnTheNotice)) close();
 }
 
 void TFormy::FormMouseDown(ui::MouseButton button) {
@@ -108,5 +120,20 @@ void TFormy::infoMouseDown() { press(info, 1); }
 
 void TFormy::infoMouseUp() {
     releaseAndWait(info);
-    ui::messageBox("ZELMO", shell::failure().merkfehler);
+    ui::messageBox("ZELMO", detail);
 }
+
+namespace shell {
+
+void showSaveNotice(const settings::SaveNotice& n) {
+    if (Formy == nullptr) return;
+    TFormy& notice = *Formy;
+    notice.owner = Form1;
+    notice.tell(n.headline, n.reason, n.detail);
+    const bool ending = ui::app().terminated();
+    if (ending) ui::app().clearTermination();
+    notice.showModal();
+    if (ending) ui::app().terminate();
+}
+
+}  // namespace shell

@@ -6,12 +6,14 @@
 #include "audio/audio_state.h"
 #include "audio/music.h"
 #include "audio/sound.h"
+#include "bestlist/bestlist_file.h"
 #include "game/game_lifecycle.h"
 #include "game_state/game_model.h"
 #include "game_state/game_state.h"
 #include "platform/run_state.h"
 #include "platform/screen_saver.h"
 #include "settings/mouse_speed.h"
+#include "settings/save_notice.h"
 #include "settings/settings.h"
 #include "settings/settings_file.h"
 #include "shell/form1.h"
@@ -34,6 +36,16 @@ void guardedGroup(const std::function<void()>& group) {
     try {
         group();
     } catch (...) {
+    }
+}
+
+// The best lists still kept, then the settings; what cannot be written is told.
+void saveAtTheEnd(const std::filesystem::path& datei) {
+    bestlist::writeUnsaved(datei);
+    try {
+        settings::einstspeich(datei, Form1->kopf.left());
+    } catch (const settings::FileFailure& failure) {
+        settings::tellSettingsNotSaved(failure, true);
     }
 }
 
@@ -75,6 +87,14 @@ void screenSaverFollows(bool gameActive) {
         screenSaver().release();
 }
 
+void displayLost() {
+    // Nothing can be shown any more: what could not be saved is told on standard error only.
+    settings::saveNoticeShown() = nullptr;
+    if (Form1) saveAtTheEnd(settings::state().datei);
+    // The pointer's note stays: the server that had the changed parameters may live on (a dropped
+    // forwarded session), and the next start on it gives them back.
+}
+
 void FormDestroy(const std::filesystem::path& datei) {
     audio::shuttingDown();
     guardedGroup([] {
@@ -84,7 +104,7 @@ void FormDestroy(const std::filesystem::path& datei) {
         game::stopp();
         game::timeraus();
     });
-    guardedGroup([&datei] { settings::einstspeich(datei, Form1->kopf.left()); });
+    guardedGroup([&datei] { saveAtTheEnd(datei); });
     guardedGroup(audio::stopSound);
     guardedGroup(audio::musikaus);
     // The window's labels and pictures go with the window itself.

@@ -24,6 +24,10 @@ void MyRestore();
 // The screen saver is held off while the game is the active program, and free again otherwise.
 void screenSaverFollows(bool gameActive);
 
+// The display went away: the best lists still kept and the settings are written, without a word to
+// X or SDL; the process ends right after (platform/display_loss.h).
+void displayLost();
+
 // The end of the main window. Each group of steps is guarded on its own, so a failure in one
 // (settings that cannot be written, say) never keeps the next from running. `datei` is the data
 // file the settings go to.

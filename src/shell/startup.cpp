@@ -6,6 +6,8 @@
 #include "platform/memory.h"
 #include "platform/window_search.h"
 #include "resources/resources.h"
+#include "settings/save_notice.h"
+#include "settings/settings.h"
 #include "shell/form1.h"
 #include "ui/application.h"
 #include "ui/screen.h"
@@ -28,6 +30,10 @@ void tellWhereWeRun(platform::InstanceLock& lock) { lock.leaveNote(platform::dis
 void releaseLoadingMemory() {
     platform::returnFreedMemory();
     platform::dropFilePages(resources::everything());
+}
+
+void tellIfNoSaving() {
+    if (const auto& why = settings::state().noDatei) settings::tellNoSaving(*why);
 }
 
 bool screenTooSmall() { return ui::screen().width() < 1000 || ui::screen().height() < 720; }

@@ -23,6 +23,9 @@ void handOver(const std::string& holderDisplay);
 // Leaves this copy's display in its lock for the copies that start later.
 void tellWhereWeRun(platform::InstanceLock& lock);
 
+// A run without a data file says so once, when the game is on the screen.
+void tellIfNoSaving();
+
 // Below 1000 x 720 pixels the game does not fit.
 bool screenTooSmall();
 

@@ -44,6 +44,9 @@ public:
     // Runs the loop until terminate().
     void run();
     void terminate() { terminated_ = true; }
+    // The end has been asked for, but one last window must still wait for the player (a notice of
+    // what could not be saved): the loop runs again until the next terminate().
+    void clearTermination() { terminated_ = false; }
     bool terminated() const { return terminated_; }
     // Shows what has been drawn, then blocks without handling events (the virtual clock just moves on).
     void sleep(int ms);

@@ -4,11 +4,15 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "bestlist/bestlist_controls.h"
 #include "main_window/main_panels.h"
 #include "platform/random.h"
+#include "rules/bestlist_entry.h"
 #include "settings/ini_file.h"
+#include "settings/save_notice.h"
 #include "settings/scratch_folder.h"
 #include "settings/settings.h"
 #include "ui/form.h"
@@ -193,11 +197,39 @@ TEST_F(BestListFile, AfterAReadOrWriteTheGeneratorGoesOnFromTheSameState) {
     EXPECT_EQ(platform::randSeed(), afterRead);
 }
 
-TEST_F(BestListFile, AFileThatCannotBeWrittenIsAFailureAndStaysAsItWas) {
+// A full disk or a folder in the file's place costs no entry: the player is told, the game goes on,
+// the list is what the grade shows meanwhile, and the next write takes it along.
+TEST_F(BestListFile, AListThatCannotBeWrittenIsToldKeptAndWrittenWithTheNextList) {
+    std::vector<std::string> told;
+    settings::saveNoticeShown() = [&told](const settings::SaveNotice& n) {
+        told.push_back(n.headline + "|" + n.reason);
+    };
     fs::create_directory(datei);
+    bestlist::RowTexts entered = emptyRows();
+    entered[0] = rules::finishedRow(1, 321, "Anna");
+    settings::setGrade(3);
+    loadRows(entered);
+    EXPECT_NO_THROW(bestlist::speichern(datei));
+    EXPECT_EQ(told,
+              std::vector<std::string>{"Die Bestenliste konnte nicht\ngespeichert werden.|Keine gewöhnliche Datei."});
+    EXPECT_TRUE(fs::is_directory(datei)) << "what stands there stays";
+
+    fs::remove(datei);
+    settings::setGrade(5);
+    bestlist::lesen(datei, list);
+    settings::setGrade(3);
+    bestlist::lesen(datei, list);
+    EXPECT_TRUE(shownRows()[0].starts_with(" 1 00321 Anna")) << "the kept list, not the file's";
+
+    settings::setGrade(5);
     loadRows(emptyRows());
-    EXPECT_THROW(bestlist::speichern(datei), std::runtime_error);
-    EXPECT_TRUE(fs::is_directory(datei));
+    bestlist::speichern(datei);
+    bestlist::resetFileState();
+    settings::setGrade(3);
+    bestlist::lesen(datei, list);
+    EXPECT_TRUE(shownRows()[0].starts_with(" 1 00321 Anna")) << "written along with grade 5's";
+    EXPECT_EQ(told.size(), 1U);
+    settings::saveNoticeShown() = nullptr;
 }
 
 }  // namespace

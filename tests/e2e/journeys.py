@@ -93,6 +93,12 @@ def title_hint_shown(shot):
                for y in range(y0, y0 + 30) for x in range(SCREEN[0] // 3, 2 * SCREEN[0] // 3))
 
 
+def notice_shown(shot):
+    """The notice's pink plate in the middle of the screen."""
+    r, g, b = shot.pixel(shot.width // 2 - 150, shot.height // 2 + 80)
+    return r > 200 and 150 < g < 200 and b > 170
+
+
 def hand_is_blitz(shot):
     return shows(shot, art("30"), *on_play(834, 607))
 
@@ -331,7 +337,7 @@ class OneDataFilePerRun(Journey):
         self.games.append(game)
         return game
 
-    def look_at_the_list_and_end(self, game):
+    def look_at_the_list_and_end(self, game, told=False):
         s = self.session
         self.open_play_panel()
         s.click(*on_play(850, 325))
@@ -341,6 +347,9 @@ class OneDataFilePerRun(Journey):
         s.key("Escape")
         s.wait_until("menu", menu_shown)
         s.key("e")
+        if told:
+            s.wait_until("notice of the settings not saved", notice_shown)
+            s.key("Escape")
         self.assertEqual(game.wait_exit(), 0)
 
     def test_a_program_folder_made_read_only_during_the_run_keeps_the_one_data_file(self):
@@ -354,10 +363,11 @@ class OneDataFilePerRun(Journey):
         self.through_title()
         folder.chmod(0o555)
         try:
-            self.look_at_the_list_and_end(game)
+            self.look_at_the_list_and_end(game, told=True)
         finally:
             folder.chmod(0o700)
         self.assertEqual((folder / "zelmrk").read_bytes(), stored, "the settings could not be stored")
+        self.assertIn("zelmo: settings not saved to %s/zelmrk" % folder, game.output())
         self.assertEqual(game.data_home_files(), [], "and went nowhere else")
         self.assertEqual(sorted(p.name for p in folder.iterdir()), ["zelmo", "zelmrk"])
 

@@ -93,6 +93,46 @@ class EndedByTheSession(Journey):
                 self.assertIn("EINST", read_ini(game.data_file), "the settings are written")
 
 
+class SignalsOfAUser(Journey):
+    FASTER = (journeys.MENU[0] + 655, journeys.MENU[1] + 86)  # "+" of the mouse speed
+
+    def faster_pointer(self):
+        found = pointer_control(self.session)
+        self.session.click(*self.FASTER)
+        time.sleep(0.5)
+        self.assertNotEqual(pointer_control(self.session), found, "the menu changed the pointer")
+        return found
+
+    def test_quit_and_the_user_signals_end_in_order_and_a_pipe_is_ignored(self):
+        s = self.session
+        for sig in (signal.SIGQUIT, signal.SIGUSR1, signal.SIGUSR2):
+            with self.subTest(signal=sig.name):
+                game = self.start()
+                self.through_title()
+                found = self.faster_pointer()
+                game.process.send_signal(signal.SIGPIPE)
+                time.sleep(0.5)
+                self.open_play_panel()  # still playing
+                game.process.send_signal(sig)
+                self.assertEqual(game.wait_exit(5), 0)
+                self.assertEqual(pointer_control(s), found)
+                self.assertIn("EINST", read_ini(game.data_file), "the settings are written")
+
+    def test_after_a_kill_the_next_start_gives_the_pointer_back(self):
+        s = self.session
+        game = self.start()
+        self.through_title()
+        found = self.faster_pointer()
+        game.process.kill()
+        game.process.wait(5)
+        again = self.start(game.folder)
+        self.through_title()
+        self.assertEqual(pointer_control(s), found)
+        s.key("e")
+        self.assertEqual(again.wait_exit(), 0)
+        self.assertEqual(pointer_control(s), found, "and takes it for the user's own")
+
+
 def main():
     import argparse
     parser = argparse.ArgumentParser()

@@ -228,9 +228,10 @@ class Game:
 
     A player's game (an installed program always is one) runs as an ordinary user also when the
     tests run as root, with its data folder and a runtime folder of that user; the program's folder
-    stays as the caller made it."""
+    stays as the caller made it. A wrapper command, if given, runs the game (it ends in exec)."""
 
-    def __init__(self, session, binary, folder=None, installed=False, player=False, env=None, catalogues=False):
+    def __init__(self, session, binary, folder=None, installed=False, player=False, env=None, catalogues=False,
+                 wrapper=()):
         self.session = session
         self.installed = installed
         self.folder = Path(folder or tempfile.mkdtemp(prefix="game-", dir=session.scratch))
@@ -238,7 +239,7 @@ class Game:
         # locale of the test run its words: a journey in another language asks for it in `env`.
         inherited = {k: v for k, v in session.env.items()
                      if k not in ("ZELMO_SCALE", "LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG")}
-        env = dict(inherited, SDL_AUDIODRIVER="dummy", **(env or {}))
+        extra, env = env or {}, dict(inherited, SDL_AUDIODRIVER="dummy")
         command = []
         if installed:
             self.program = Path(binary)
@@ -255,6 +256,7 @@ class Game:
             self.data_home = self.folder.with_name(self.folder.name + "-data")
             self.data_home.mkdir(mode=0o700, exist_ok=True)
         env.update(XDG_DATA_HOME=str(self.data_home), HOME=str(self.data_home))
+        env.update(extra)  # the caller's own, also in place of the data folder
         if player and os.getuid() == 0:
             # root may write anywhere; a player may not write beside an installed program.
             os.chmod(session.scratch, 0o711)  # the player passes through to the folder of its own
@@ -268,7 +270,7 @@ class Game:
         self.portable = not installed and (self.folder / "zelmrk").exists()
         log, self.log_path = tempfile.mkstemp(prefix="zelmo-", suffix=".log", dir=session.scratch)
         self.log = os.fdopen(log, "wb")
-        self.process = subprocess.Popen([*command, str(self.program)], env=env, cwd=self.folder,
+        self.process = subprocess.Popen([*wrapper, *command, str(self.program)], env=env, cwd=self.folder,
                                         stdout=self.log, stderr=subprocess.STDOUT)
 
     @property
@@ -278,9 +280,12 @@ class Game:
         return self.data_home / "zelmo" / "zelmrk"
 
     def data_home_files(self):
-        """Whatever the game put into its data folder, apart from the runtime folder."""
+        """Whatever the game put into its data folder, apart from the runtime folder and the state
+        folder (~/.local/state/zelmo, where the pointer's note lies while the game runs)."""
+        state = Path(".local", "state", "zelmo")
         return sorted(str(p.relative_to(self.data_home)) for p in self.data_home.rglob("*")
-                      if p.relative_to(self.data_home).parts[0] != "run")
+                      if p.relative_to(self.data_home).parts[0] != "run"
+                      and not state.is_relative_to(p.relative_to(self.data_home)))
 
     def wait_exit(self, timeout=15):
         try:

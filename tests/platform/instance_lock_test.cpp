@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
@@ -119,6 +120,25 @@ TEST_F(InstanceLockTest, WithoutRuntimeFolderUsesAPrivateFolderOfTheUserAndNever
         EXPECT_TRUE(platform::InstanceLock(lockName).heldElsewhere());
     }
     EXPECT_TRUE(fs::is_empty(scratch / "tmp"));
+}
+
+// A runtime folder others may write into, or one that cannot hold a file, is passed over: the lock
+// lies in the private state folder, and a second copy is kept out all the same.
+TEST_F(InstanceLockTest, ARuntimeFolderThatCannotBeTrustedOrUsedLeavesTheLockToTheStateFolder) {
+    env.set("XDG_STATE_HOME", (scratch / "state").c_str());
+    fs::create_directory(scratch / "shared");
+    fs::permissions(scratch / "shared", fs::perms::all | fs::perms::sticky_bit);
+    std::ofstream(scratch / "plain") << "";
+    const std::string tooLong = "/" + std::string(5000, 'r');
+    for (const std::string& runtime : {(scratch / "shared").string(), (scratch / "plain").string(), tooLong}) {
+        SCOPED_TRACE(runtime.substr(0, 80));
+        env.set("XDG_RUNTIME_DIR", runtime.c_str());
+        platform::InstanceLock lock(lockName);
+        ASSERT_TRUE(lock.acquired());
+        EXPECT_TRUE(fs::is_empty(scratch / "shared"));
+        EXPECT_EQ(std::distance(fs::directory_iterator(scratch / "state" / "zelmo"), fs::directory_iterator{}), 1);
+        EXPECT_TRUE(platform::InstanceLock(lockName).heldElsewhere());
+    }
 }
 
 // What another user (or anyone before us) may have put in the lock's place is not our lock: it

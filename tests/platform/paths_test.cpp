@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -46,7 +47,12 @@ TEST_F(PathsTest, DataFileLiesBesideTheProgramOnlyForAPortableCopy) {
     std::ofstream(scratch / "zelmrk") << "";
     std::ofstream(scratch / "usr" / "bin" / "zelmrk") << "";
     fs::create_symlink(scratch / "elsewhere", scratch / "linked" / "zelmrk");
+    // The player's, but anyone may write into it: anyone could swap the data file for a link.
+    fs::create_directories(scratch / "open");
+    std::ofstream(scratch / "open" / "zelmrk") << "";
+    fs::permissions(scratch / "open", fs::perms::all);
     std::vector<Case> cases{
+        {scratch / "open", false},
         {scratch, true},
         {scratch / "usr" / "bin", true},  // named like a system folder, but the player's own
         {scratch / "linked", true},
@@ -73,17 +79,77 @@ TEST_F(PathsTest, DataFileLiesBesideTheProgramOnlyForAPortableCopy) {
     }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.folder);
-        EXPECT_EQ(platform::dataFileFor(c.folder), c.beside ? c.folder / "zelmrk" : userData);
+        EXPECT_EQ(platform::dataFileFor(c.folder).file, c.beside ? c.folder / "zelmrk" : userData);
     }
     EXPECT_TRUE(fs::is_directory(scratch / "data" / "zelmo"));
     EXPECT_FALSE(fs::exists(scratch / "fresh" / "zelmrk")) << "asking makes no data file beside the program";
+}
+
+// Whatever stands in the way, the game learns it at once (a FIFO is never waited on) and plays
+// without a data file, knowing which path is at fault and why.
+TEST_F(PathsTest, ADataFileThatCannotBeUsedLeavesTheRunWithoutOneAndSaysWhy) {
+    const fs::path data = scratch / "data";
+    struct Case {
+        const char* what;
+        std::function<void()> setUp;
+        fs::path path;
+        std::string reason;
+    };
+    std::vector<Case> cases{
+        {"XDG_DATA_HOME a file",
+         [&] {
+             std::ofstream(scratch / "plain") << "";
+             env.set("XDG_DATA_HOME", (scratch / "plain").c_str());
+         },
+         scratch / "plain" / "zelmo", "Kein Ordner"},
+        {"XDG_DATA_HOME too long", [&] { env.set("XDG_DATA_HOME", ("/" + std::string(5000, 'x')).c_str()); },
+         "/" + std::string(5000, 'x') + "/zelmo", "Dateiname zu lang"},
+        {"HOME unset", [&] { env.set("HOME", nullptr); }, "HOME", "HOME ist nicht gesetzt"},
+        {"HOME relative", [&] { env.set("HOME", "home/player"); }, "home/player", "HOME ist kein absoluter Pfad"},
+        {"a FIFO", [&] { ASSERT_EQ(mkfifo((data / "zelmo" / "zelmrk").c_str(), 0600), 0); }, data / "zelmo" / "zelmrk",
+         "Keine gewöhnliche Datei"},
+        {"a folder", [&] { fs::create_directory(data / "zelmo" / "zelmrk"); }, data / "zelmo" / "zelmrk",
+         "Keine gewöhnliche Datei"},
+    };
+    if (getuid() == 0) {
+        cases.push_back({"another user's link",
+                         [&] {
+                             std::ofstream(scratch / "notes.txt") << "private";
+                             fs::create_symlink(scratch / "notes.txt", data / "zelmo" / "zelmrk");
+                             ASSERT_EQ(lchown((data / "zelmo" / "zelmrk").c_str(), anotherUser, anotherUser), 0);
+                         },
+                         data / "zelmo" / "zelmrk", "Gehört einem anderen Benutzer"});
+    } else {
+        cases.push_back({"no permission to read",
+                         [&] {
+                             std::ofstream(data / "zelmo" / "zelmrk") << "";
+                             fs::permissions(data / "zelmo" / "zelmrk", fs::perms::none);
+                         },
+                         data / "zelmo" / "zelmrk", "Keine Berechtigung"});
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(data);
+        fs::create_directories(data / "zelmo");
+        env.set("HOME", scratch.c_str());
+        env.set("XDG_DATA_HOME", nullptr);
+        env.set("XDG_DATA_HOME", data.c_str());
+        if (std::string(c.what).starts_with("HOME")) env.set("XDG_DATA_HOME", nullptr);
+        c.setUp();
+        const platform::DataFileChoice choice = platform::dataFileFor("/proc/self");
+        EXPECT_TRUE(choice.file.empty());
+        ASSERT_TRUE(choice.unusable);
+        EXPECT_EQ(choice.unusable->path, c.path);
+        EXPECT_EQ(choice.unusable->reason, c.reason);
+        EXPECT_FALSE(choice.unusable->reasonEnglish.empty());
+    }
 }
 
 TEST_F(PathsTest, DataFileFallbackUsesHomeWhenXdgDataHomeIsUnsetOrRelative) {
     env.set("HOME", scratch.c_str());
     for (const char* xdg : {static_cast<const char*>(nullptr), "relative/data"}) {
         env.set("XDG_DATA_HOME", xdg);
-        EXPECT_EQ(platform::dataFileFor("/proc/self"), scratch / ".local/share/zelmo/zelmrk");
+        EXPECT_EQ(platform::dataFileFor("/proc/self").file, scratch / ".local/share/zelmo/zelmrk");
     }
 }
 

@@ -165,6 +165,7 @@ TEST_F(IniFileWrite, WritesThatAKillCutShortAreRemovedAndNothingElse) {
 
 TEST_F(IniFileWrite, FailuresAreToldInGerman) {
     fs::create_directory(folder / "folder");
+    ASSERT_EQ(mkfifo((folder / "fifo").c_str(), 0600), 0);
     struct Case {
         const char* what;
         std::function<void()> act;
@@ -175,7 +176,10 @@ TEST_F(IniFileWrite, FailuresAreToldInGerman) {
          "Datei kann nicht geschrieben werden: " + (folder / "missing" / "zelmrk").string() +
              ": Datei oder Ordner nicht gefunden"},
         {"a folder to read", [&] { IniFile::read(folder / "folder"); },
-         "Datei kann nicht gelesen werden: " + (folder / "folder").string() + ": Ist ein Ordner"},
+         "Datei kann nicht gelesen werden: " + (folder / "folder").string() + ": Keine gewöhnliche Datei"},
+        // Opened without blocking: nobody writes into this FIFO, and the read must not wait for it.
+        {"a FIFO to read", [&] { IniFile::read(folder / "fifo"); },
+         "Datei kann nicht gelesen werden: " + (folder / "fifo").string() + ": Keine gewöhnliche Datei"},
         {"a folder to replace", [&] { IniFile().write(folder / "folder"); },
          "Datei kann nicht ersetzt werden: " + (folder / "folder").string() + ": Ist ein Ordner"},
     };
@@ -187,6 +191,44 @@ TEST_F(IniFileWrite, FailuresAreToldInGerman) {
         } catch (const std::runtime_error& e) {
             EXPECT_EQ(e.what(), c.message);
         }
+    }
+}
+
+// Another user who may write beside the file and knows our process id cannot stop the write with
+// links planted under the names a write might take, nor lead it into another file.
+TEST_F(IniFileWrite, PlantedNamesNeitherStopTheWriteNorCatchItsText) {
+    writeFile(folder / "victim", "private notes\n");
+    for (int n = 0; n < 100; ++n)
+        fs::create_symlink(folder / "victim",
+                           folder / ("zelmrk.tmp-" + std::to_string(getpid()) + "-" + std::to_string(n)));
+    changed().write(file);
+    EXPECT_EQ(contentsOf(file), "[einst]\ngrsse=9\n");
+    EXPECT_EQ(contentsOf(folder / "victim"), "private notes\n");
+}
+
+// A link is followed only when it and its target are the player's.
+TEST_F(IniFileWrite, ALinkOrATargetOfAnotherUserIsNotWrittenThrough) {
+    if (getuid() != 0) GTEST_SKIP() << "making a file of another user needs root";
+    writeFile(folder / "victim", "private notes\n");
+    struct Case {
+        const char* what;
+        fs::path foreign;  // made another user's
+    };
+    const Case cases[] = {{"their link", file}, {"their target", folder / "victim"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(file);
+        fs::create_symlink("victim", file);
+        ASSERT_EQ(lchown(c.foreign.c_str(), anotherUser, anotherUser), 0);
+        try {
+            changed().write(file);
+            ADD_FAILURE() << "written through";
+        } catch (const settings::FileFailure& e) {
+            EXPECT_EQ(e.reason(), "Gehört einem anderen Benutzer");
+            EXPECT_EQ(e.file(), c.foreign);
+        }
+        EXPECT_EQ(contentsOf(folder / "victim"), "private notes\n");
+        ASSERT_EQ(lchown(c.foreign.c_str(), 0, 0), 0);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "bestlist/bestlist_file.h"
 #include "game/game_lifecycle.h"
 #include "game_state/game_state.h"
+#include "settings/save_notice.h"
 #include "settings/scratch_folder.h"
 #include "settings/settings.h"
 #include "shell_scenario.h"
@@ -104,18 +105,30 @@ TEST_F(FailureHandler, AFailureInAnEventHandlerReachesTheHandler) {
     EXPECT_EQ(shell::failure().merkfehler, "the board has no such cell");
 }
 
-// The player reads the reason on the info button in the game's language.
-TEST_F(FailureHandler, AFileTheGameCannotWriteIsToldInGerman) {
+// A best list the disk cannot take ends nothing: the notice names the reason in the game's
+// language, its info button the file, and the game goes on once it is closed.
+TEST_F(FailureHandler, AListTheGameCannotWriteIsToldAndTheGamePlaysOn) {
     ScratchFolder folder;
     settings::state().datei = folder / "missing" / "zelmrk";
-    ui::app().post([this] {
-        onNotice([this] { notice->close(); });
+    settings::saveNoticeShown() = shell::showSaveNotice;
+    std::string reason, story;
+    ui::app().post([&] {
+        onNotice([&] {
+            reason = notice->Label3.caption();
+            story = notice->detail;
+            notice->close();
+        });
         bestlist::speichern(settings::state().datei);
     });
-    runUntil([] { return ui::app().terminated(); }, 1000);
+    runFor(1000);
     EXPECT_TRUE(noticeShown);
-    EXPECT_EQ(shell::failure().merkfehler, "Datei kann nicht geschrieben werden: " + settings::state().datei.string() +
-                                               ": Datei oder Ordner nicht gefunden");
+    EXPECT_EQ(reason, "Datei oder Ordner nicht gefunden.");
+    EXPECT_TRUE(story.starts_with("Datei kann nicht geschrieben werden: " + settings::state().datei.string() +
+                                  ": Datei oder Ordner nicht gefunden. Die Liste bleibt erhalten"))
+        << story;
+    EXPECT_FALSE(ui::app().terminated());
+    EXPECT_FALSE(shell::failure().falsch) << "no unexpected failure";
+    EXPECT_TRUE(runningGame());
 }
 
 TEST_F(FailureHandler, NothingIsReportedOnceShutdownHasBegun) {

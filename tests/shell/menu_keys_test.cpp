@@ -201,9 +201,19 @@ TEST_F(MenuKeys, FAndTheSwitchTurnTheColourAidAndTheMenuShowsItsPalette) {
 TEST_F(MenuKeys, TheNoticeClosesWithEnterAsWithEscape) {
     for (int k : {ui::key::enter, ui::key::escape}) {
         notice->show();
+        notice->keyDown(k, ui::shiftNone);
         notice->keyUp(k, ui::shiftNone);
         EXPECT_FALSE(notice->visible()) << k;
     }
+}
+
+TEST_F(MenuKeys, TheReleaseOfAnEnterPressedBeforeTheNoticeCameLeavesItUp) {
+    notice->show();
+    notice->keyUp(ui::key::enter, ui::shiftNone);  // the Enter that finished a name, say
+    EXPECT_TRUE(notice->visible());
+    notice->keyDown(ui::key::enter, ui::shiftNone);
+    notice->keyUp(ui::key::enter, ui::shiftNone);
+    EXPECT_FALSE(notice->visible());
 }
 
 }  // namespace
