@@ -19,7 +19,7 @@ namespace {
 
 struct Seen {
     ui::Rect bounds;
-    std::string caption;         // of a label
+    std::string caption;            // of a label
     std::vector<ui::Color> pixels;  // of an image's picture
     int pictureWidth = 0, pictureHeight = 0;
     bool label = false;
@@ -58,7 +58,8 @@ protected:
         TFormStart splash;
         openMenu();
         Screens screens;
-        for (ui::Form* window : std::initializer_list<ui::Form*>{form.get(), forme.get(), help.get(), notice.get(), &splash}) {
+        for (ui::Form* window :
+             std::initializer_list<ui::Form*>{form.get(), forme.get(), help.get(), notice.get(), &splash}) {
             look(window->name, *window, screens);
             screens[window->name].caption = window->caption();
         }
@@ -96,9 +97,9 @@ TEST_F(EnglishScreens, HaveTheGermanGeometryAndTheirOwnWords) {
     }
     // The pictures with words: the menu's buttons and plates, the function bar on the play panel's
     // background, the exit confirmation's plate and answers, the best list's heading, the splash.
-    const std::set<std::string> withWords{
-        "neu#", "neu2#", "ende#", "ende2#", "stille#", "gross#", "zeitb#", "maus#", "schwier#", "fuhr#",
-        "schwierig#", "hig#", "Image1#", "Image2#", "Image3#", "Image4#", "Image5#"};
+    const std::set<std::string> withWords{"neu#",    "neu2#",   "ende#",    "ende2#",  "stille#",    "gross#",
+                                          "zeitb#",  "maus#",   "schwier#", "fuhr#",   "schwierig#", "hig#",
+                                          "Image1#", "Image2#", "Image3#",  "Image4#", "Image5#"};
     std::set<std::string> stems;
     for (const std::string& name : changedPictures) stems.insert(name.substr(0, name.find('#') + 1));
     EXPECT_EQ(stems, withWords);
