@@ -147,9 +147,10 @@ class Session:
                                        stderr=subprocess.DEVNULL)
             self.wait_for_window_manager()
 
-    def wait_for_window_manager(self, timeout=30.0):
+    def wait_for_window_manager(self, timeout=90.0):
         """Until the window manager names itself on the root window, as every EWMH one does. On a
-        busy machine of two cores, with the other journeys starting theirs, that can take a while."""
+        busy machine of two cores, with the other journeys starting theirs, that can take a while:
+        fluxbox alone takes 2.5 s to come up on an idle one."""
         deadline = time.monotonic() + timeout
         while True:
             found = _run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env, check=False)
