@@ -111,8 +111,8 @@ bool isName(std::string_view name, std::string_view lower) {
 }
 
 // The keys the settings store in section "einst".
-constexpr std::array<std::string_view, 11> einstKeys = {"track", "grsse", "zeit",     "blitz", "joker", "lampe",
-                                                        "rad",   "uhr",   "wanderer", "ton",   "musik"};
+constexpr std::array<std::string_view, 12> einstKeys = {"track", "grsse", "zeit",     "blitz", "joker", "lampe",
+                                                        "rad",   "uhr",   "wanderer", "ton",   "musik", "farbhilfe"};
 constexpr std::size_t noKey = einstKeys.size();
 
 // The settings key a line sets, as its index in einstKeys; noKey for any other line.
@@ -198,7 +198,8 @@ Read readSettings(const settings::IniFile& datei) {
 
 bool sameSettings(const settings::Settings& a, const settings::Settings& b) {
     return a.grsse == b.grsse && a.zeit == b.zeit && a.blitz == b.blitz && a.joker == b.joker && a.rad == b.rad &&
-           a.lampe == b.lampe && a.wanderer == b.wanderer && a.uhrda == b.uhrda && a.ton == b.ton && a.musik == b.musik;
+           a.lampe == b.lampe && a.wanderer == b.wanderer && a.uhrda == b.uhrda && a.ton == b.ton &&
+           a.musik == b.musik && a.farbhilfe == b.farbhilfe;
 }
 
 }  // namespace
