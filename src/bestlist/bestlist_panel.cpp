@@ -118,6 +118,7 @@ void p3() {
     const bool nurinfo = current->nurinfo;
     if (!takeInformationLook()) board::gesperrt();
     f.Panel3.hide();
+    current->status = StatusMode::afterGame;  // what the closed list offered goes with it
     BestListControls::current().Image4.hide();
     // After a look at the list during a game, its stone in hand and undo button stay.
     if (!nurinfo) {

@@ -61,7 +61,7 @@ void editfertig(bool von13) {
     speichern(settings::state().datei);
 }
 
-bool correctionOffered() { return MainPanels::current().Panel3.visible() && panel().status == StatusMode::corrected; }
+bool correctionOffered() { return panel().status == StatusMode::corrected; }
 
 void reopenNameEntry() {
     BestListControls& f = BestListControls::current();
