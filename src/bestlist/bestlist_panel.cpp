@@ -118,6 +118,7 @@ void p3() {
     if (!takeInformationLook()) board::gesperrt();
     f.Panel3.hide();
     BestListControls::current().Image4.hide();
+    releasePanel(f.Panel3);
     // After a look at the list during a game, its stone in hand and undo button stay.
     if (!nurinfo) {
         board::gamePort().undoChanged();

@@ -9,6 +9,7 @@
 #include "help/help_viewer.h"
 #include "platform/alsa_messages.h"
 #include "platform/instance_lock.h"
+#include "platform/memory.h"
 #include "platform/termination_signals.h"
 #include "platform/x11_errors.h"
 #include "settings/settings.h"
@@ -62,6 +63,7 @@ Windows play(ui::Application& app) {
 }  // namespace
 
 int main() {
+    platform::keepLargeBlocksApart();
     // Before any other thread starts: they all leave these signals to the one that waits for them.
     platform::TerminationSignals signals([] { ui::app().post([] { ui::app().terminate(); }); });
     platform::silenceAlsaMessages();

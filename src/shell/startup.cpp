@@ -3,9 +3,8 @@
 #include <iostream>
 
 #include "audio/music.h"
-#include "platform/memory.h"
 #include "platform/window_search.h"
-#include "resources/resources.h"
+#include "main_window/main_panels.h"
 #include "shell/form1.h"
 #include "ui/application.h"
 #include "ui/screen.h"
@@ -25,11 +24,6 @@ void handOver(const std::string& holderDisplay) {
 
 void tellWhereWeRun(platform::InstanceLock& lock) { lock.leaveNote(platform::displayName()); }
 
-void releaseLoadingMemory() {
-    platform::returnFreedMemory();
-    platform::dropFilePages(resources::everything());
-}
-
 bool screenTooSmall() { return ui::screen().width() < 1000 || ui::screen().height() < 720; }
 
 void laden(std::unique_ptr<TFormStart> splash) {
@@ -46,7 +40,7 @@ void laden(std::unique_ptr<TFormStart> splash) {
     ui::app().sleep(500);
     splash.reset();
     Form1->alwaysOnTop = false;
-    releaseLoadingMemory();
+    releaseFreedMemory();
 }
 
 }  // namespace shell

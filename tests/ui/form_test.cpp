@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -516,7 +517,8 @@ TEST(VirtualKeys, SdlKeysBecomeTheClassicKeyNumbers) {
 }
 
 TEST(ProgramIcon, EverySizeOfTheDesktopEntrysIconInTheLayoutOfTheWindowManagersProperty) {
-    const std::vector<long>& icon = ui::netWmIcon();
+    std::vector<long> icon;
+    ui::netWmIcon([&](std::span<const long> part) { icon.insert(icon.end(), part.begin(), part.end()); });
     std::vector<long> sizes;
     for (std::size_t at = 0; at + 1 < icon.size(); at += 2 + static_cast<std::size_t>(icon[at] * icon[at + 1])) {
         ASSERT_EQ(icon[at], icon[at + 1]) << "square";
