@@ -3,8 +3,8 @@
 #include <iostream>
 
 #include "audio/music.h"
-#include "platform/window_search.h"
 #include "main_window/main_panels.h"
+#include "platform/window_search.h"
 #include "shell/form1.h"
 #include "ui/application.h"
 #include "ui/screen.h"
