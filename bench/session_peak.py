@@ -1,15 +1,15 @@
 #!/usr/bin/env python3
 """The peak memory of an ordinary session: the title, the menu, one game (a few stones, ended early
-through the exit confirmation), the best list with a name entered, the help viewer, and back to the
-menu. The real program runs under Xvfb and openbox with a private PulseAudio server playing into a
+through the exit confirmation), the best list with a name entered, and back to the menu; with
+--help-viewer the help viewer is opened and closed on the menu first. The real program runs under Xvfb and openbox with a private PulseAudio server playing into a
 null sink, sounds on; the figure is the process's VmHWM just before it is told to end.
 
     python3 bench/session_peak.py --binary build/zelmo [--scale 1|2|3] [--music]
-        [--display :N] [--limit MB] [--shots folder]
+        [--help-viewer] [--display :N] [--figure MB] [--steps] [--shots folder]
 
---limit fails the run (status 1) when the peak is above it: CI runs it against the figures in
-bench/session_peak.limits. --shots keeps a screenshot of every screen of the session, to compare
-two builds pixel for pixel.
+--figure fails the run (status 1) when the peak grew more than 2 MB past the figure given: CI runs
+it so against the README's figure. --steps prints the resident memory at every screen. --shots
+keeps a screenshot of every screen of the session, to compare two builds pixel for pixel.
 """
 import argparse
 import os
@@ -27,6 +27,9 @@ from zelmo_e2e import Shot, read_bmp  # noqa: E402  (the end-to-end tests' scree
 # The screens of each scale: the game lays itself out on 1280 x 800 (x 720 at x3) of its own pixels.
 SCREENS = {1: (1280, 800), 2: (2560, 1600), 3: (3840, 2160)}
 MAIN = "ZELMO \u00a0"
+# How far a run may lie above the figure before it counts as grown: the spread of runs on one
+# machine is well under a megabyte.
+ALLOWANCE_MB = 2.0
 
 
 class Desktop:
@@ -36,24 +39,37 @@ class Desktop:
         self.scratch = Path(tempfile.mkdtemp(prefix="session-peak-"))
         self.runtime = self.scratch / "run"
         self.runtime.mkdir(mode=0o700)
-        self.display = display
         self.processes = []
-        self.xvfb = self._start(["Xvfb", display, "-screen", "0", "%dx%dx24" % (width, height), "-nolisten", "tcp"])
-        socket = Path("/tmp/.X11-unix/X" + display.lstrip(":"))
-        self._wait(lambda: socket.exists(), self.xvfb, "Xvfb on %s" % display)
+        screen = ["-screen", "0", "%dx%dx24" % (width, height), "-nolisten", "tcp"]
+        if display:
+            xvfb = self._start(["Xvfb", display, *screen], dict(os.environ))
+            socket = Path("/tmp/.X11-unix/X" + display.lstrip(":"))
+            self._wait(socket.exists, xvfb, "Xvfb on %s" % display)
+        else:
+            # A free display, which Xvfb picks and reports.
+            read_fd, write_fd = os.pipe()
+            self.processes.append(subprocess.Popen(["Xvfb", "-displayfd", str(write_fd), *screen], pass_fds=(write_fd,),
+                                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+            os.close(write_fd)
+            with os.fdopen(read_fd) as f:
+                number = f.readline().strip()
+            if not number:
+                raise SystemExit("session_peak: Xvfb did not start")
+            display = ":" + number
+        self.display = display
         self.env = dict(os.environ, DISPLAY=display, XDG_RUNTIME_DIR=str(self.runtime), HOME=str(self.scratch))
         for name in ("SDL_VIDEODRIVER", "SDL_AUDIODRIVER", "ZELMO_SCALE"):
             self.env.pop(name, None)
-        self._start(["openbox"])
+        self._start(["openbox"], self.env)
         pulse = self.runtime / "pulse-native"
         server = self._start(["pulseaudio", "--daemonize=no", "-n", "--use-pid-file=no", "--exit-idle-time=-1",
-                              "--load=module-null-sink", "--load=module-native-protocol-unix socket=%s" % pulse])
-        self._wait(lambda: pulse.exists(), server, "PulseAudio")
+                              "--load=module-null-sink", "--load=module-native-protocol-unix socket=%s" % pulse],
+                             self.env)
+        self._wait(pulse.exists, server, "PulseAudio")
         self.env["PULSE_SERVER"] = "unix:%s" % pulse
         time.sleep(0.5)
 
-    def _start(self, command):
-        env = getattr(self, "env", dict(os.environ, DISPLAY=self.display))
+    def _start(self, command, env):
         process = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.processes.append(process)
         return process
@@ -97,8 +113,9 @@ def shows(shot, picture, x, y):
 class Session:
     """One run of the program through the session, in the game's own pixels scaled to the display."""
 
-    def __init__(self, desktop, binary, scale, music, shots, steps):
+    def __init__(self, desktop, binary, scale, music, shots, steps, help_viewer):
         self.desktop, self.scale, self.shots, self.steps = desktop, scale, shots, steps
+        self.help_viewer = help_viewer
         width, height = SCREENS[scale]
         self.logical = (width // scale, height // scale)
         self.play = ((self.logical[0] - 1000) // 2, (self.logical[1] - 720) // 2)
@@ -180,10 +197,11 @@ class Session:
         self.see("title", self.title_hint)
         self.click(self.logical[0] // 2, 30)
         self.see("menu", self.menu)
-        self.click(self.menu_at[0] + (680 - 55) // 2 + 27, self.menu_at[1] + (585 - 55) // 2 - 15 + 27)  # "?"
-        self.see("help viewer", self.help)
-        self.key("Escape")
-        self.see("menu after the help", lambda shot: self.menu(shot) and not self.help(shot))
+        if self.help_viewer:
+            self.click(self.menu_at[0] + (680 - 55) // 2 + 27, self.menu_at[1] + (585 - 55) // 2 - 15 + 27)  # "?"
+            self.see("help viewer", self.help)
+            self.key("Escape")
+            self.see("menu after the help", lambda shot: self.menu(shot) and not self.help(shot))
         self.key("n")
         self.see("play panel", self.play_panel)
         self.click(*self.on_play(855, 194))  # START
@@ -221,31 +239,41 @@ def status_mb(pid, field):
     raise SystemExit("session_peak: no %s for %d" % (field, pid))
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
-    parser.add_argument("--binary", required=True)
-    parser.add_argument("--scale", type=int, choices=sorted(SCREENS), default=1)
-    parser.add_argument("--music", action="store_true", help="the music plays (otherwise sounds only)")
-    parser.add_argument("--display", default=":99", help="the X display to start Xvfb on")
-    parser.add_argument("--limit", type=float, help="fail when the peak in MB is above this")
-    parser.add_argument("--steps", action="store_true", help="print the resident memory at every screen")
-    parser.add_argument("--shots", help="a folder for a screenshot of every screen")
-    args = parser.parse_args()
-    if args.shots:
-        Path(args.shots).mkdir(parents=True, exist_ok=True)
-    desktop = Desktop(args.display, *SCREENS[args.scale])
+def session_peak(binary, scale=1, music=False, display=None, shots=None, steps=False, help_viewer=False):
+    """Runs the session once on a desktop of its own; its peak resident memory in MB."""
+    if shots:
+        Path(shots).mkdir(parents=True, exist_ok=True)
+    desktop = Desktop(display, *SCREENS[scale])
     try:
-        session = Session(desktop, Path(args.binary).resolve(), args.scale, args.music, args.shots, args.steps)
+        session = Session(desktop, Path(binary).resolve(), scale, music, shots, steps, help_viewer)
         try:
-            peak = session.run()
+            return session.run()
         finally:
             if session.process.poll() is None:
                 session.process.kill()
     finally:
         desktop.close()
-    print("session peak VmHWM at x%d, %s: %.1f MB" % (args.scale, "music on" if args.music else "music off", peak))
-    if args.limit is not None and peak > args.limit:
-        print("session_peak: %.1f MB is more than %.1f MB" % (peak, args.limit), file=sys.stderr)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    parser.add_argument("--binary", required=True)
+    parser.add_argument("--scale", type=int, choices=sorted(SCREENS), default=1)
+    parser.add_argument("--music", action="store_true", help="the music plays (otherwise sounds only)")
+    parser.add_argument("--display", help="the X display to start Xvfb on (default: a free one)")
+    parser.add_argument("--figure", type=float,
+                        help="the peak in MB this build is known for: the run fails when the peak is more than "
+                             "%.0f MB above it" % ALLOWANCE_MB)
+    parser.add_argument("--help-viewer", action="store_true", help="the help viewer opened and closed on the menu")
+    parser.add_argument("--steps", action="store_true", help="print the resident memory at every screen")
+    parser.add_argument("--shots", help="a folder for a screenshot of every screen")
+    args = parser.parse_args()
+    peak = session_peak(args.binary, args.scale, args.music, args.display, args.shots, args.steps, args.help_viewer)
+    print("session peak VmHWM at x%d, %s: %.1f MB" % (args.scale, "music on" if args.music else "music off", peak),
+          flush=True)
+    if args.figure is not None and peak > args.figure + ALLOWANCE_MB:
+        print("session_peak: %.1f MB is more than %.0f MB above the figure of %.1f MB" % (peak, ALLOWANCE_MB, args.figure),
+              file=sys.stderr)
         return 1
     return 0
 

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/memory.h"
 #include "resources/resources.h"
 #include "ui/picture_internal.h"
 
@@ -58,7 +59,12 @@ Picture Picture::fromResource(std::string_view name) {
 
 Picture Picture::fromResource(int number) { return fromResource(std::to_string(number)); }
 
-void Picture::loadFromResource(std::string_view name) { loadFromBmp(resources::find(resources::Kind::bitmap, name)); }
+void Picture::loadFromResource(std::string_view name) {
+    const auto bytes = resources::find(resources::Kind::bitmap, name);
+    loadFromBmp(bytes);
+    // The decoded pixels are what is used from now on; the file's pages are read again if ever needed.
+    platform::dropFilePages(bytes);
+}
 
 void Picture::loadFromResource(int number) { loadFromResource(std::to_string(number)); }
 
