@@ -105,6 +105,7 @@ void showInWindow(Form& form, const std::vector<Rect>& areas) {
     Form::Native& native = *form.native();
     const int scale = screen().scale();
     std::vector<SDL_Rect> rects;
+    rects.reserve(areas.size());
     for (Rect area : areas)
         rects.push_back(SDL_Rect{area.left * scale, area.top * scale, area.width() * scale, area.height() * scale});
     SDL_UpdateWindowSurfaceRects(native.window, rects.data(), static_cast<int>(rects.size()));
