@@ -120,6 +120,7 @@ void p3() {
     f.Panel3.hide();
     current->status = StatusMode::afterGame;  // what the closed list offered goes with it
     BestListControls::current().Image4.hide();
+    releasePanel(f.Panel3);
     // After a look at the list during a game, its stone in hand and undo button stay.
     if (!nurinfo) {
         board::gamePort().undoChanged();

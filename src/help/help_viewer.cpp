@@ -43,6 +43,7 @@ TForm5::TForm5() {
     // It lies beside the menu over the full-screen main window and belongs to it.
     owner = mainWindowIfBuilt();
     setCaption(platform::tr("ZELMO - Hilfe"));
+    onClose = [this] { releasePanel(*this); };
     color = ui::colors::black;
     keyPreview = true;
     cursor = pointer::panel;

@@ -1,5 +1,8 @@
 #include "main_window/main_panels.h"
 
+#include "platform/memory.h"
+#include "resources/resources.h"
+
 MainPanels::MainPanels(ui::Form& window) : mainForm(window), Panel1(&window), Panel2(&window), Panel3(&window) {
     Panel1.name = "Panel1";
     Panel2.name = "Panel2";
@@ -23,6 +26,28 @@ void laterImage(ui::Image& image, ui::Control& parent, const char* name, const c
     image.setParent(&parent);
     image.name = name;
     image.loadWhenShown(resource, w, h);
+}
+
+void releaseFreedMemory() {
+    platform::returnFreedMemory();
+    platform::dropFilePages(resources::everything());
+}
+
+namespace {
+
+void unloadImages(ui::Control& parent) {
+    for (ui::Control* child : parent.children()) {
+        if (auto* image = dynamic_cast<ui::Image*>(child)) image->unload();
+        unloadImages(*child);
+    }
+}
+
+}  // namespace
+
+void releasePanel(ui::Control& panel) {
+    unloadImages(panel);
+    ui::forgetRenderedTexts();
+    releaseFreedMemory();
 }
 
 void clickableImage(ui::Image& image, ui::Control& parent, const char* name, const char* resource) {

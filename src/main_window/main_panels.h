@@ -26,6 +26,13 @@ struct MainPanels : main_window::WindowPart<MainPanels> {
 void designImage(ui::Image& image, ui::Control& parent, const char* name, const char* resource);
 // The same for a picture of a panel that shows late in a run, if at all: loaded when first shown.
 void laterImage(ui::Image& image, ui::Control& parent, const char* name, const char* resource, int w, int h);
+// After loading, after the title and after a panel closed: the heap freed by then and the pages of
+// the embedded resources decoded by then go back to the system.
+void releaseFreedMemory();
+// Gives back what a panel held while it showed, once it has closed: the pictures of its images
+// loaded when shown (they load again when it next shows), the texts rendered for it, and the heap
+// and the pages of the program file that these took.
+void releasePanel(ui::Control& panel);
 // The same for an image that reacts to a click, so it shows the clickable pointer.
 void clickableImage(ui::Image& image, ui::Control& parent, const char* name, const char* resource);
 

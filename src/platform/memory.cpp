@@ -8,6 +8,8 @@ namespace platform {
 
 void returnFreedMemory() { malloc_trim(0); }
 
+void keepLargeBlocksApart() { mallopt(M_MMAP_THRESHOLD, 128 * 1024); }
+
 void dropFilePages(std::span<const std::uint8_t> bytes) {
     const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
     const auto begin = (reinterpret_cast<std::uintptr_t>(bytes.data()) + page - 1) / page * page;

@@ -11,6 +11,7 @@
 #include "platform/alsa_messages.h"
 #include "platform/display_loss.h"
 #include "platform/instance_lock.h"
+#include "platform/memory.h"
 #include "platform/termination_signals.h"
 #include "platform/translation.h"
 #include "platform/x11_errors.h"
@@ -68,6 +69,7 @@ Windows play(ui::Application& app) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::keepLargeBlocksApart();
     // The help and the version need nothing of what follows.
     const char* const* const args = argv;
     if (const auto status = shell::answerCommandLine({args + std::min(argc, 1), args + argc}, std::cout, std::cerr))

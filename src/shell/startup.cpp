@@ -3,9 +3,8 @@
 #include <iostream>
 
 #include "audio/music.h"
-#include "platform/memory.h"
+#include "main_window/main_panels.h"
 #include "platform/window_search.h"
-#include "resources/resources.h"
 #include "settings/save_notice.h"
 #include "settings/settings.h"
 #include "shell/form1.h"
@@ -27,11 +26,6 @@ void handOver(const std::string& holderDisplay) {
 
 void tellWhereWeRun(platform::InstanceLock& lock) { lock.leaveNote(platform::displayName()); }
 
-void releaseLoadingMemory() {
-    platform::returnFreedMemory();
-    platform::dropFilePages(resources::everything());
-}
-
 void tellIfNoSaving() {
     if (const auto& why = settings::state().noDatei) settings::tellNoSaving(*why);
 }
@@ -52,7 +46,7 @@ void laden(std::unique_ptr<TFormStart> splash) {
     ui::app().sleep(500);
     splash.reset();
     Form1->alwaysOnTop = false;
-    releaseLoadingMemory();
+    releaseFreedMemory();
 }
 
 }  // namespace shell

@@ -33,8 +33,4 @@ bool screenTooSmall();
 // half a second after the last.
 void laden(std::unique_ptr<TFormStart> splash);
 
-// After loading, and after the title: the heap that loading freed and the pages of the embedded
-// resources that are decoded by now go back to the system.
-void releaseLoadingMemory();
-
 }  // namespace shell

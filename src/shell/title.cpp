@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "audio/audio_state.h"
+#include "main_window/main_panels.h"
 #include "main_window/window_layout.h"
 #include "platform/run_state.h"
 #include "shell/form1.h"
@@ -106,7 +107,7 @@ void beibeginn() {
     }
     f.Label3.hide();
     ui::forgetRenderedTexts();  // the title's large letters
-    releaseLoadingMemory();
+    releaseFreedMemory();
     f.Panel1.show();
     current->danach = 2;
     f.cursor = pointer::panel;

@@ -48,6 +48,8 @@ public:
     // what could not be saved): the loop runs again until the next terminate().
     void clearTermination() { terminated_ = false; }
     bool terminated() const { return terminated_; }
+    // Shows at once what has been drawn in the shown forms, before a step that keeps the thread a while.
+    void presentForms();
     // Shows what has been drawn, then blocks without handling events (the virtual clock just moves on).
     void sleep(int ms);
     // Minimises the main form; the restore handler runs when it comes back.
@@ -91,7 +93,6 @@ private:
     bool fireDueTimers();
     bool dispatchPending();
     void runPosted();
-    void presentForms();
     void followTextInput();
     std::uint64_t nextDue() const;
     bool somethingPending();

@@ -19,6 +19,8 @@ public:
     // The picture of a resource that is loaded only when it is first shown or asked for: a panel
     // seen late in a run, or never, costs no memory before. The image takes the given size now.
     void loadWhenShown(std::string resource, int w, int h);
+    // Gives back the picture of such an image once it is loaded; it loads again when next shown.
+    void unload();
     bool stretch = false;
     bool autoSize = true;
     // Drawn without the pixels of the picture's bottom-left colour.
@@ -31,6 +33,7 @@ private:
     Picture& loaded() const;
     mutable Picture picture_;
     mutable std::string pendingResource_;
+    std::string resource_;  // what loadWhenShown loads, kept for unload
 };
 
 class Label : public Control {

@@ -237,17 +237,20 @@ void Form::updatePointer(int x, int y) {
 }
 
 const Picture& Form::render() {
+    if (composesIntoWindow()) {
+        // The window holds what is shown; a picture of all of it is made only when asked for.
+        backBuffer_.setSize(width(), height());
+        Canvas& canvas = backBuffer_.canvas();
+        canvas.setClipRect(backBuffer_.bounds());
+        paint(canvas, 0, 0);
+        canvas.resetClipRect();
+        return backBuffer_;
+    }
     if (backBuffer_.width() != width() || backBuffer_.height() != height()) {
         backBuffer_.setSize(width(), height());
         dirtyAreas_.assign(1, Rect{0, 0, width(), height()});
     }
-    // Taken first: a paint that fails must not make every later pass fail again.
-    presentAreas_.clear();
-    for (Rect area : dirtyAreas_)
-        if (const Rect inside = intersect(area, Rect{0, 0, width(), height()}); !isEmpty(inside))
-            presentAreas_.push_back(inside);
-    dirtyAreas_.clear();
-    dirty_ = false;
+    takeDirtyAreas();
     // Only the marked areas are painted again; the rest of the picture is still right.
     Canvas& canvas = backBuffer_.canvas();
     for (Rect area : presentAreas_) {
@@ -257,6 +260,18 @@ const Picture& Form::render() {
     canvas.resetClipRect();
     return backBuffer_;
 }
+
+void Form::takeDirtyAreas() {
+    // Taken first: a paint that fails must not make every later pass fail again.
+    presentAreas_.clear();
+    for (Rect area : dirtyAreas_)
+        if (const Rect inside = intersect(area, Rect{0, 0, width(), height()}); !isEmpty(inside))
+            presentAreas_.push_back(inside);
+    dirtyAreas_.clear();
+    dirty_ = false;
+}
+
+bool Form::composesIntoWindow() const { return native_->window && !native_->shaped; }
 
 void Form::markDirty() { markDirty(Rect{0, 0, width(), height()}); }
 
@@ -310,10 +325,31 @@ void Form::addDirtyArea(Rect area) {
 void Form::present() {
     // Without a window there is nothing to show; render() composes on demand.
     if (!dirty_ || !native_->window) return;
-    render();
+    if (!composesIntoWindow()) {
+        // A shaped window's shape is cut from the whole picture, which is kept for it.
+        render();
+        if (presentAreas_.empty()) return;
+        shapeWindow(*this, backBuffer_);
+        copyToWindow(*this, backBuffer_, presentAreas_);
+        return;
+    }
+    takeDirtyAreas();
     if (presentAreas_.empty()) return;
-    shapeWindow(*this, backBuffer_);
-    copyToWindow(*this, backBuffer_, presentAreas_);
+    // Composed a band at a time straight into the window's own buffer, so no second picture of the
+    // whole window is kept beside it: SDL's buffer already holds what is shown.
+    const int rows = std::max(1, bandBytes / (3 * width()));
+    if (band_.width() != width() || band_.height() != rows) band_.setSize(width(), rows);
+    Canvas& canvas = band_.canvas();
+    for (Rect area : presentAreas_) {
+        for (int top = area.top; top < area.bottom; top += rows) {
+            const Rect part{area.left, top, area.right, std::min(area.bottom, top + rows)};
+            canvas.setClipRect(Rect{0, 0, part.width(), part.height()});
+            paint(canvas, -part.left, -part.top);
+            copyBandToWindow(*this, band_, part);
+        }
+    }
+    canvas.resetClipRect();
+    showInWindow(*this, presentAreas_);
 }
 
 void Form::paint(Canvas& target, int x, int y) {

@@ -88,8 +88,9 @@ public:
     // being hidden or moved to another parent.
     void forgetControl(Control* c);
 
-    // Brings the back buffer up to date now (the marked area is composed again) and returns it;
-    // tests read pixels here.
+    // The composed picture of the whole form; tests read pixels here. Without a window it is the
+    // back buffer brought up to date (the marked area composed again); with one, the window's
+    // buffer holds what is shown and this composes a picture of all of it on demand.
     const Picture& render();
     bool dirty() const { return dirty_; }
     // Marks the whole form, or only `area` (form coordinates), to be composed again.
@@ -124,6 +125,14 @@ private:
     std::vector<Rect> dirtyAreas_;
     void addDirtyArea(Rect area);
     std::vector<Rect> presentAreas_;  // what the last composition repainted, to be copied to the window
+    // Moves the marked areas inside the form to presentAreas_.
+    void takeDirtyAreas();
+    // Whether the composition goes straight into the window's own buffer (a shaped window keeps a
+    // picture of itself to cut its shape from).
+    bool composesIntoWindow() const;
+    // The band of rows composed at a time on its way into the window: about this many bytes.
+    static constexpr int bandBytes = 256 * 1024;
+    Picture band_;
     Control* capture_ = nullptr;
     Control* hover_ = nullptr;
     Control* focused_ = nullptr;

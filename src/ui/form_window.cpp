@@ -48,6 +48,18 @@ void openWindow(Form& form) {
     giveProgramIcon(native.window);
 }
 
+// Copies `source` of the picture into the window's buffer with its top-left pixel at `at` (in the
+// game's pixels, enlarged by the display's factor).
+void copyInto(SDL_Surface* target, const Picture& picture, Rect source, Point at) {
+    const int scale = screen().scale();
+    if (scale == 1) {
+        SDL_Rect from = toSdl(source), to{at.x, at.y, source.width(), source.height()};
+        SDL_BlitSurface(picture.surface(), &from, target, &to);
+    } else {
+        copyEnlarged(picture.surface(), source, target, at, scale);
+    }
+}
+
 }  // namespace
 
 void destroyWindow(Form& form) {
@@ -56,6 +68,7 @@ void destroyWindow(Form& form) {
     SDL_DestroyWindow(native.window);
     native.window = nullptr;
     native.shaped = false;
+    native.placed = false;
 }
 
 void shapeWindow(Form& form, const Picture& picture) {
@@ -74,25 +87,30 @@ void shapeWindow(Form& form, const Picture& picture) {
         SDL_FreeSurface(shape);
     }
     // A shaped window is opened off the screen until it has its first shape.
-    if (native.presents == 0) SDL_SetWindowPosition(native.window, onDisplay(form.left()), onDisplay(form.top()));
+    if (!native.placed) SDL_SetWindowPosition(native.window, onDisplay(form.left()), onDisplay(form.top()));
+    native.placed = true;
 }
 
 void copyToWindow(Form& form, const Picture& picture, const std::vector<Rect>& areas) {
-    Form::Native& native = *form.native();
-    SDL_Surface* target = SDL_GetWindowSurface(native.window);
+    SDL_Surface* target = SDL_GetWindowSurface(form.native()->window);
     if (!target) return;
+    for (Rect area : areas) copyInto(target, picture, area, Point{area.left, area.top});
+    showInWindow(form, areas);
+}
+
+void copyBandToWindow(Form& form, const Picture& band, Rect area) {
+    SDL_Surface* target = SDL_GetWindowSurface(form.native()->window);
+    if (!target) return;
+    copyInto(target, band, Rect{0, 0, area.width(), area.height()}, Point{area.left, area.top});
+}
+
+void showInWindow(Form& form, const std::vector<Rect>& areas) {
+    Form::Native& native = *form.native();
     const int scale = screen().scale();
     std::vector<SDL_Rect> rects;
-    for (Rect area : areas) {
-        SDL_Rect from = toSdl(area), to = toSdl(area);
-        if (scale == 1) {
-            SDL_BlitSurface(picture.surface(), &from, target, &to);
-        } else {
-            copyEnlarged(picture.surface(), area, target, scale);
-            to = SDL_Rect{area.left * scale, area.top * scale, area.width() * scale, area.height() * scale};
-        }
-        rects.push_back(to);
-    }
+    rects.reserve(areas.size());
+    for (Rect area : areas)
+        rects.push_back(SDL_Rect{area.left * scale, area.top * scale, area.width() * scale, area.height() * scale});
     SDL_UpdateWindowSurfaceRects(native.window, rects.data(), static_cast<int>(rects.size()));
     ++native.presents;
 }
@@ -121,7 +139,8 @@ void Form::setVisible(bool on) {
         dragging_ = false;
         SDL_Window* w = windowOf(*this);
         const bool hadKeyboard = w && SDL_GetKeyboardFocus() == w;
-        if (w) SDL_HideWindow(w);
+        destroyWindow(*this);
+        band_ = Picture();
         Control::setVisible(false);
         // A window manager would hand the keyboard back to the owner; without one it would go
         // nowhere, and the owner's keys would do nothing.

@@ -21,8 +21,14 @@ void Image::pictureChanged() {
 
 void Image::loadWhenShown(std::string resource, int w, int h) {
     picture_.setSize(0, 0);
+    resource_ = resource;
     pendingResource_ = std::move(resource);
     setSize(w, h);
+}
+
+void Image::unload() {
+    if (resource_.empty() || !pendingResource_.empty()) return;
+    loadWhenShown(resource_, width(), height());
 }
 
 Picture& Image::loaded() const {

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/memory.h"
 #include "platform/translation.h"
 #include "resources/resources.h"
 #include "ui/picture_internal.h"
@@ -66,7 +67,10 @@ void Picture::loadFromResource(std::string_view name) {
     const std::string language = platform::language();
     const std::string own = language + "/" + std::string(name);
     const bool translated = !language.empty() && resources::has(resources::Kind::bitmap, own);
-    loadFromBmp(resources::find(resources::Kind::bitmap, translated ? std::string_view(own) : name));
+    const auto bytes = resources::find(resources::Kind::bitmap, translated ? std::string_view(own) : name);
+    loadFromBmp(bytes);
+    // The decoded pixels are what is used from now on; the file's pages are read again if ever needed.
+    platform::dropFilePages(bytes);
 }
 
 void Picture::loadFromResource(int number) { loadFromResource(std::to_string(number)); }

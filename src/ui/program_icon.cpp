@@ -3,7 +3,10 @@
 #include <png.h>
 
 #include <algorithm>
+#include <functional>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "resources/resources.h"
 
@@ -31,8 +34,9 @@ std::vector<IconSize> iconSizes() {
     return sizes;
 }
 
-// Appends one size in _NET_WM_ICON's layout; a file that does not decode adds nothing.
-void appendIcon(std::vector<long>& out, const std::string& name) {
+// One size in _NET_WM_ICON's layout, handed to `put` a few rows at a time; a file that does not
+// decode hands over nothing.
+void putIcon(const std::string& name, const std::function<void(std::span<const long>)>& put) {
     const auto bytes = resources::find(resources::Kind::icon, name);
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
@@ -43,26 +47,27 @@ void appendIcon(std::vector<long>& out, const std::string& name) {
         png_image_free(&image);
         return;
     }
-    out.push_back(static_cast<long>(image.width));
-    out.push_back(static_cast<long>(image.height));
+    const long size[] = {static_cast<long>(image.width), static_cast<long>(image.height)};
+    put(size);
+    constexpr std::size_t rowsAtOnce = 32;
+    const std::size_t partLength = rowsAtOnce * image.width;
+    std::vector<long> part;
+    part.reserve(partLength);
     for (std::size_t i = 0; i + 3 < pixels.size(); i += 4) {
         unsigned long argb = 0;
         for (std::size_t k = 0; k < 4; ++k) argb = argb << 8 | pixels[i + k];
-        out.push_back(static_cast<long>(argb));
+        part.push_back(static_cast<long>(argb));
+        if (part.size() == partLength || i + 4 >= pixels.size()) {
+            put(part);
+            part.clear();
+        }
     }
-}
-
-std::vector<long> decodeIcons() {
-    std::vector<long> icon;
-    for (const IconSize& size : iconSizes()) appendIcon(icon, size.name);
-    return icon;
 }
 
 }  // namespace
 
-const std::vector<long>& netWmIcon() {
-    static const std::vector<long> icon = decodeIcons();
-    return icon;
+void netWmIcon(const std::function<void(std::span<const long>)>& put) {
+    for (const IconSize& size : iconSizes()) putIcon(size.name, put);
 }
 
 }  // namespace ui

@@ -50,7 +50,11 @@ void enlargeSameFormat(SDL_Surface* from, SDL_Surface* to, int left, int top, in
 }  // namespace
 
 void copyEnlarged(SDL_Surface* from, Rect area, SDL_Surface* to, int scale) {
-    if (isEmpty(area) || area.left * scale >= to->w || area.top * scale >= to->h) return;
+    copyEnlarged(from, area, to, Point{area.left, area.top}, scale);
+}
+
+void copyEnlarged(SDL_Surface* from, Rect area, SDL_Surface* to, Point at, int scale) {
+    if (isEmpty(area) || at.x * scale >= to->w || at.y * scale >= to->h) return;
     // The area in the target's own format first, so that the enlargement only copies bytes.
     std::unique_ptr<SDL_Surface, SurfaceDeleter> part(
         SDL_CreateRGBSurfaceWithFormat(0, area.width(), area.height(), to->format->BitsPerPixel, to->format->format));
@@ -58,7 +62,7 @@ void copyEnlarged(SDL_Surface* from, Rect area, SDL_Surface* to, int scale) {
     SDL_Rect source = toSdl(area);
     SDL_BlitSurface(from, &source, part.get(), nullptr);
     if (SDL_MUSTLOCK(to)) SDL_LockSurface(to);
-    enlargeSameFormat(part.get(), to, area.left * scale, area.top * scale, scale);
+    enlargeSameFormat(part.get(), to, at.x * scale, at.y * scale, scale);
     if (SDL_MUSTLOCK(to)) SDL_UnlockSurface(to);
 }
 

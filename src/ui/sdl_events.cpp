@@ -72,10 +72,10 @@ void dispatchWindowEvent(const SDL_WindowEvent& e) {
     Application& a = app();
     switch (e.event) {
     case SDL_WINDOWEVENT_EXPOSED:
-        // The picture is still right (once pending changes are in); the window only needs it again.
+        // The window's buffer is still right (once pending changes are in); the screen only needs it again.
         if (!f->visible()) break;
         f->present();
-        copyToWindow(*f, f->render(), {Rect{0, 0, f->width(), f->height()}});
+        showInWindow(*f, {Rect{0, 0, f->width(), f->height()}});
         break;
     case SDL_WINDOWEVENT_SIZE_CHANGED: f->markDirty(); break;
     case SDL_WINDOWEVENT_MOVED: f->setPosition(game(e.data1), game(e.data2)); break;

@@ -60,10 +60,13 @@ void nameWindow(SDL_Window* window, const std::string& utf8Caption) {
 
 void giveProgramIcon(SDL_Window* window) {
     const auto x = x11Window(window);
-    const std::vector<long>& icon = netWmIcon();
-    if (!x || icon.empty()) return;
-    XChangeProperty(x->display, x->window, atom(x->display, "_NET_WM_ICON"), XA_CARDINAL, 32, PropModeReplace,
-                    reinterpret_cast<const unsigned char*>(icon.data()), static_cast<int>(icon.size()));
+    if (!x) return;
+    int mode = PropModeReplace;
+    netWmIcon([&](std::span<const long> part) {
+        XChangeProperty(x->display, x->window, atom(x->display, "_NET_WM_ICON"), XA_CARDINAL, 32, mode,
+                        reinterpret_cast<const unsigned char*>(part.data()), static_cast<int>(part.size()));
+        mode = PropModeAppend;
+    });
     XFlush(x->display);
 }
 

@@ -8,6 +8,8 @@
 #include "audio_device/mixer.h"
 #include "media_files.h"
 #include "settings/settings.h"
+#include "ui/form.h"
+#include "ui/window_internal.h"
 
 namespace {
 
@@ -30,6 +32,24 @@ TEST_F(Sound, AGameSoundPutsItsSamplesIntoTheOutput) {
     const Recording out = Recording::read(recordingPath());
     // "klick" is 1560 bytes of 16-bit samples at 11025 Hz: about 70 ms.
     EXPECT_NEAR(out.audibleMs(0.005), 70, 30);
+}
+
+// Opening the device takes milliseconds: a click's own drawing reaches the window before it.
+TEST_F(Sound, WhatWasDrawnShowsBeforeASoundOpensTheDeviceAndNoExtraShowingOnceItIsOpen) {
+    ASSERT_TRUE(ui::app().initVideo());  // SDL's dummy display
+    ui::Form window;
+    window.setBounds(0, 0, 40, 30);
+    window.show();
+    ui::app().processMessages();
+    const int shown = window.native()->presents;
+    window.markDirty();
+    ASSERT_FALSE(audio::mixer::isOpen());
+    audio::sound("klick", audio::sndAsync);
+    EXPECT_TRUE(audio::mixer::isOpen());
+    EXPECT_EQ(window.native()->presents, shown + 1) << "the drawing was shown when the device opened";
+    window.markDirty();
+    audio::sound("klick", audio::sndAsync);
+    EXPECT_EQ(window.native()->presents, shown + 1) << "with the device open the sound waits for nothing";
 }
 
 TEST_F(Sound, WithTonOffNoSoundPlaysAndTheOneStillPlayingGoesOn) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "resources/resources.h"
 #include "ui/application.h"
 #include "ui/clock.h"
 #include "ui/controls.h"
@@ -335,3 +336,23 @@ TEST(Panel, PaintsItsColourBevelsAndChildren) {
 }
 
 }  // namespace
+
+TEST(Image, APictureLoadedWhenShownAndGivenBackLoadsAgainAsItWas) {
+    ui::app().reset();
+    if (!resources::has(resources::Kind::bitmap, "TFORM1.Image5")) GTEST_SKIP() << "no pictures built in";
+    ui::Form form;
+    form.setBounds(0, 0, 430, 80);
+    ui::Image header(&form);
+    header.setPosition(5, 5);
+    header.loadWhenShown("TFORM1.Image5", 416, 68);
+    form.show();
+    const ui::Picture first = form.render();
+    header.unload();
+    EXPECT_EQ(header.bounds(), (ui::Rect{5, 5, 421, 73})) << "the image keeps its place and size";
+    form.markDirty();
+    const ui::Picture& again = form.render();
+    for (int y = 0; y < first.height(); ++y)
+        for (int x = 0; x < first.width(); ++x) ASSERT_EQ(again.pixel(x, y), first.pixel(x, y)) << x << ", " << y;
+    EXPECT_NE(first.pixel(100, 30), form.color) << "the picture was there to compare";
+    ui::app().reset();
+}

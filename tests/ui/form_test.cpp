@@ -4,12 +4,14 @@
 
 #include <SDL.h>
 
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "resources/resources.h"
 #include "ui/application.h"
+#include "ui/controls.h"
 #include "ui/form.h"
 #include "ui/picture.h"
 #include "ui/program_icon_internal.h"
@@ -292,6 +294,66 @@ TEST_F(FormWindowTest, TheWindowGetsTheComposedPictureOnlyWhenSomethingChanged) 
     EXPECT_EQ(pixelAt(45, 45), ui::colors::yellow);
 }
 
+// Every pixel of the window's buffer, as the game's colours.
+std::vector<ui::Color> windowPixels(SDL_Window* w) {
+    SDL_Surface* shown = SDL_GetWindowSurface(w);
+    std::vector<ui::Color> pixels;
+    for (int y = 0; y < shown->h; ++y)
+        for (int x = 0; x < shown->w; ++x) {
+            Uint8 r, g, b;
+            const auto* row = static_cast<const Uint8*>(shown->pixels) + y * shown->pitch;
+            SDL_GetRGB(*reinterpret_cast<const Uint32*>(row + x * shown->format->BytesPerPixel), shown->format, &r, &g,
+                       &b);
+            pixels.push_back(ui::rgb(r, g, b));
+        }
+    return pixels;
+}
+
+std::vector<ui::Color> picturePixels(const ui::Picture& p) {
+    std::vector<ui::Color> pixels;
+    for (int y = 0; y < p.height(); ++y)
+        for (int x = 0; x < p.width(); ++x) pixels.push_back(p.pixel(x, y));
+    return pixels;
+}
+
+TEST_F(FormWindowTest, ATallWindowComposedBandByBandIntoItsBufferShowsTheWholePictureToThePixel) {
+    // 1500 rows of 120 pixels: three bands, with controls and text lying across both seams.
+    form.setSize(120, 1500);
+    Blot top(&form, ui::colors::yellow), seam(&form, ui::colors::red), last(&form, ui::rgb(0, 255, 0));
+    top.setBounds(0, 0, 30, 30);
+    seam.setBounds(10, 700, 50, 60);
+    last.setBounds(60, 1440, 60, 60);
+    ui::Label text(&form);
+    text.setFont(ui::Font::pixels("Arial", 40, true, ui::colors::white));
+    text.setCaption("Ag");
+    text.setPosition(20, 1440);
+    form.show();
+    ui::app().processMessages();
+    SDL_Window* w = form.native()->window;
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(windowPixels(w), picturePixels(form.render()));
+
+    // A change across a seam repaints only its area, band by band, and the rest stays as it was.
+    seam.setBounds(70, 1400, 40, 80);
+    text.setCaption("Üq");
+    ui::app().processMessages();
+    EXPECT_EQ(windowPixels(w), picturePixels(form.render()));
+}
+
+TEST_F(FormWindowTest, AHiddenFormKeepsNoWindowAndIsComposedAfreshWhenShownAgain) {
+    Blot square(&form, ui::colors::yellow);
+    square.setBounds(0, 0, 10, 10);
+    form.show();
+    ui::app().processMessages();
+    form.hide();
+    EXPECT_EQ(form.native()->window, nullptr) << "the window and its buffer go with the hiding";
+    square.setPosition(40, 40);
+    form.show();
+    ui::app().processMessages();
+    ASSERT_NE(form.native()->window, nullptr);
+    EXPECT_EQ(windowPixels(form.native()->window), picturePixels(form.render()));
+}
+
 TEST_F(FormWindowTest, SdlInputReachesTheControlsAsTheGameSeesIt) {
     KeyBox box(&form);
     box.setBounds(20, 20, 30, 30);
@@ -516,7 +578,8 @@ TEST(VirtualKeys, SdlKeysBecomeTheClassicKeyNumbers) {
 }
 
 TEST(ProgramIcon, EverySizeOfTheDesktopEntrysIconInTheLayoutOfTheWindowManagersProperty) {
-    const std::vector<long>& icon = ui::netWmIcon();
+    std::vector<long> icon;
+    ui::netWmIcon([&](std::span<const long> part) { icon.insert(icon.end(), part.begin(), part.end()); });
     std::vector<long> sizes;
     for (std::size_t at = 0; at + 1 < icon.size(); at += 2 + static_cast<std::size_t>(icon[at] * icon[at + 1])) {
         ASSERT_EQ(icon[at], icon[at + 1]) << "square";
