@@ -1,15 +1,19 @@
 #include "platform/mouse_parameters.h"
 
 #include "platform/env_guard.h"
+#include "platform/own_x_server.h"
 #include "platform/x11_fixture.h"
 
 namespace {
 
 using platform::PointerControl;
 
+// The pointer control is one setting for the whole display, and every test program that starts the
+// game gives back what it finds noted there: these tests change it on a server of their own.
 class MouseParametersTest : public X11Test {
 protected:
     void SetUp() override {
+        if (server.display().empty()) GTEST_SKIP() << "no Xvfb";
         X11Test::SetUp();
         if (display != nullptr) found = serverControl();
     }
@@ -26,11 +30,10 @@ protected:
         XChangePointerControl(display, True, True, p.numerator, p.denominator, p.threshold);
         XSync(display, False);
     }
+    OwnXServer server;
     PointerControl found{};
 };
 
-// The server's pointer control is one setting for the whole display, so everything that changes it
-// runs in this one test: tests run side by side in separate processes.
 TEST_F(MouseParametersTest, SpeedStepsReachTheServerAndWhatWasFoundAtStartComesBackExactly) {
     struct Case {
         platform::MouseParameters step;
