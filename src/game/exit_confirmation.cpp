@@ -22,7 +22,7 @@ constexpr ui::Rect noArea{205, 151, 274, 174};
 void pressedFace(ui::Image& face, TForme& window, const char* name, ui::Rect area) {
     face.setParent(&window);
     face.name = name;
-    face.picture().loadFromResource(std::string("TFORME.") + name);
+    face.loadWhenShown(std::string("TFORME.") + name);
     face.setPosition(area.left, area.top);
     face.cursor = pointer::playPanel;
     // The face only shows the press; the plate under it keeps taking the mouse.
@@ -48,7 +48,7 @@ TForme::~TForme() {
 void TForme::FormCreate() {
     Image1.setParent(this);
     Image1.name = "Image1";
-    Image1.picture().loadFromResource("TFORME.Image1");
+    Image1.loadWhenShown("TFORME.Image1");
     Image1.setPosition(0, 0);
     Image1.cursor = pointer::playPanel;
     setSize(Image1.width(), Image1.height());
@@ -59,6 +59,8 @@ void TForme::FormCreate() {
     Image3.hide();
 
     onShow = [this] { FormShow(); };
+    // The question is seen once or twice a game: its pictures are not kept between.
+    onClose = [this] { releasePanel(*this); };
     onKeyUp = [this](int& key, ui::ShiftState shift) { FormKeyUp(key, shift); };
     Image1.onMouseDown = [this](ui::MouseButton b, ui::ShiftState s, int x, int y) { Image1MouseDown(b, s, x, y); };
     Image1.onMouseUp = [this](ui::MouseButton b, ui::ShiftState s, int x, int y) { Image1MouseUp(b, s, x, y); };

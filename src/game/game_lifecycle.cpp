@@ -82,6 +82,8 @@ void beineu() {
     placeVolumeSlider(s.uhrda);
     f.Panel2.show();
     f.Panel1.hide();
+    // The menu's plates are not seen again before the game is over; they load again for the menu.
+    releasePanel(f.Panel1);
     f.Timer1.setOnTimer(bestlist::Timerbest);  // from now on it blinks the best list's header
     showNumberLabels();
     if (!bestlist::takeInformationLook()) board::gesperrt();  // a fresh board: every cell plain

@@ -5,10 +5,18 @@
 
 namespace {
 
-void plate(ui::Image& image, ui::Panel& menu, const char* name, const char* picture, void (*pressed)(int x, int y)) {
+// The plates load when the menu shows and are given back while a game runs; those the menu draws
+// into (the grade chart and the grade's dots) keep their pictures for good.
+enum class Drawn { never, into };
+
+void plate(ui::Image& image, ui::Panel& menu, const char* name, const char* picture, void (*pressed)(int x, int y),
+           Drawn drawn = Drawn::never) {
     image.setParent(&menu);
     image.name = name;
-    image.picture().loadFromResource(picture);
+    if (drawn == Drawn::into)
+        image.picture().loadFromResource(picture);
+    else
+        image.loadWhenShown(picture);
     image.cursor = pointer::clickable;
     image.onMouseDown = [pressed](ui::MouseButton, ui::ShiftState, int x, int y) { pressed(x, y); };
 }
@@ -17,7 +25,7 @@ void plate(ui::Image& image, ui::Panel& menu, const char* name, const char* pict
 void marker(ui::Image& image, ui::Panel& menu, const char* name, const char* picture = nullptr) {
     image.setParent(&menu);
     image.name = name;
-    if (picture != nullptr) image.picture().loadFromResource(picture);
+    if (picture != nullptr) image.loadWhenShown(picture);
 }
 
 }  // namespace
@@ -27,7 +35,7 @@ MenuControls::MenuControls(ui::Form&, MainPanels& panels) {
 
     schwier.setParent(&menu);
     schwier.name = "schwier";
-    schwier.picture().loadFromResource("TFORM1.schwier");
+    schwier.picture().loadFromResource("TFORM1.schwier");  // the grade chart is drawn into it
 
     // The grade lies on the chart's disc.
     Label5.setParent(&menu);
@@ -39,7 +47,7 @@ MenuControls::MenuControls(ui::Form&, MainPanels& panels) {
     plate(stille, menu, "stille", "TFORM1.stille", menu::stilleMouseDown);
     plate(gross, menu, "gross", "TFORM1.gross", menu::grossMouseDown);
     plate(zeitb, menu, "zeitb", "TFORM1.zeitb", menu::zeitbMouseDown);
-    plate(schwierig, menu, "schwierig", "TFORM1.schwierig", menu::schwierigMouseDown);
+    plate(schwierig, menu, "schwierig", "TFORM1.schwierig", menu::schwierigMouseDown, Drawn::into);
     plate(maus, menu, "maus", "TFORM1.maus", menu::mausMouseDown);
 
     marker(teil, menu, "teil");

@@ -58,9 +58,11 @@ void TFormy::FormCreate() {
     hide();
     schild.setParent(this);
     schild.name = "schild";
-    schild.picture().loadFromResource("TFORMY.schild");
+    schild.loadWhenShown("TFORMY.schild");
     schild.cursor = pointer::panel;
     setSize(schild.width(), schild.height());
+    // Most runs never show a notice; one that showed gives its pictures back when it closes.
+    onClose = [this] { releasePanel(*this); };
 
     button(fehler, *this, "fehler");
     fehler.setPosition(width() - 40 - 17, 17);

@@ -96,14 +96,14 @@ Color Canvas::pixel(int x, int y) const {
 
 void Canvas::setPixel(int x, int y, Color c) {
     if (!clipRect().contains(x, y)) return;
-    writePixel(picture_.surface(), x, y, c);
+    writePixel(picture_.pixelsToChange(), x, y, c);
     picture_.changed(Rect{x, y, x + 1, y + 1});
 }
 
 void Canvas::fillRect(Rect r) {
     const Rect area = intersect(r, clipRect());
     if (isEmpty(area)) return;
-    fillArea(picture_.surface(), area, brush.color);
+    fillArea(picture_.pixelsToChange(), area, brush.color);
     picture_.changed(area);
 }
 
@@ -112,7 +112,7 @@ void Canvas::draw(int x, int y, const Picture& picture) { draw(x, y, picture, pi
 void Canvas::draw(int x, int y, const Picture& picture, bool transparent) {
     if (picture.empty() || picture_.empty()) return;
     SDL_Surface* source = picture.surface();
-    SDL_Surface* target = picture_.surface();
+    SDL_Surface* target = picture_.pixelsToChange();
     if (transparent) SDL_SetColorKey(source, SDL_TRUE, mapColor(source, picture.transparentColor()));
     applyClip(target, clipRect());
     SDL_Rect at{x, y, 0, 0};
@@ -127,7 +127,8 @@ void Canvas::stretchDraw(Rect dest, const Picture& picture) { stretchDraw(dest, 
 void Canvas::stretchDraw(Rect dest, const Picture& picture, bool transparent) {
     if (picture.empty() || picture_.empty()) return;
     const Color key = picture.transparentColor();
-    scaledCopy(picture_.surface(), clipRect(), dest, picture.surface(), picture.bounds(), transparent ? &key : nullptr);
+    scaledCopy(picture_.pixelsToChange(), clipRect(), dest, picture.surface(), picture.bounds(),
+               transparent ? &key : nullptr);
     picture_.changed(intersect(dest, clipRect()));
 }
 
@@ -135,14 +136,14 @@ void Canvas::copyRect(Rect dest, const Picture& from, Rect source) {
     if (from.empty() || picture_.empty()) return;
     if (dest.width() == source.width() && dest.height() == source.height()) {
         // The common case, the score digits: an unscaled copy, done by SDL.
-        SDL_Surface* target = picture_.surface();
+        SDL_Surface* target = picture_.pixelsToChange();
         applyClip(target, clipRect());
         SDL_Rect src = toSdl(source);
         SDL_Rect at{dest.left, dest.top, 0, 0};
         SDL_BlitSurface(from.surface(), &src, target, &at);
         SDL_SetClipRect(target, nullptr);
     } else {
-        scaledCopy(picture_.surface(), clipRect(), dest, from.surface(), source, nullptr);
+        scaledCopy(picture_.pixelsToChange(), clipRect(), dest, from.surface(), source, nullptr);
     }
     picture_.changed(intersect(dest, clipRect()));
 }
@@ -152,8 +153,8 @@ void Canvas::textOut(int x, int y, std::string_view text) {
     SDL_Surface* glyphs = renderedText(ttfFont(font), font.color, std::string(text));
     if (glyphs == nullptr) return;  // nothing visible in it (zero width)
     const Rect box{x, y, x + condensed(glyphs->w, font), y + glyphs->h};
-    if (!brush.clear) fillArea(picture_.surface(), intersect(box, clipRect()), brush.color);
-    blendGlyphs(picture_.surface(), intersect(box, clipRect()), box, glyphs, font.color);
+    if (!brush.clear) fillArea(picture_.pixelsToChange(), intersect(box, clipRect()), brush.color);
+    blendGlyphs(picture_.pixelsToChange(), intersect(box, clipRect()), box, glyphs, font.color);
     picture_.changed(intersect(box, clipRect()));
 }
 

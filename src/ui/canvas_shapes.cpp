@@ -117,7 +117,7 @@ void Canvas::moveTo(int x, int y) { penPos_ = Point{x, y}; }
 
 void Canvas::lineTo(int x, int y) {
     if (!picture_.empty()) {
-        const Plotter p{picture_.surface(), clipRect(), pen.color, pen.width};
+        const Plotter p{picture_.pixelsToChange(), clipRect(), pen.color, pen.width};
         line(p, penPos_.x, penPos_.y, x, y, pen.width > 1);
     }
     const Rect touched = penArea(normalised(penPos_.x, penPos_.y, x + 1, y + 1), pen.width);
@@ -129,10 +129,10 @@ void Canvas::rectangle(int left, int top, int right, int bottom) {
     const Rect box = normalised(left, top, right, bottom);
     if (box.width() == 0 || box.height() == 0 || picture_.empty()) return;
     if (!brush.clear) {
-        const Plotter fill{picture_.surface(), clipRect(), brush.color, 1};
+        const Plotter fill{picture_.pixelsToChange(), clipRect(), brush.color, 1};
         for (int y = box.top; y < box.bottom; ++y) fill.span(y, box.left, box.right - 1);
     }
-    const Plotter p{picture_.surface(), clipRect(), pen.color, pen.width};
+    const Plotter p{picture_.pixelsToChange(), clipRect(), pen.color, pen.width};
     const int r = box.right - 1;
     const int b = box.bottom - 1;
     line(p, box.left, box.top, r, box.top, true);
@@ -145,8 +145,8 @@ void Canvas::rectangle(int left, int top, int right, int bottom) {
 void Canvas::ellipse(int left, int top, int right, int bottom) {
     const Rect box = normalised(left, top, right, bottom);
     if (box.width() == 0 || box.height() == 0 || picture_.empty()) return;
-    const Plotter fill{picture_.surface(), clipRect(), brush.color, 1};
-    const Plotter outline{picture_.surface(), clipRect(), pen.color, 1};
+    const Plotter fill{picture_.pixelsToChange(), clipRect(), brush.color, 1};
+    const Plotter outline{picture_.pixelsToChange(), clipRect(), pen.color, 1};
     const std::vector<Span> rows = ellipseRows(box);
     if (!brush.clear) {
         for (std::size_t i = 0; i < rows.size(); ++i)

@@ -19,6 +19,8 @@ public:
     // The picture of a resource that is loaded only when it is first shown or asked for: a panel
     // seen late in a run, or never, costs no memory before. The image takes the given size now.
     void loadWhenShown(std::string resource, int w, int h);
+    // The same with the size read from the resource's header.
+    void loadWhenShown(std::string resource);
     // Gives back the picture of such an image once it is loaded; it loads again when next shown.
     void unload();
     bool stretch = false;

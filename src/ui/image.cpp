@@ -26,6 +26,11 @@ void Image::loadWhenShown(std::string resource, int w, int h) {
     setSize(w, h);
 }
 
+void Image::loadWhenShown(std::string resource) {
+    const Point size = Picture::resourceSize(resource);
+    loadWhenShown(std::move(resource), size.x, size.y);
+}
+
 void Image::unload() {
     if (resource_.empty() || !pendingResource_.empty()) return;
     loadWhenShown(resource_, width(), height());

@@ -95,6 +95,8 @@ public:
     void loadFromResource(int number);
     // Loads a BMP (24-bit or palette) from memory.
     void loadFromBmp(std::span<const std::uint8_t> bytes);
+    // The size of the named resource's picture, read from its header without decoding it.
+    static Point resourceSize(std::string_view name);
 
     int width() const;
     int height() const;
@@ -120,8 +122,11 @@ public:
     // What the last change touched, so that onChange can repaint just that part.
     Rect changedArea() const { return changedArea_; }
 
-    // Toolkit internals (the SDL surface behind the picture; 24-bit RGB).
+    // Toolkit internals: the SDL surface behind the picture, 24-bit RGB, or 8-bit with its palette
+    // for a palette BMP that nothing has drawn into (a third of the memory); the surface to draw
+    // into, made 24-bit first.
     SDL_Surface* surface() const { return surface_; }
+    SDL_Surface* pixelsToChange();
 
 private:
     SDL_Surface* surface_ = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
-// Pixel access on the 24-bit surfaces behind pictures (bytes in red, green, blue order).
+// Pixel access on the surfaces behind pictures: 24-bit (bytes in red, green, blue order), or read
+// from 8-bit palette ones.
 #include <SDL.h>
 
 #include <cstdint>
@@ -12,7 +13,12 @@ inline std::uint8_t* pixelAddress(SDL_Surface* s, int x, int y) {
     return static_cast<std::uint8_t*>(s->pixels) + y * s->pitch + x * 3;
 }
 
+// A palette picture's pixel is its index into the palette.
 inline Color readPixel(SDL_Surface* s, int x, int y) {
+    if (s->format->BytesPerPixel == 1) {
+        const SDL_Color c = s->format->palette->colors[static_cast<const std::uint8_t*>(s->pixels)[y * s->pitch + x]];
+        return Color{c.r, c.g, c.b};
+    }
     const std::uint8_t* p = pixelAddress(s, x, y);
     return Color{p[0], p[1], p[2]};
 }

@@ -114,3 +114,21 @@ TEST_F(MainWindow, OpeningThePlayPanelStartsTheOneSecondTick) {
     EXPECT_EQ(form->Timer3.interval(), 1000);
     EXPECT_TRUE(form->Panel2.visible());
 }
+
+// The menu's plates are given back while the play panel shows; the menu shows again as it was, the
+// grade chart and the grade's dots drawn into its plates included.
+TEST_F(MainWindow, TheMenuShowsAsBeforeAfterThePlayPanelGaveBackItsPlates) {
+    form->show();
+    form->Panel1.show();
+    const ui::Picture before = form->render();
+    game::beineu();
+    ASSERT_FALSE(form->Panel1.visible());
+    form->Panel2.hide();
+    form->Panel1.show();
+    const ui::Picture& after = form->render();
+    ASSERT_EQ(after.bounds(), before.bounds());
+    int differing = 0;
+    for (int y = 0; y < before.height(); ++y)
+        for (int x = 0; x < before.width(); ++x) differing += after.pixel(x, y) != before.pixel(x, y);
+    EXPECT_EQ(differing, 0);
+}

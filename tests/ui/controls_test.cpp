@@ -344,7 +344,8 @@ TEST(Image, APictureLoadedWhenShownAndGivenBackLoadsAgainAsItWas) {
     form.setBounds(0, 0, 430, 80);
     ui::Image header(&form);
     header.setPosition(5, 5);
-    header.loadWhenShown("TFORM1.Image5", 416, 68);
+    header.loadWhenShown("TFORM1.Image5");
+    EXPECT_EQ(header.bounds(), (ui::Rect{5, 5, 421, 73})) << "the size comes from the picture's header";
     form.show();
     const ui::Picture first = form.render();
     header.unload();

@@ -32,6 +32,52 @@ TEST(Picture, PaletteBitmapLoadsToTheSamePixelsAsTrueColour) {
     }
 }
 
+// A palette picture keeps its one byte a pixel: drawn elsewhere, drawn into and copied, it behaves as
+// the same picture in true colour does.
+TEST(Picture, PalettePictureDrawsAndIsDrawnIntoAsTrueColourDoes) {
+    const int w = 7, h = 5;
+    Picture palette, trueColour;
+    palette.loadFromBmp(bmp_fixture::palette(w, h, kPalette, paletteIndexAt));
+    trueColour.loadFromBmp(bmp_fixture::trueColour(w, h, [](int x, int y) { return kPalette[paletteIndexAt(x, y)]; }));
+    EXPECT_EQ(palette.surface()->format->BytesPerPixel, 1) << "kept small while nothing draws into it";
+
+    for (const bool transparent : {false, true}) {
+        Picture onPalette(w + 2, h + 2, ui::colors::yellow), onTrueColour(w + 2, h + 2, ui::colors::yellow);
+        onPalette.canvas().draw(1, 1, palette, transparent);
+        onTrueColour.canvas().draw(1, 1, trueColour, transparent);
+        onPalette.canvas().stretchDraw(ui::Rect{0, 0, 3, 2}, palette, transparent);
+        onTrueColour.canvas().stretchDraw(ui::Rect{0, 0, 3, 2}, trueColour, transparent);
+        for (int y = 0; y < h + 2; ++y)
+            for (int x = 0; x < w + 2; ++x)
+                EXPECT_EQ(onPalette.pixel(x, y), onTrueColour.pixel(x, y)) << x << "," << y << " " << transparent;
+    }
+    EXPECT_EQ(palette.transparentColor(), trueColour.transparentColor());
+
+    const Picture copy(palette);
+    palette.canvas().brush = ui::Brush{ui::colors::red, false};
+    palette.canvas().fillRect(ui::Rect{2, 1, 4, 3});
+    palette.setPixel(6, 4, ui::colors::yellow);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const bool filled = x >= 2 && x < 4 && y >= 1 && y < 3;
+            const Color expected = filled             ? ui::colors::red
+                                   : x == 6 && y == 4 ? ui::colors::yellow
+                                                      : trueColour.pixel(x, y);
+            EXPECT_EQ(palette.pixel(x, y), expected) << x << "," << y;
+            EXPECT_EQ(copy.pixel(x, y), trueColour.pixel(x, y)) << "the copy keeps its own pixels " << x << "," << y;
+        }
+    }
+}
+
+TEST(Picture, ResourceSizeComesFromTheHeaderAsTheDecodedPictureHasIt) {
+    if (!resources::has(resources::Kind::bitmap, "TFORM1.Liste")) GTEST_SKIP() << "no pictures built in";
+    for (const char* name : {"TFORM1.Liste", "TFORME.Image1", "HIG2"}) {
+        const Picture decoded = Picture::fromResource(name);
+        EXPECT_EQ(Picture::resourceSize(name), (ui::Point{decoded.width(), decoded.height()})) << name;
+    }
+    EXPECT_THROW(Picture::resourceSize("no such picture at all"), resources::Missing);
+}
+
 TEST(Picture, UnreadableBytesAndMissingResourcesThrow) {
     Picture p;
     const std::vector<std::uint8_t> junk(40, 7);
