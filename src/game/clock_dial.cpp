@@ -12,19 +12,22 @@ namespace {
 
 constexpr ui::Color dotColour = ui::rgb(255, 153, 153);
 
-// Pixel positions on the dial round half to even, as the hands do.
-void dot(ui::Canvas& c, int radius, double angle) {
+// Pixel positions on the dial round half to even, as the hands do; drawn into the clock face's
+// picture, which lies at `face` on the play panel.
+void dot(ui::Canvas& c, ui::Point face, int radius, double angle) {
     const int x = static_cast<int>(std::nearbyint(main_window::uhrml + radius * std::cos(angle)));
     const int y = static_cast<int>(std::nearbyint(main_window::uhrmo + radius * std::sin(angle)));
-    c.setPixel(x, y, dotColour);
+    c.setPixel(x - face.x, y - face.y, dotColour);
 }
 
 }  // namespace
 
 void uhr() {
-    ui::Canvas& c = GameBackground::current().hig.picture().canvas();
-    for (int i = 0; i <= 11; ++i) dot(c, 24, i * std::numbers::pi / 6);
-    for (int i = 0; i <= 3; ++i) dot(c, 23, i * std::numbers::pi / 2);
+    ui::Image& clockFace = GameBackground::current().hig.clockFace;
+    ui::Canvas& c = clockFace.picture().canvas();
+    const ui::Point at{clockFace.left(), clockFace.top()};
+    for (int i = 0; i <= 11; ++i) dot(c, at, 24, i * std::numbers::pi / 6);
+    for (int i = 0; i <= 3; ++i) dot(c, at, 23, i * std::numbers::pi / 2);
 }
 
 }  // namespace game

@@ -42,9 +42,12 @@ void loadDigitStrips() {
     current->dummy = &current->zs2;
 }
 
+// The digits lie on the function bar's plate, (x, y) in the play panel's coordinates.
 void drawDigit(int x, int y, int o) {
-    GameBackground::current().hig.picture().canvas().copyRect(
-        ui::Rect{x, y, x + digitWidth, y + digitHeight}, *current->dummy, ui::Rect{0, o, digitWidth, o + digitHeight});
+    ui::Image& plate = GameBackground::current().hig.plate;
+    const int left = x - plate.left(), top = y - plate.top();
+    plate.picture().canvas().copyRect(ui::Rect{left, top, left + digitWidth, top + digitHeight}, *current->dummy,
+                                      ui::Rect{0, o, digitWidth, o + digitHeight});
 }
 
 void zeitmz(int o) { drawDigit(main_window::layout().lft + 29, timeTop(), o); }

@@ -39,10 +39,11 @@ ui::Point handEnd(int length, float a) {
                      rnd(main_window::uhrmo + static_cast<float>(length) * std::sin(a))};
 }
 
-void hand(ui::Canvas& c, ui::Point end, ui::Color colour) {
+// Drawn into the clock face's picture, which lies at `face` on the play panel.
+void hand(ui::Canvas& c, ui::Point face, ui::Point end, ui::Color colour) {
     c.pen.color = colour;
-    c.moveTo(main_window::uhrml, main_window::uhrmo);
-    c.lineTo(end.x, end.y);
+    c.moveTo(main_window::uhrml - face.x, main_window::uhrmo - face.y);
+    c.lineTo(end.x - face.x, end.y - face.y);
 }
 
 }  // namespace
@@ -71,15 +72,17 @@ void wallClockStep() {
     const float h = angle((t.hour % 12 - 15) * pi / 6 + (m + 1.5) / 12);
     const ui::Point hour = handEnd(hourLength, h);
 
-    ui::Canvas& c = GameBackground::current().hig.picture().canvas();
+    ui::Image& clockFace = GameBackground::current().hig.clockFace;
+    ui::Canvas& c = clockFace.picture().canvas();
+    const ui::Point at{clockFace.left(), clockFace.top()};
     c.pen.width = 1;
     const ui::Color face = main_window::layout().uhrfarbe;
-    hand(c, current->second, face);
-    hand(c, current->minute, face);
-    hand(c, current->hour, face);
-    hand(c, minute, minuteColour);
-    hand(c, hour, hourColour);
-    hand(c, second, secondColour);
+    hand(c, at, current->second, face);
+    hand(c, at, current->minute, face);
+    hand(c, at, current->hour, face);
+    hand(c, at, minute, minuteColour);
+    hand(c, at, hour, hourColour);
+    hand(c, at, second, secondColour);
 
     current->second = second;
     current->minute = minute;

@@ -175,8 +175,6 @@ void TForm1::placeMenuPanel() {
 
 void TForm1::placePlayPanel() {
     Panel2.setBounds((width() - 1000) / 2, (height() - 720) / 2, 1000, 720);
-    hig.setPosition(0, 0);
-    hig.picture().setSize(1000, 720);
     composeBackground();
 
     const main_window::Layout& l = main_window::layout();

@@ -214,7 +214,7 @@ TEST_F(BoardDrawing, RebuildingTheSameSizeEmptiesTheBoardAndGivesTheSamePicture)
 }
 
 TEST_F(BoardDrawing, ThePlayPanelBackgroundIsComposedOfItsPictures) {
-    const ui::Picture& hig = form->hig.picture();
+    const ui::Picture hig = shownBackground(form->hig);
     ASSERT_EQ(hig.width(), 1000);
     ASSERT_EQ(hig.height(), 720);
     const ui::Picture tile = ui::Picture::fromResource("HIG2");

@@ -7,6 +7,7 @@
 
 #include "data_file_turn.h"
 #include "game/game_clock.h"
+#include "game/shown_background.h"
 #include "headless_window.h"
 
 class PlayPanelTest : public HeadlessWindow {
@@ -66,10 +67,9 @@ protected:
 
 private:
     bool sameDigit(const ui::Picture& strip, int d, int x, int y) const {
-        const ui::Picture& hig = form->hig.picture();
         for (int dy = 0; dy < game::digitHeight; ++dy)
             for (int dx = 0; dx < game::digitWidth; ++dx)
-                if (hig.pixel(x + dx, y + dy) != strip.pixel(dx, 25 * d + dy)) return false;
+                if (piecePixel(form->hig.plate, x + dx, y + dy) != strip.pixel(dx, 25 * d + dy)) return false;
         return true;
     }
 };

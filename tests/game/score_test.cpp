@@ -2,6 +2,7 @@
 #include "board/board_scenario.h"
 #include "game/game_clock.h"
 #include "game/score.h"
+#include "game/shown_background.h"
 #include "staged_game.h"
 
 namespace {
@@ -11,14 +12,13 @@ public:
     // The five digits the field shows, read back by comparing with the strip's digits.
     std::string shown(const ui::Picture& strip) const {
         std::string text;
-        const ui::Picture& hig = form->hig.picture();
         for (int i = 0; i < 5; ++i) {
             char digit = '?';
             for (int d = 0; d <= 9 && digit == '?'; ++d) {
                 bool same = true;
                 for (int y = 0; y < game::digitHeight && same; ++y)
                     for (int x = 0; x < game::digitWidth && same; ++x)
-                        same = hig.pixel(809 + 20 * i + x, 313 + y) == strip.pixel(x, 25 * d + y);
+                        same = piecePixel(form->hig.plate, 809 + 20 * i + x, 313 + y) == strip.pixel(x, 25 * d + y);
                 if (same) digit = static_cast<char>('0' + d);
             }
             text += digit;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/play_scenario.h"
+#include "game/shown_background.h"
 #include "main_window/window_layout.h"
 
 namespace {
@@ -16,7 +17,7 @@ protected:
         settings::state().uhrda = true;
         game::wallClock().now = [this] { return time; };
     }
-    ui::Color pixel(int x, int y) const { return form->hig.picture().pixel(x, y); }
+    ui::Color pixel(int x, int y) const { return piecePixel(form->hig.clockFace, x, y); }
     // Whether row y holds the colour somewhere from x0 to x1.
     bool rowHas(int y, int x0, int x1, ui::Color c) const {
         for (int x = x0; x <= x1; ++x)
@@ -86,10 +87,11 @@ TEST_F(WallClock, TwoTicksWithinOneSecondDrawNothingTheSecondTime) {
     time = at(6, 45, 9);
     game::wallClockStep();
     // Paint over the hands; a second step in the same second must leave the paint alone.
-    ui::Canvas& c = form->hig.picture().canvas();
+    ASSERT_EQ(form->hig.clockFace.bounds(), (ui::Rect{628, 13, 683, 68}));
+    ui::Canvas& c = form->hig.clockFace.picture().canvas();
     c.brush.color = ui::rgb(1, 2, 3);
     c.brush.clear = false;
-    c.fillRect(ui::Rect{628, 13, 683, 68});
+    c.fillRect(form->hig.clockFace.picture().bounds());
     game::wallClockStep();
     for (int y = 13; y < 68; ++y)
         for (int x = 628; x < 683; ++x) ASSERT_EQ(pixel(x, y), ui::rgb(1, 2, 3)) << x << "," << y;
@@ -129,11 +131,11 @@ TEST_F(WallClock, SwitchedOffTheFaceIsCoveredNoHandMovesAndHoveringShowsNothing)
     openPlayPanel();
     EXPECT_TRUE(form->nouhr.visible());
     EXPECT_EQ(form->nouhr.bounds(), (ui::Rect{626, 11, 626 + 64, 11 + 58}));
-    const ui::Picture before = form->hig.picture();
+    const ui::Picture before = form->hig.clockFace.picture();
     time = at(4, 10, 30);
     runFor(3000);
     for (int y = 13; y < 68; ++y)
-        for (int x = 628; x < 683; ++x) ASSERT_EQ(pixel(x, y), before.pixel(x, y)) << x << "," << y;
+        for (int x = 628; x < 683; ++x) ASSERT_EQ(pixel(x, y), before.pixel(x - 628, y - 13)) << x << "," << y;
     // The volume slider moves up over the face's middle; above it the cover takes the pointer.
     movePanel(spot::plain);
     movePanel(ui::Point{655, 25});
@@ -178,7 +180,7 @@ TEST_F(ClockSwitch, ThePlayPanelOpenedWithTheClockOnShowsTheHandsAtOnce) {
     openPlayPanel();
     EXPECT_FALSE(form->nouhr.visible());
     EXPECT_EQ(game::wallClock().second, (ui::Point{655, 17}));
-    EXPECT_EQ(form->hig.picture().pixel(655, 25), ui::rgb(255, 64, 64));
+    EXPECT_EQ(piecePixel(form->hig.clockFace, 655, 25), ui::rgb(255, 64, 64));
 }
 
 }  // namespace

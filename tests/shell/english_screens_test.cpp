@@ -95,10 +95,10 @@ TEST_F(EnglishScreens, HaveTheGermanGeometryAndTheirOwnWords) {
         if (en.pixels != de.pixels) changedPictures.insert(path.substr(path.rfind('/') + 1));
         if (en.caption != de.caption) changedCaptions.insert(path);
     }
-    // The pictures with words: the menu's buttons and plates, the function bar on the play panel's
-    // background, the exit confirmation's plate and answers, the best list's heading, the splash.
+    // The pictures with words: the menu's buttons and plates, the function bar's plate on the play
+    // panel's background, the exit confirmation's plate and answers, the best list's heading, the splash.
     const std::set<std::string> withWords{"neu#",    "neu2#",   "ende#",    "ende2#",  "stille#",    "gross#",
-                                          "zeitb#",  "maus#",   "schwier#", "fuhr#",   "schwierig#", "hig#",
+                                          "zeitb#",  "maus#",   "schwier#", "fuhr#",   "schwierig#", "schild#",
                                           "Image1#", "Image2#", "Image3#",  "Image4#", "Image5#"};
     std::set<std::string> stems;
     for (const std::string& name : changedPictures) stems.insert(name.substr(0, name.find('#') + 1));

@@ -4,6 +4,7 @@
 
 #include "game/game_lifecycle.h"
 #include "game/play_fixture.h"
+#include "game/shown_background.h"
 #include "main_window/window_layout.h"
 #include "settings/settings.h"
 #include "shell/title.h"
@@ -94,7 +95,7 @@ TEST_F(MainWindow, TheClockFaceFixesTheClockGeometryAndCarriesTheDial) {
     EXPECT_EQ(l.uhrx, 683);
     EXPECT_EQ(l.rd, 28);
     EXPECT_EQ(l.uhrfarbe, ui::Picture::fromResource("UHR").pixel(27, 27));
-    const ui::Picture& hig = form->hig.picture();
+    const ui::Picture hig = shownBackground(form->hig);
     const ui::Color dot = ui::rgb(255, 153, 153);
     // Hour dots at 3, 6, 9 and 12 o'clock and one between, and the quarter dots just inside them.
     for (ui::Point p :
