@@ -4,6 +4,7 @@
 
 #include <iostream>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "audio_device/media_error.h"
@@ -18,7 +19,7 @@ constexpr const char* soname = "libfluidsynth.so.3";
 template <class Function>
 void resolve(void* handle, Function& function, const char* name) {
     function = reinterpret_cast<Function>(dlsym(handle, name));
-    if (!function) throw MediaError(std::string(soname) + " has no " + name);
+    if (!function) throw std::runtime_error(std::string(soname) + " has no " + name);
 }
 
 // FluidSynth loads a soundfont's samples with OpenMP, whose idle workers spin on every core for a
@@ -35,9 +36,9 @@ void checkVersion(void* handle) {
     int major = 0, minor = 0, micro = 0;
     version(&major, &minor, &micro);
     if (major != FLUIDSYNTH_VERSION_MAJOR)
-        throw MediaError(std::string(soname) + " is FluidSynth " + std::to_string(major) + "." +
-                         std::to_string(minor) + "." + std::to_string(micro) + ", not of version " +
-                         std::to_string(FLUIDSYNTH_VERSION_MAJOR));
+        throw std::runtime_error(std::string(soname) + " is FluidSynth " + std::to_string(major) + "." +
+                                 std::to_string(minor) + "." + std::to_string(micro) + ", not of version " +
+                                 std::to_string(FLUIDSYNTH_VERSION_MAJOR));
 }
 
 Library resolveAll(void* handle) {
@@ -70,10 +71,10 @@ Library resolveAll(void* handle) {
 
 Library load() {
     void* handle = dlopen(soname, RTLD_NOW | RTLD_LOCAL);
-    if (!handle) throw MediaError(std::string("cannot load ") + soname + ": " + dlerror());
+    if (!handle) throw std::runtime_error(std::string("cannot load ") + soname + ": " + dlerror());
     try {
         return resolveAll(handle);
-    } catch (const MediaError&) {
+    } catch (const std::runtime_error&) {
         dlclose(handle);
         throw;
     }
@@ -88,10 +89,10 @@ const Library& library() {
     if (failure) throw *failure;
     try {
         loaded = load();
-    } catch (const MediaError& e) {
-        failure = e;
+    } catch (const std::runtime_error& e) {
         std::cerr << "zelmo: " << e.what() << ", playing without music\n";
-        throw;
+        failure = MediaError(e.what());
+        throw *failure;
     }
     return *loaded;
 }

@@ -32,7 +32,9 @@ struct Device {
     MusicHook music = nullptr;
     Channel channel;
     Balance balance;
-    std::vector<Sint16> filtered;  // the filtered copy of the effect's samples for one buffer
+    // The filtered copy of the effect's samples for one buffer, which is always as long as the
+    // device was opened with.
+    std::vector<Sint16> filtered;
 };
 
 Device& device() {
@@ -76,7 +78,6 @@ const Uint8* filteredPart(Device& d, int bytes) {
     Channel& c = d.channel;
     const Uint8* part = c.effect.samples + c.played;
     if (!c.filter) return part;
-    d.filtered.resize(std::max(d.filtered.size(), static_cast<std::size_t>(bytes) / sizeof(Sint16)));
     std::memcpy(d.filtered.data(), part, static_cast<std::size_t>(bytes));
     c.filter(d.filtered.data(), bytes / static_cast<int>(sizeof(Sint16)) / channels, c.filterArg);
     return reinterpret_cast<const Uint8*>(d.filtered.data());
@@ -125,7 +126,7 @@ std::string open() {
     SDL_AudioSpec have{};
     d.id = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
     if (d.id == 0) {
-        const std::string why = sdlError();
+        std::string why = sdlError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return why;
     }
@@ -170,7 +171,8 @@ Effect decode(std::span<const std::uint8_t> wave) {
     // Whole frames only: a torn last frame would shift every sample after it in the conversion.
     const Uint32 frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8u * spec.channels;
     cvt.len = static_cast<int>(frameBytes ? length - length % frameBytes : length);
-    cvt.buf = static_cast<Uint8*>(SDL_malloc(static_cast<std::size_t>(cvt.len) * static_cast<std::size_t>(cvt.len_mult)));
+    cvt.buf =
+        static_cast<Uint8*>(SDL_malloc(static_cast<std::size_t>(cvt.len) * static_cast<std::size_t>(cvt.len_mult)));
     if (cvt.buf) std::memcpy(cvt.buf, samples, static_cast<std::size_t>(cvt.len));
     SDL_FreeWAV(samples);
     if (!cvt.buf) throw MediaError("no memory for a sound");
