@@ -1,6 +1,7 @@
 #include "audio_device/midi_programs.h"
 
 #include <iterator>
+#include <optional>
 #include <vector>
 
 namespace audio::midi {
@@ -74,22 +75,27 @@ bool scanTrack(Reader track, Programs& programs) {
     return true;
 }
 
-}  // namespace
-
-Programs programsOf(std::span<const std::uint8_t> file) {
+// The programs of the file, or none when it cannot be read to its end.
+std::optional<Programs> scan(std::span<const std::uint8_t> file) {
     Programs programs;
     programs.set(0);
     Reader in(file);
-    bool sound = file.size() >= 4 && Reader(file).bigEndian32() == 0x4D546864u;  // "MThd"
-    while (sound && !in.atEnd()) {
-        if (!in.has(8)) return Programs().set();
+    if (file.size() < 4 || Reader(file).bigEndian32() != 0x4D546864u) return std::nullopt;  // "MThd"
+    while (!in.atEnd()) {
+        if (!in.has(8)) return std::nullopt;
         const std::uint32_t id = in.bigEndian32();
         const std::uint32_t length = in.bigEndian32();
-        if (!in.has(length)) return Programs().set();
-        if (id == 0x4D54726Bu) sound = scanTrack(in.part(length), programs);  // "MTrk"
+        if (!in.has(length)) return std::nullopt;
+        if (id == 0x4D54726Bu && !scanTrack(in.part(length), programs)) return std::nullopt;  // "MTrk"
         in.skip(length);
     }
-    return sound ? programs : Programs().set();
+    return programs;
 }
+
+}  // namespace
+
+Programs programsOf(std::span<const std::uint8_t> file) { return scan(file).value_or(Programs().set()); }
+
+bool readable(std::span<const std::uint8_t> file) { return scan(file).has_value(); }
 
 }  // namespace audio::midi

@@ -13,5 +13,7 @@ using Programs = std::bitset<128>;
 // MIDI file selects. A file that cannot be read to its end yields every program, so nothing the
 // synthesiser might still play of it is left out.
 Programs programsOf(std::span<const std::uint8_t> file);
+// The file is a standard MIDI file that can be read to its end.
+bool readable(std::span<const std::uint8_t> file);
 
 }  // namespace audio::midi

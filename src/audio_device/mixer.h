@@ -1,6 +1,6 @@
 #pragma once
-// Our own audio output over SDL2_mixer: one effects channel for the short sounds and the one music
-// stream of the players. The device is open only while something sounds: it opens on the first
+// Our own audio output over SDL's audio device (output.h): one effects channel for the short sounds
+// and the one music stream of the players. The device is open only while something sounds: it opens on the first
 // sound or track and closes again once neither has played for closeDelayMs, so a silent game costs
 // no audio thread at all. A machine without a usable device makes every call that needs it throw
 // MediaError.

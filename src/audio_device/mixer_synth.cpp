@@ -1,8 +1,6 @@
 #include "audio_device/mixer_synth.h"
 
-#include <SDL_mixer.h>
-#include <dlfcn.h>
-#include <fluidsynth.h>
+#include <SDL.h>
 
 #include <algorithm>
 #include <cmath>
@@ -12,9 +10,11 @@
 #include <mutex>
 #include <optional>
 
+#include "audio_device/fluidsynth_library.h"
 #include "audio_device/media_error.h"
 #include "audio_device/midi_programs.h"
 #include "audio_device/mixer.h"
+#include "audio_device/output.h"
 #include "audio_device/soundfont_subset.h"
 
 namespace audio::synth {
@@ -27,11 +27,10 @@ struct Synth {
     fluid_synth_t* synth = nullptr;
     fluid_player_t* player = nullptr;  // the track on the stream
     void (*finished)() = nullptr;      // still to be called for the track on the stream
-    int channels = 2;
     int rate = 44100;
     int fadeFrames = 0;  // the length of a fade-out under way
     int fadeLeft = -1;   // its frames still to come: -1 while none runs, 0 once it is silent
-    int level = MIX_MAX_VOLUME;
+    int level = output::maxVolume;
     midi::Programs programs;                // of every track expected or played so far
     midi::Programs loaded;                  // whose presets the synthesiser holds
     std::optional<soundfont::Subset> font;  // what it holds of the soundfont, unless the whole font
@@ -42,16 +41,11 @@ Synth& state() {
     return s;
 }
 
-// FluidSynth's own gain is 0.2; at the mixer's full level the tracks play at 1.2, as loud as
-// SDL_mixer's own MIDI playback plays them.
-float gainOf(int level) { return static_cast<float>(level * 1.2 / MIX_MAX_VOLUME); }
+const fluidsynth::Library& fl() { return fluidsynth::library(); }
 
-// FluidSynth loads a soundfont's samples with OpenMP, whose idle workers spin on every core for a
-// while after each load: one thread loads them well enough.
-void limitOpenMpThreads() {
-    using SetNumThreads = void (*)(int);
-    if (auto set = reinterpret_cast<SetNumThreads>(dlsym(RTLD_DEFAULT, "omp_set_num_threads"))) set(1);
-}
+// FluidSynth's own gain is 0.2; at the mixer's full level the tracks play at 1.2, as loud as
+// SDL_mixer's MIDI playback played them.
+float gainOf(int level) { return static_cast<float>(level * 1.2 / output::maxVolume); }
 
 // The most voices the game's tracks sound at once is 119 (each note takes one or two): 128 play
 // every note of them, and the voices and their event queue take half the memory of the default 256.
@@ -108,12 +102,12 @@ constexpr double endLevelDb = -50.0;
 
 // Every event of the track has been played.
 bool eventsDone(fluid_player_t* player) {
-    const int total = fluid_player_get_total_ticks(player);  // 0 until the file is loaded
-    return total > 0 && fluid_player_get_current_tick(player) >= total;
+    const int total = fl().fluid_player_get_total_ticks(player);  // 0 until the file is loaded
+    return total > 0 && fl().fluid_player_get_current_tick(player) >= total;
 }
 
 bool diedAway(const Synth& s, const Sint16* out, int samples) {
-    const double threshold = 32767.0 * std::pow(10.0, endLevelDb / 20.0) * gainOf(s.level) / gainOf(MIX_MAX_VOLUME);
+    const double threshold = 32767.0 * std::pow(10.0, endLevelDb / 20.0) * gainOf(s.level) / gainOf(output::maxVolume);
     for (int i = 0; i < samples; ++i)
         if (std::abs(out[i]) > threshold) return false;
     return true;
@@ -124,34 +118,33 @@ void fade(Synth& s, Sint16* out, int frames) {
     if (s.fadeLeft < 0) return;
     for (int i = 0; i < frames; ++i) {
         const double gain = static_cast<double>(s.fadeLeft) / s.fadeFrames;
-        for (int c = 0; c < s.channels; ++c)
-            out[i * s.channels + c] = static_cast<Sint16>(out[i * s.channels + c] * gain);
+        for (int c = 0; c < output::channels; ++c)
+            out[i * output::channels + c] = static_cast<Sint16>(out[i * output::channels + c] * gain);
         if (s.fadeLeft > 0) --s.fadeLeft;
     }
 }
 
 // The music hook of the mixer: runs on the audio thread for every buffer while a track plays.
-void render(void*, Uint8* stream, int len) {
+void render(Sint16* out, int frames) {
     Synth& s = state();
     std::lock_guard guard(s.lock);
     if (!s.synth) return;
-    auto* out = reinterpret_cast<Sint16*>(stream);
-    const int frames = len / static_cast<int>(sizeof(Sint16)) / s.channels;
-    fluid_synth_write_s16(s.synth, frames, out, 0, s.channels, out, 1, s.channels);
+    constexpr int stride = output::channels;
+    fl().fluid_synth_write_s16(s.synth, frames, out, 0, stride, out, 1, stride);
     fade(s, out, frames);
     if (!s.player || !s.finished) return;
-    const bool over = fluid_player_get_status(s.player) == FLUID_PLAYER_DONE || s.fadeLeft == 0 ||
-                      (eventsDone(s.player) && diedAway(s, out, frames * s.channels));
+    const bool over = fl().fluid_player_get_status(s.player) == FLUID_PLAYER_DONE || s.fadeLeft == 0 ||
+                      (eventsDone(s.player) && diedAway(s, out, frames * output::channels));
     if (!over) return;
-    fluid_player_stop(s.player);  // and so no longer playing
+    fl().fluid_player_stop(s.player);  // and so no longer playing
     s.finished();
     s.finished = nullptr;
 }
 
 void dropPlayer(Synth& s) {
     if (!s.player) return;
-    fluid_player_stop(s.player);
-    delete_fluid_player(s.player);
+    fl().fluid_player_stop(s.player);
+    fl().delete_fluid_player(s.player);
     s.player = nullptr;
     s.finished = nullptr;
     s.fadeLeft = -1;
@@ -161,31 +154,26 @@ void dropPlayer(Synth& s) {
 // from the soundfont; only the samples of the instruments a track plays are read, when it first
 // plays them.
 void makeSynth(Synth& s) {
-    int rate = 0, channels = 0;
-    Uint16 format = 0;
-    if (Mix_QuerySpec(&rate, &format, &channels) == 0 || format != AUDIO_S16SYS || channels < 2)
-        throw MediaError("the audio output cannot take the synthesiser's stereo samples");
     const std::string font = mixer::soundFont();
     if (font.empty()) throw MediaError("no General MIDI soundfont can be read");
-    limitOpenMpThreads();
-    s.settings = new_fluid_settings();
-    fluid_settings_setnum(s.settings, "synth.sample-rate", rate);
-    fluid_settings_setint(s.settings, "synth.dynamic-sample-loading", 1);
-    fluid_settings_setint(s.settings, "synth.polyphony", polyphony);
+    const int rate = output::rate();
+    s.settings = fl().new_fluid_settings();
+    fl().fluid_settings_setnum(s.settings, "synth.sample-rate", rate);
+    fl().fluid_settings_setint(s.settings, "synth.dynamic-sample-loading", 1);
+    fl().fluid_settings_setint(s.settings, "synth.polyphony", polyphony);
     s.font = soundfont::Subset::of(font, s.programs);
     s.loaded = s.font ? s.programs : midi::Programs().set();
-    s.synth = new_fluid_synth(s.settings);
+    s.synth = fl().new_fluid_synth(s.settings);
     if (s.synth) {
-        fluid_sfloader_t* subset = new_fluid_defsfloader(s.settings);
-        fluid_sfloader_set_callbacks(subset, &openFont, &readFont, &seekFont, &tellFont, &closeFont);
-        fluid_synth_add_sfloader(s.synth, subset);  // asked before the synthesiser's own loaders
+        fluid_sfloader_t* subset = fl().new_fluid_defsfloader(s.settings);
+        fl().fluid_sfloader_set_callbacks(subset, &openFont, &readFont, &seekFont, &tellFont, &closeFont);
+        fl().fluid_synth_add_sfloader(s.synth, subset);  // asked before the synthesiser's own loaders
     }
-    if (!s.synth || fluid_synth_sfload(s.synth, font.c_str(), 1) == FLUID_FAILED) {
+    if (!s.synth || fl().fluid_synth_sfload(s.synth, font.c_str(), 1) == FLUID_FAILED) {
         release();
         throw MediaError("cannot load the soundfont " + font);
     }
-    fluid_synth_set_gain(s.synth, gainOf(s.level));
-    s.channels = channels;
+    fl().fluid_synth_set_gain(s.synth, gainOf(s.level));
     s.rate = rate;
 }
 
@@ -194,33 +182,35 @@ void makeSynth(Synth& s) {
 void expect(std::span<const std::uint8_t> track) { state().programs |= midi::programsOf(track); }
 
 void play(std::span<const std::uint8_t> track, void (*finished)()) {
+    // FluidSynth would only find out on the audio thread, and end it as if it had been played.
+    if (!midi::readable(track)) throw MediaError("cannot read the MIDI track");
     Synth& s = state();
     s.programs |= midi::programsOf(track);
     if (s.synth && (s.programs & ~s.loaded).any()) release();  // a track with instruments not loaded
     if (!s.synth) makeSynth(s);
-    fluid_player_t* next = new_fluid_player(s.synth);
+    fluid_player_t* next = fl().new_fluid_player(s.synth);
     // The player reads the track where it lies: the game's tracks are part of the program.
-    if (!next || fluid_player_add_mem(next, track.data(), track.size()) == FLUID_FAILED) {
-        if (next) delete_fluid_player(next);
+    if (!next || fl().fluid_player_add_mem(next, track.data(), track.size()) == FLUID_FAILED) {
+        if (next) fl().delete_fluid_player(next);
         throw MediaError("cannot read the MIDI track");
     }
     {
         std::lock_guard guard(s.lock);
         dropPlayer(s);
-        fluid_synth_system_reset(s.synth);  // no controller or held note of the track before
+        fl().fluid_synth_system_reset(s.synth);  // no controller or held note of the track before
         s.player = next;
         s.finished = finished;
-        fluid_player_play(next);
+        fl().fluid_player_play(next);
     }
-    Mix_HookMusic(&render, nullptr);
+    output::hookMusic(&render);
 }
 
 void stop() {
     Synth& s = state();
-    Mix_HookMusic(nullptr, nullptr);
+    output::hookMusic(nullptr);
     std::lock_guard guard(s.lock);
     dropPlayer(s);
-    if (s.synth) fluid_synth_system_reset(s.synth);
+    if (s.synth) fl().fluid_synth_system_reset(s.synth);
 }
 
 void fadeOut(int milliseconds) {
@@ -234,23 +224,29 @@ void fadeOut(int milliseconds) {
 bool playing() {
     Synth& s = state();
     std::lock_guard guard(s.lock);
-    return s.player && fluid_player_get_status(s.player) == FLUID_PLAYER_PLAYING;
+    return s.player && fl().fluid_player_get_status(s.player) == FLUID_PLAYER_PLAYING;
 }
 
 void setLevel(int level) {
     Synth& s = state();
     std::lock_guard guard(s.lock);
     s.level = level;
-    if (s.synth) fluid_synth_set_gain(s.synth, gainOf(level));
+    if (s.synth) fl().fluid_synth_set_gain(s.synth, gainOf(level));
+}
+
+int level() {
+    Synth& s = state();
+    std::lock_guard guard(s.lock);
+    return s.level;
 }
 
 void release() {
     Synth& s = state();
-    Mix_HookMusic(nullptr, nullptr);
+    output::hookMusic(nullptr);
     std::lock_guard guard(s.lock);
     dropPlayer(s);
-    if (s.synth) delete_fluid_synth(s.synth);
-    if (s.settings) delete_fluid_settings(s.settings);
+    if (s.synth) fl().delete_fluid_synth(s.synth);
+    if (s.settings) fl().delete_fluid_settings(s.settings);
     s.synth = nullptr;
     s.settings = nullptr;
     s.font.reset();

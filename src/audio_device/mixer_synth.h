@@ -22,8 +22,9 @@ void fadeOut(int milliseconds);
 // Silences the track at once; harmless when none plays.
 void stop();
 bool playing();
-// The music's level, 0 to 128 like the mixer's volumes.
+// The music's level, 0 to 128 like the effects channel's volume.
 void setLevel(int level);
+int level();
 // Ends the synthesiser and frees the soundfont: the device closes.
 void release();
 

@@ -1,8 +1,5 @@
 #include "audio_device/music_player.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
-
 #include <algorithm>
 #include <array>
 #include <map>
@@ -29,15 +26,15 @@ struct MusicStream {
         return s;
     }
 
-    // Called on the audio thread at a track's end (and inside Mix_HaltMusic): only hand over.
+    // Called on the audio thread at a track's end: only hand over.
     static void finished() {
         ui::app().post([] { get().trackEnded(); });
     }
 
-    // The hook also fires for stops that have posted their notice already, and may arrive after a new
-    // track started: only a request whose track is really over is ended here.
+    // The end may arrive after the track was stopped or a new track started: only a request whose
+    // track is really over is ended here.
     void trackEnded() {
-        if (request != 0 && !player->sounding()) end();
+        if (request != 0 && !synth::playing()) end();
     }
 
     unsigned begin(MediaPlayer* p) {
@@ -52,7 +49,7 @@ struct MusicStream {
         if (request == 0) return;
         const unsigned ended = request;
         request = 0;
-        player->unload();
+        synth::stop();
         mixer::soundEnded();
         ui::app().post([ended] { get().deliver(ended); });
     }
@@ -79,30 +76,16 @@ MediaPlayer::~MediaPlayer() {
     MusicStream::get().forget(this);
 }
 
-_Mix_Music* MediaPlayer::load() const {
-    _Mix_Music* music = Mix_LoadMUS_RW(SDL_RWFromConstMem(track.data(), static_cast<int>(track.size())), 1);
-    if (!music) throw MediaError("cannot open " + trackName + ": " + SDL_GetError());
-    return music;
-}
-
-void MediaPlayer::unload() {
-    if (music_) Mix_FreeMusic(music_);
-    music_ = nullptr;
-    if (midi_) synth::stop();
-}
-
-bool MediaPlayer::sounding() const { return midi_ ? synth::playing() : Mix_PlayingMusic() != 0; }
-
-// Only the track is looked at: the audio device opens when it plays. A MIDI track without a
-// soundfont to play it with counts as a machine without a MIDI device.
+// Only the track is looked at: the audio device opens when it plays. A track without a soundfont
+// to play it with counts as a machine without a MIDI device.
 void MediaPlayer::open() {
     close();
     constexpr std::array<std::uint8_t, 4> midiHead{'M', 'T', 'h', 'd'};
     if (track.size() < midiHead.size()) throw MediaError("cannot open " + trackName + ": no track");
-    midi_ = std::equal(midiHead.begin(), midiHead.end(), track.begin());
-    if (midi_ && mixer::soundFont().empty())
-        throw NoAudioDevice("no General MIDI soundfont can be read to play " + trackName);
-    if (midi_) synth::expect(track);
+    if (!std::equal(midiHead.begin(), midiHead.end(), track.begin()))
+        throw MediaError("cannot open " + trackName + ": not a standard MIDI file");
+    if (mixer::soundFont().empty()) throw NoAudioDevice("no General MIDI soundfont can be read to play " + trackName);
+    synth::expect(track);
     open_ = true;
 }
 
@@ -115,55 +98,35 @@ void MediaPlayer::play() {
     if (!open_) throw MediaError("no track open in the player for " + trackName);
     if (playing()) return;
     MusicStream& stream = MusicStream::get();
-    if (stream.request != 0) {
-        Mix_HaltMusic();
-        stream.end();
-    }
+    stream.end();
     try {
         mixer::open();
-        if (midi_) {
-            synth::play(track, &MusicStream::finished);
-            stream.begin(this);
-            return;
-        }
-        Mix_HookMusicFinished(&MusicStream::finished);
-        music_ = load();
+        synth::play(track, &MusicStream::finished);
     } catch (const MediaError&) {
         mixer::soundEnded();
         throw;
     }
-    const unsigned request = stream.begin(this);
-    if (Mix_PlayMusic(music_, 1) != 0) {
-        stream.waiting.erase(request);
-        stream.request = 0;
-        unload();
-        mixer::soundEnded();
-        throw MediaError("cannot play " + trackName + ": " + SDL_GetError());
-    }
+    stream.begin(this);
 }
 
 // Also ends a request whose track has just run out and whose end the hook has not reported yet.
 void MediaPlayer::stop() {
     MusicStream& stream = MusicStream::get();
     if (stream.player != this || stream.request == 0) return;
-    if (!midi_) Mix_HaltMusic();
     stream.end();
 }
 
 void MediaPlayer::fadeOut(int milliseconds) {
     const MusicStream& stream = MusicStream::get();
     if (stream.player != this || stream.request == 0) return;
-    if (midi_)
-        synth::fadeOut(milliseconds);
-    else
-        Mix_FadeOutMusic(milliseconds);  // the finished hook follows
+    synth::fadeOut(milliseconds);
 }
 
 void MediaPlayer::rewind() { stop(); }
 
 bool MediaPlayer::playing() const {
     const MusicStream& stream = MusicStream::get();
-    return stream.player == this && stream.request != 0 && sounding();
+    return stream.player == this && stream.request != 0 && synth::playing();
 }
 
 }  // namespace audio

@@ -1,16 +1,14 @@
 #pragma once
-// A media player for one track held in memory, over the single music stream of our audio output. Several
-// players may exist; one plays at a time: a player that starts while another one plays stops that
-// one first. Every play request ends with exactly one notice, on the UI thread, whether the track
-// played to its end or was stopped. A track is decoded only while it plays, on an audio device that
-// is open only then; MIDI tracks play on the one synthesiser, which keeps the soundfont loaded while
-// the device is open.
+// A media player for one MIDI track held in memory, over the single music stream of our audio output.
+// Several players may exist; one plays at a time: a player that starts while another one plays stops
+// that one first. Every play request ends with exactly one notice, on the UI thread, whether the
+// track played to its end or was stopped. A track plays on the one synthesiser, on an audio device
+// that is open only while something sounds; the synthesiser keeps the soundfont loaded while the
+// device is open.
 #include <cstdint>
 #include <functional>
 #include <span>
 #include <string>
-
-struct _Mix_Music;
 
 namespace audio {
 
@@ -21,13 +19,13 @@ public:
     MediaPlayer(const MediaPlayer&) = delete;
     MediaPlayer& operator=(const MediaPlayer&) = delete;
 
-    // The track the player opens: the bytes of a MIDI file, or of any other format the mixer reads,
-    // which stay as they are while the player has them; and its name for messages.
+    // The track the player opens: the bytes of a standard MIDI file, which stay as they are while
+    // the player has them; and its name for messages.
     std::span<const std::uint8_t> track;
     std::string trackName;
 
-    // Makes sure there is a track, and that a MIDI track has a soundfont to be played with (else
-    // NoAudioDevice). The audio device is left alone. Throws MediaError.
+    // Makes sure there is a MIDI track, and a soundfont to play it with (else NoAudioDevice). The
+    // audio device is left alone. Throws MediaError.
     void open();
     // A playing track stops first.
     void close();
@@ -41,7 +39,7 @@ public:
     // Fades a playing track out over `milliseconds`; the notice of its play request follows once it
     // is silent.
     void fadeOut(int milliseconds);
-    // Back to the start of the track; a playing track stops. MIDI cannot seek in our mixer, so a
+    // Back to the start of the track; a playing track stops. MIDI cannot seek on our synthesiser, so a
     // stopped track always starts again from the beginning: the game rewinds after every stop anyway.
     void rewind();
     bool playing() const;
@@ -51,15 +49,8 @@ public:
 
 private:
     friend struct MusicStream;
-    // The decoded track, or throws MediaError.
-    _Mix_Music* load() const;
-    void unload();
-    // The track is still coming out of the mixer or the synthesiser.
-    bool sounding() const;
 
     bool open_ = false;
-    bool midi_ = false;            // the track is a standard MIDI file and needs the soundfont
-    _Mix_Music* music_ = nullptr;  // while the track is on the stream
 };
 
 }  // namespace audio

@@ -85,7 +85,7 @@ TEST_F(DeviceLifetime, ASoundWhileTheCountdownRunsKeepsTheDeviceOpenForItsOwnSil
 }
 
 TEST_F(DeviceLifetime, MusicKeepsTheDeviceOpenAndItsStopStartsTheCountdown) {
-    const Bytes track = wave(3000);
+    const Bytes track = midi(1, 3000, organ);
     audio::MediaPlayer mp;
     mp.track = track;
     mp.open();

@@ -65,10 +65,14 @@ inline Bytes midiFile(Bytes events) {
     return b;
 }
 
+// General MIDI's drawbar organ: it sounds at one level while a key is held and falls silent at once
+// when it is let go, so a track of it lasts as long as its notes.
+constexpr std::uint8_t organ = 16;
+
 // A standard MIDI file (format 0, 480 ticks per quarter at 120 beats per minute, so 1 ms is ~1 tick):
 // one note after another of the General MIDI `program` (0: the piano), each `noteMs` long, `notes`
-// of them.
-inline Bytes midi(int notes, int noteMs, std::uint8_t program = 0) {
+// of them, and then `restMs` of silence before the track ends.
+inline Bytes midi(int notes, int noteMs, std::uint8_t program = 0, int restMs = 0) {
     Bytes track;
     const auto delta = [&track](std::uint32_t ticks) {
         // variable-length quantity
@@ -89,6 +93,10 @@ inline Bytes midi(int notes, int noteMs, std::uint8_t program = 0) {
         track.insert(track.end(), {0x90, key, 100});
         delta(ticks);
         track.insert(track.end(), {0x80, key, 0});
+    }
+    if (restMs > 0) {
+        delta(static_cast<std::uint32_t>(restMs) * 480 / 500);
+        track.insert(track.end(), {0xFF, 0x01, 0x00});  // an empty text: the rest ends on it
     }
     return midiFile(track);
 }

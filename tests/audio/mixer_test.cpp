@@ -2,11 +2,12 @@
 // heard through SDL's disk driver where the output itself matters.
 #include "audio_device/mixer.h"
 
-#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include "audio_device.h"
 #include "audio_device/media_error.h"
+#include "audio_device/mixer_synth.h"
+#include "audio_device/output.h"
 #include "media_files.h"
 
 namespace {
@@ -84,8 +85,8 @@ TEST_F(Mixer, EachChannelsVolumeMapsLinearlyOntoTheMixersScale) {
     mixer::open();
     for (const Case& c : cases) {
         mixer::setVolume(c.volume);
-        EXPECT_EQ(Mix_Volume(0, -1), c.level) << c.volume;
-        EXPECT_EQ(Mix_VolumeMusic(-1), c.level) << c.volume;
+        EXPECT_EQ(audio::output::effectVolume(), c.level) << c.volume;
+        EXPECT_EQ(audio::synth::level(), c.level) << c.volume;
     }
 }
 
@@ -93,7 +94,7 @@ TEST_F(Mixer, AVolumeSetWhileClosedAppliesWhenTheDeviceOpens) {
     mixer::setVolume(8092u + 8092u * 65536u);
     EXPECT_FALSE(mixer::isOpen());
     mixer::open();
-    EXPECT_EQ(Mix_Volume(0, -1), 16);
+    EXPECT_EQ(audio::output::effectVolume(), 16);
     EXPECT_EQ(mixer::volume(), 8092u + 8092u * 65536u);
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <span>
 #include <thread>
 #include <vector>
 
@@ -51,7 +52,7 @@ TEST_F(Player, ATrackPlayedToItsEndGivesOneNoticeOnTheUiThread) {
         const char* file;
         Bytes bytes;
     };
-    const Case cases[] = {{"short.mid", midi(2, 150)}, {"short.wav", wave(300)}};
+    const Case cases[] = {{"short.mid", midi(2, 150)}, {"one note.mid", midi(1, 300)}};
     for (const Case& c : cases) {
         notices.clear();
         MediaPlayer& p = player(c.file, c.bytes);
@@ -168,13 +169,12 @@ TEST_F(Player, ANoticeMayStartTheNextTrack) {
     EXPECT_EQ(noticesOf(first), 1);
 }
 
-// Heard through the disk driver: a track of one second of tone, then silence, stopped after 600 ms
-// and played again: all of its tone follows once more.
+// Heard through the disk driver: a track of one second of organ, then silence, stopped after 600 ms
+// and played again: all of its second follows once more.
 TEST_F(Player, AStoppedAndRewoundTrackPlaysAgainFromItsStart) {
-    Bytes toneThenSilence = wave(2500, 440, 0.5);
-    std::fill(toneThenSilence.begin() + 44 + 11025 * 2, toneThenSilence.end(), 0);
+    const Bytes toneThenSilence = midi(4, 250, organ, 1500);
     useDriver("disk");
-    MediaPlayer& p = player("tone.wav", toneThenSilence);
+    MediaPlayer& p = player("tone.mid", toneThenSilence);
     p.play();
     runFor(600);
     p.stop();
@@ -187,17 +187,24 @@ TEST_F(Player, AStoppedAndRewoundTrackPlaysAgainFromItsStart) {
     EXPECT_NEAR(Recording::read(recordingPath()).audibleMs(), 600 + 1000, 250);  // resumed, it would be 1000
 }
 
-TEST_F(Player, AMissingTrackOrAPlayerNotOpenFailsAsAMediaFailure) {
-    MediaPlayer p;
-    p.trackName = "missing";
-    try {
-        p.open();
-        FAIL() << "opened a player without a track";
-    } catch (const audio::MediaError& e) {
-        EXPECT_NE(std::string(e.what()).find("MCI"), std::string::npos);
+// The game's tracks are all standard MIDI files: a track of any other format is no track.
+TEST_F(Player, AMissingOrNonMidiTrackOrAPlayerNotOpenFailsAsAMediaFailure) {
+    const Bytes wave300 = wave(300);
+    for (const std::span<const std::uint8_t> track : {std::span<const std::uint8_t>(), std::span(wave300)}) {
+        MediaPlayer p;
+        p.trackName = track.empty() ? "missing" : "a.wav";
+        p.track = track;
+        try {
+            p.open();
+            FAIL() << "opened a player of " << p.trackName;
+        } catch (const audio::MediaError& e) {
+            EXPECT_NE(std::string(e.what()).find("MCI"), std::string::npos);
+        }
+        EXPECT_FALSE(p.isOpen());
+        EXPECT_THROW(p.play(), audio::MediaError);
+        EXPECT_FALSE(p.playing());
     }
-    EXPECT_THROW(p.play(), audio::MediaError);
-    EXPECT_FALSE(p.playing());
+    EXPECT_FALSE(audio::mixer::isOpen());
 }
 
 TEST_F(Player, OpeningLooksAtTheTrackOnlyAndAMachineWithoutAudioFailsAtPlay) {

@@ -1,5 +1,5 @@
 #pragma once
-// The main window with music switched on and five players of short WAVE tracks made here, so a
+// The main window with music switched on and five players of short MIDI tracks made here, so a
 // track's end comes quickly. Time runs for real because the audio output does.
 #include <string>
 #include <vector>
@@ -23,16 +23,16 @@ protected:
         settings::state().musik = true;
         audio::assignTracks();
     }
-    // Every player gets a WAVE track `ms` long and is opened as at start-up.
+    // Every player gets a track of one organ note `ms` long and is opened as at start-up.
     void tracksOf(int ms) {
         for (int n = 1; n <= 5; ++n) {
-            waves[n - 1] = wave(ms, 200.0 + 100 * n);
-            player(n).track = waves[n - 1];
-            player(n).trackName = "track" + std::to_string(n) + ".wav";
+            tracks[n - 1] = midi(1, ms, organ);
+            player(n).track = tracks[n - 1];
+            player(n).trackName = "track" + std::to_string(n) + ".mid";
             audio::openPlayer(player(n));
         }
     }
-    Bytes waves[5];  // the players' tracks
+    Bytes tracks[5];  // the players' tracks
     // The number of the player that plays now, 0 for none.
     static int playingNow() {
         for (int n = 1; n <= 5; ++n)

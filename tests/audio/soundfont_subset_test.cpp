@@ -42,24 +42,31 @@ const Bytes band = midiFile({
 });
 // clang-format on
 
+// A file that cannot be read to its end is no track the player plays.
 TEST(MidiPrograms, TheProgramsAFileSelectsOrEveryOneWhenItCannotBeReadToItsEnd) {
     Bytes truncated = band;
     truncated.resize(truncated.size() - 6);
+    const Bytes piano = midi(3, 100);
+    const Bytes headerCut(piano.begin(), piano.begin() + 12);
     const struct {
         const char* name;
         Bytes file;
         Programs expected;
     } cases[] = {
-        {"a piano track", midi(3, 100), programs({0})},
+        {"a piano track", piano, programs({0})},
         {"strings, flute and drums", band, programs({0, 48, 73})},
         {"the last program of all", midiFile({0x00, 0xCF, 127}), programs({0, 127})},
         {"running status after a meta event", midiFile({0x00, 0xC3, 5, 0x00, 0xFF, 0x01, 0x00, 0x00, 9}),
          programs({0, 5, 9})},
         {"a file cut short", truncated, Programs().set()},
+        {"a header cut short", headerCut, Programs().set()},
         {"a wave file", wave(50), Programs().set()},
         {"a data byte without a status", midiFile({0x00, 60, 100}), Programs().set()},
     };
-    for (const auto& c : cases) EXPECT_EQ(audio::midi::programsOf(c.file), c.expected) << c.name;
+    for (const auto& c : cases) {
+        EXPECT_EQ(audio::midi::programsOf(c.file), c.expected) << c.name;
+        EXPECT_EQ(audio::midi::readable(c.file), c.expected != Programs().set()) << c.name;
+    }
 }
 
 fluid_synth_t* newSynth(fluid_settings_t* settings, const std::string& font) {

@@ -1,12 +1,10 @@
-// Every background track plays to its end through SDL2_mixer's FluidSynth backend with the General
-// MIDI soundfont the game uses, and what comes out is music for as long as the track lasts. SDL's
-// disk driver records the output; with no delay between buffers it runs faster than real time.
+// Every background track plays to its end through the game's own player on FluidSynth with the
+// General MIDI soundfont the game uses, and what comes out is music for as long as the track lasts.
+// SDL's disk driver records the output; with no delay between buffers it runs faster than real time.
 #include "loudness.h"
 #include "midi_survey.h"
 #include "resources/resources.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -17,13 +15,17 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "audio_device/mixer.h"
+#include "audio_device/music_player.h"
+#include "ui/application.h"
+#include "ui/timer.h"
+
 namespace {
 
-constexpr int rate = 22050;
+constexpr int rate = 44100;
 constexpr const char* soundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 
 struct Recording {
@@ -34,29 +36,31 @@ struct Recording {
     double lufs = 0;  // the maximum of its momentary loudness
 };
 
-SDL_sem* finished = nullptr;
-
-// Plays the track once, waiting (blocked on a semaphore) for the mixer's end-of-music hook.
+// Plays the track once, running the UI loop until the player's notice of its end.
 std::vector<std::int16_t> record(std::span<const std::uint8_t> track, bool& ended) {
     const auto path = std::filesystem::temp_directory_path() / ("zelmo-music-" + std::to_string(getpid()) + ".raw");
     std::filesystem::remove(path);
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", path.c_str(), 1);
     setenv("SDL_DISKAUDIODELAY", "0", 1);
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) throw std::runtime_error(SDL_GetError());
-    Mix_Init(MIX_INIT_MID);
-    if (Mix_OpenAudio(rate, AUDIO_S16SYS, 2, 4096) != 0) throw std::runtime_error(Mix_GetError());
-    Mix_SetSoundFonts(soundFont);
-    finished = SDL_CreateSemaphore(0);
-    Mix_HookMusicFinished([] { SDL_SemPost(finished); });
-    Mix_Music* music = Mix_LoadMUS_RW(SDL_RWFromConstMem(track.data(), static_cast<int>(track.size())), 1);
-    ended = music != nullptr && Mix_PlayMusic(music, 0) == 0 && SDL_SemWaitTimeout(finished, 120000) == 0;
-    Mix_HookMusicFinished(nullptr);
-    if (music != nullptr) Mix_FreeMusic(music);
-    Mix_CloseAudio();
-    Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    SDL_DestroySemaphore(finished);
+    setenv("SDL_SOUNDFONTS", soundFont, 1);
+    ui::app().reset();
+    {
+        audio::MediaPlayer player;
+        player.track = track;
+        player.onNotify = [&ended](audio::MediaPlayer&) { ended = true; };
+        player.open();
+        player.play();
+        ui::Timer wake;  // the loop looks at the clock at least every 10 ms
+        wake.setOnTimer([] {});
+        wake.setInterval(10);
+        const auto end = ui::app().tickCount() + 120000;
+        while (!ended && ui::app().tickCount() < end) ui::app().handleMessage();
+    }
+    audio::mixer::close();
+    ui::app().reset();
+    unsetenv("SDL_SOUNDFONTS");
+    unsetenv("SDL_DISKAUDIODELAY");
     setenv("SDL_AUDIODRIVER", "dummy", 1);
 
     std::ifstream file(path, std::ios::binary);
@@ -99,7 +103,7 @@ TEST_P(MusicPlayback, SoundsFromItsStartToItsEnd) {
     const auto track = resources::find(resources::Kind::data, GetParam());
     const double length = midi_survey::survey(track).seconds;
     const Recording out = playToTheEnd(track);
-    EXPECT_TRUE(out.ended) << "the mixer never reported the end of the track";
+    EXPECT_TRUE(out.ended) << "the player never reported the end of the track";
     ASSERT_GE(out.firstAudible, 0.0) << "nothing audible at all";
     // The driver records silence while the track loads, so the music is timed from its first sound;
     // every track sounds from its first tick, and its last notes ring on a little after its end.
