@@ -49,13 +49,13 @@ void fillArea(SDL_Surface* target, Rect area, Color c) {
 
 // The coverage of the glyphs at column `column` of a box of `width` columns they are squeezed into:
 // the mean over the glyph pixels the column spans, the ones at its ends in part.
-int squeezedCoverage(const Uint32* row, const SDL_PixelFormat* f, int glyphWidth, int width, int column) {
+int squeezedCoverage(const std::uint8_t* row, int glyphWidth, int width, int column) {
     const double from = static_cast<double>(column) * glyphWidth / width;
     const double to = static_cast<double>(column + 1) * glyphWidth / width;
     double sum = 0;
     for (int sx = static_cast<int>(from); sx < std::min(glyphWidth, static_cast<int>(std::ceil(to))); ++sx) {
         const double share = std::min(to, sx + 1.0) - std::max(from, static_cast<double>(sx));
-        sum += share * static_cast<double>((row[sx] & f->Amask) >> f->Ashift);
+        sum += share * static_cast<double>(row[sx]);
     }
     return static_cast<int>(std::lround(sum / (to - from)));
 }
@@ -64,13 +64,11 @@ int squeezedCoverage(const Uint32* row, const SDL_PixelFormat* f, int glyphWidth
 // the box's width. SDL's own blit from ARGB onto 24-bit pixels takes its slow general path, more
 // than twice as slow as this loop.
 void blendGlyphs(SDL_Surface* target, Rect area, Rect box, SDL_Surface* glyphs, Color c) {
-    const SDL_PixelFormat* f = glyphs->format;
     for (int y = area.top; y < area.bottom; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const std::uint8_t*>(glyphs->pixels) +
-                                                          (y - box.top) * glyphs->pitch);
+        const std::uint8_t* row = static_cast<const std::uint8_t*>(glyphs->pixels) + (y - box.top) * glyphs->pitch;
         for (int x = area.left; x < area.right; ++x) {
-            const int a = box.width() == glyphs->w ? static_cast<int>((row[x - box.left] & f->Amask) >> f->Ashift)
-                                                   : squeezedCoverage(row, f, glyphs->w, box.width(), x - box.left);
+            const int a = box.width() == glyphs->w ? row[x - box.left]
+                                                   : squeezedCoverage(row, glyphs->w, box.width(), x - box.left);
             if (a == 0) continue;
             std::uint8_t* p = pixelAddress(target, x, y);
             p[0] = static_cast<std::uint8_t>(p[0] + (c.r - p[0]) * a / 255);
@@ -150,7 +148,7 @@ void Canvas::copyRect(Rect dest, const Picture& from, Rect source) {
 
 void Canvas::textOut(int x, int y, std::string_view text) {
     if (text.empty() || picture_.empty()) return;
-    SDL_Surface* glyphs = renderedText(ttfFont(font), font.color, std::string(text));
+    SDL_Surface* glyphs = renderedText(ttfFont(font), ttfSize(font), std::string(text));
     if (glyphs == nullptr) return;  // nothing visible in it (zero width)
     const Rect box{x, y, x + condensed(glyphs->w, font), y + glyphs->h};
     if (!brush.clear) fillArea(picture_.pixelsToChange(), intersect(box, clipRect()), brush.color);

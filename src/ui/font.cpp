@@ -31,7 +31,9 @@ std::string familyFile(const Font& font) {
     return family + (font.bold ? "-Bold.ttf" : "-Regular.ttf");
 }
 
-// The faces opened so far, by file and pixel size; closed when the program ends.
+// One face for each file, opened when first asked for and set to the pixel size asked for each time:
+// every face costs its own copy of the file's layout tables, and the game draws a family in a dozen
+// sizes. Closed when the program ends.
 class FaceCache {
 public:
     FaceCache() {
@@ -39,27 +41,42 @@ public:
             throw std::runtime_error(platform::trFormat("Schriften nicht verfügbar: %s", TTF_GetError()));
     }
     ~FaceCache() {
-        for (auto& [key, face] : faces_) TTF_CloseFont(face);
+        for (auto& [file, face] : faces_) TTF_CloseFont(face.font);
         TTF_Quit();
     }
     FaceCache(const FaceCache&) = delete;
     FaceCache& operator=(const FaceCache&) = delete;
 
     TTF_Font* face(const std::string& file, int size) {
-        const auto found = faces_.find({file, size});
-        if (found != faces_.end()) return found->second;
+        auto found = faces_.find(file);
+        if (found == faces_.end()) found = faces_.emplace(file, Face{open(file, size), size}).first;
+        Face& face = found->second;
+        if (face.size != size) {
+            if (TTF_SetFontSize(face.font, size) != 0)
+                throw std::runtime_error(
+                    platform::trFormat("Schrift %s kann nicht geöffnet werden: %s", file.c_str(), TTF_GetError()));
+            face.size = size;
+        }
+        return face.font;
+    }
+
+private:
+    struct Face {
+        TTF_Font* font;
+        int size;
+    };
+
+    static TTF_Font* open(const std::string& file, int size) {
         const auto bytes = resources::find(resources::Kind::font, file);
         SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
         TTF_Font* opened = TTF_OpenFontRW(rw, 1, size);
         if (opened == nullptr)
             throw std::runtime_error(
                 platform::trFormat("Schrift %s kann nicht geöffnet werden: %s", file.c_str(), TTF_GetError()));
-        faces_.emplace(std::pair{file, size}, opened);
         return opened;
     }
 
-private:
-    std::map<std::pair<std::string, int>, TTF_Font*> faces_;
+    std::map<std::string, Face> faces_;
 };
 
 }  // namespace
@@ -77,10 +94,12 @@ Font Font::points(std::string name, int points, bool bold, Color color) {
     return Font{std::move(name), pointsToPixels(points), bold, color};
 }
 
+// SDL_ttf sizes at 72 dpi, so its point size is the em height in pixels.
+int ttfSize(const Font& font) { return std::max(1, font.height); }
+
 TTF_Font* ttfFont(const Font& font) {
     static FaceCache cache;
-    // SDL_ttf sizes at 72 dpi, so its point size is the em height in pixels.
-    return cache.face(familyFile(font), std::max(1, font.height));
+    return cache.face(familyFile(font), ttfSize(font));
 }
 
 }  // namespace ui

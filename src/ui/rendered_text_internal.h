@@ -8,8 +8,9 @@
 
 namespace ui {
 
-// The text in the face and colour as an anti-aliased ARGB surface, or null when nothing of it is
-// visible. The surface stays owned by the cache and is valid until the next call.
-SDL_Surface* renderedText(TTF_Font* face, Color color, const std::string& utf8);
+// The text in the face, set to `size`, as the anti-aliased coverage of its glyphs, one byte a pixel
+// (the colour is the drawing's), or null when nothing of it is visible. The surface stays owned by
+// the cache and is valid until the next call.
+SDL_Surface* renderedText(TTF_Font* face, int size, const std::string& utf8);
 
 }  // namespace ui
