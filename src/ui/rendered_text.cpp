@@ -36,6 +36,8 @@ public:
         bytes_ = 0;
     }
 
+    long long bytes() const { return bytes_; }
+
 private:
     using Key = std::tuple<TTF_Font*, std::uint8_t, std::uint8_t, std::uint8_t, std::string>;
     static constexpr long long limitBytes = 16 << 20;
@@ -56,5 +58,7 @@ SDL_Surface* renderedText(TTF_Font* face, Color color, const std::string& utf8) 
 }
 
 void forgetRenderedTexts() { textCache().clear(); }
+
+long long renderedTextBytes() { return textCache().bytes(); }
 
 }  // namespace ui

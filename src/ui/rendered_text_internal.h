@@ -12,4 +12,7 @@ namespace ui {
 // visible. The surface stays owned by the cache and is valid until the next call.
 SDL_Surface* renderedText(TTF_Font* face, Color color, const std::string& utf8);
 
+// The bytes of the surfaces kept now: what the kept texts cost in memory.
+long long renderedTextBytes();
+
 }  // namespace ui
