@@ -53,6 +53,8 @@ public:
         bytes_ = 0;
     }
 
+    long long bytes() const { return bytes_; }
+
 private:
     using Key = std::tuple<TTF_Font*, int, std::string>;
     static constexpr long long limitBytes = 16 << 20;
@@ -73,5 +75,7 @@ SDL_Surface* renderedText(TTF_Font* face, int size, const std::string& utf8) {
 }
 
 void forgetRenderedTexts() { textCache().clear(); }
+
+long long renderedTextBytes() { return textCache().bytes(); }
 
 }  // namespace ui

@@ -13,4 +13,7 @@ namespace ui {
 // the cache and is valid until the next call.
 SDL_Surface* renderedText(TTF_Font* face, int size, const std::string& utf8);
 
+// The bytes of the surfaces kept now: what the kept texts cost in memory.
+long long renderedTextBytes();
+
 }  // namespace ui

@@ -1,12 +1,14 @@
 // The best-list panel: its place on the screen, its status line in each mode, the close button, the
-// list shown for information, and a damaged list.
+// list shown for information, a damaged list, and the texts a closed list gives back.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "bestlist/best_list_scenario.h"
 #include "board/board.h"
 #include "staged_game.h"
+#include "ui/rendered_text_internal.h"
 
 namespace {
 
@@ -98,6 +100,25 @@ TEST_F(BestListPanel, WithoutAPlaceTheButtonJustClosesTheListAfterShowingItsPres
     EXPECT_FALSE(form->taste.visible());
     EXPECT_FALSE(form->Panel3.visible());
     EXPECT_FALSE(std::filesystem::exists(platform::dataFile()));  // nothing to store
+}
+
+// Each list shows new rows (other names, other scores); what was rendered for them must go with
+// the list, or every round of play leaves its texts behind.
+TEST_F(BestListPanel, EveryClosedListGivesBackTheTextsRenderedForIt) {
+    long long afterFirst = -1;
+    for (const auto& [punkte, name] : {std::pair{120, "Anna"}, {130, "Berta"}, {140, "Carla"}}) {
+        endGameWith(punkte);
+        type(name);
+        enter();
+        form->render();
+        const long long shown = ui::renderedTextBytes();
+        enter();
+        ASSERT_FALSE(form->Panel3.visible());
+        form->render();
+        if (afterFirst < 0) afterFirst = ui::renderedTextBytes();
+        EXPECT_GT(shown, afterFirst) << name;  // the list's texts were kept while it showed
+        EXPECT_EQ(ui::renderedTextBytes(), afterFirst) << name;
+    }
 }
 
 TEST_F(BestListPanel, APressBesideTheButtonDoesNothing) {

@@ -111,6 +111,33 @@ def read_bmp(path):
     return Shot(width, abs(height), b"".join(rows))
 
 
+def _displays():
+    """The display numbers to try: by default whichever is free (Xvfb picks it); where several
+    people share a machine, ZELMO_E2E_DISPLAYS="170-179" keeps the servers within one's own range."""
+    chosen = os.environ.get("ZELMO_E2E_DISPLAYS")
+    if not chosen:
+        return [None]
+    first, _, last = chosen.partition("-")
+    return [":%d" % n for n in range(int(first), int(last or first) + 1)]
+
+
+def _start_xvfb(display, width, height):
+    """The server and the number it reports once it listens; no number when it could not start
+    (another server holds that display)."""
+    read_fd, write_fd = os.pipe()
+    xvfb = subprocess.Popen(
+        ["Xvfb"] + ([display] if display else []) + ["-displayfd", str(write_fd), "-screen", "0",
+                                                     "%dx%dx24" % (width, height), "-nolisten", "tcp"],
+        pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write_fd)
+    with os.fdopen(read_fd) as f:
+        number = f.readline().strip()
+    if not number:
+        xvfb.kill()
+        xvfb.wait()
+    return xvfb, number
+
+
 class Session:
     """An X server with a window manager, on a display of its own."""
 
@@ -118,16 +145,11 @@ class Session:
         self.width, self.height = width, height
         if not shutil.which("Xvfb"):
             raise E2EError("Xvfb is not installed: run scripts/install-deps")
-        read_fd, write_fd = os.pipe()
-        self.xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "%dx%dx24" % (width, height),
-             "-nolisten", "tcp"], pass_fds=(write_fd,), stdout=subprocess.DEVNULL,
-            stderr=subprocess.DEVNULL)
-        os.close(write_fd)
-        with os.fdopen(read_fd) as f:
-            number = f.readline().strip()
-        if not number:
-            self.xvfb.kill()
+        for display in _displays():
+            self.xvfb, number = _start_xvfb(display, width, height)
+            if number:
+                break
+        else:
             raise E2EError("Xvfb did not start (no display number reported)")
         self.display = ":" + number
         # Everything the session puts on disk (the runtime folder, the games' folders with their
