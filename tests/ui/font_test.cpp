@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "ui/picture.h"
 
@@ -64,6 +65,38 @@ TEST(Font, FamiliesMapToDistinctFaces) {
     const int regular = width("Arial", "Schwierigkeitsgrad");
     p.canvas().font = Font::pixels("Arial", 20, true);
     EXPECT_GT(p.canvas().textWidth("Schwierigkeitsgrad"), regular);
+}
+
+// The sizes of a family share one face: a text drawn between texts of other sizes, and in other
+// colours, looks as it does drawn alone, and its width stays its own.
+TEST(Font, SizesOfOneFamilyDrawAsIfEachHadItsOwnFace) {
+    const auto drawn = [](int size, ui::Color colour) {
+        Picture p(260, 60, ui::colors::white);
+        p.canvas().font = Font::pixels("Arial", size, true, colour);
+        p.canvas().brush.clear = true;
+        p.canvas().textOut(2, 2, "Punkte 0815");
+        return std::pair{p, p.canvas().textWidth("Punkte 0815")};
+    };
+    const auto differing = [](const Picture& a, const Picture& b) {
+        int n = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) n += a.pixel(x, y) != b.pixel(x, y);
+        return n;
+    };
+    const auto [alone, aloneWidth] = drawn(27, ui::colors::black);
+    for (int other : {11, 40, 27 + 1}) {
+        EXPECT_GT(differing(drawn(other, ui::colors::black).first, alone), 0) << "size " << other << " is its own";
+        const auto [again, againWidth] = drawn(27, ui::colors::black);
+        EXPECT_EQ(againWidth, aloneWidth) << "after size " << other;
+        EXPECT_EQ(differing(again, alone), 0) << "after size " << other;
+    }
+    // The same text in another colour: the same glyphs, only their colour differs.
+    const auto [red, redWidth] = drawn(27, ui::colors::red);
+    EXPECT_EQ(redWidth, aloneWidth);
+    for (int y = 0; y < alone.height(); ++y)
+        for (int x = 0; x < alone.width(); ++x)
+            ASSERT_EQ(red.pixel(x, y) == ui::colors::white, alone.pixel(x, y) == ui::colors::white) << x << "," << y;
+    EXPECT_NE(drawn(28, ui::colors::black).second, aloneWidth);
 }
 
 TEST(Font, OpaqueTextFillsItsBoxWithTheBrushColour) {
