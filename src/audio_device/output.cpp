@@ -35,6 +35,15 @@ struct Device {
     // The filtered copy of the effect's samples for one buffer, which is always as long as the
     // device was opened with.
     std::vector<Sint16> filtered;
+    // A program that ends with the device open stops the audio thread here, before the objects it
+    // posts its notices to are gone: this object is made after them, at the first sound, and so goes
+    // before them.
+    ~Device() {
+        if (id) SDL_CloseAudioDevice(id);
+    }
+    Device() = default;
+    Device(const Device&) = delete;
+    Device& operator=(const Device&) = delete;
 };
 
 Device& device() {
