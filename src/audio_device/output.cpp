@@ -167,18 +167,18 @@ void hookMusic(MusicHook hook) {
 
 Effect decode(std::span<const std::uint8_t> wave) {
     SDL_RWops* in = SDL_RWFromConstMem(wave.data(), static_cast<int>(wave.size()));
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wav{};
     Uint8* samples = nullptr;
     Uint32 length = 0;
-    if (!in || !SDL_LoadWAV_RW(in, 1, &spec, &samples, &length))
+    if (!in || !SDL_LoadWAV_RW(in, 1, &wav, &samples, &length))
         throw MediaError("sound cannot be decoded: " + sdlError());
     SDL_AudioCVT cvt{};
-    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, channels, device().rate) < 0) {
+    if (SDL_BuildAudioCVT(&cvt, wav.format, wav.channels, wav.freq, AUDIO_S16SYS, channels, device().rate) < 0) {
         SDL_FreeWAV(samples);
         throw MediaError("sound cannot be converted: " + sdlError());
     }
     // Whole frames only: a torn last frame would shift every sample after it in the conversion.
-    const Uint32 frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8u * spec.channels;
+    const Uint32 frameBytes = SDL_AUDIO_BITSIZE(wav.format) / 8u * wav.channels;
     cvt.len = static_cast<int>(frameBytes ? length - length % frameBytes : length);
     cvt.buf =
         static_cast<Uint8*>(SDL_malloc(static_cast<std::size_t>(cvt.len) * static_cast<std::size_t>(cvt.len_mult)));
