@@ -158,15 +158,28 @@ class Journey(unittest.TestCase):
         s.key("e")
         self.assertEqual(game.wait_exit(), 0)
 
-    def confirm_yes(self):
+    def confirmation_button(self, x):
+        """A click on the exit confirmation's plate, which lies in the middle of the board."""
         left = PLAY[0] + 123 + (533 - 351) // 2
         top = PLAY[1] + 136 + (533 - 225) // 2
-        self.session.click(left + 104, top + 162)
+        self.session.click(left + x, top + 162)
+
+    def confirm_yes(self):
+        self.confirmation_button(104)
 
     def confirm_no(self):
-        left = PLAY[0] + 123 + (533 - 351) // 2
-        top = PLAY[1] + 136 + (533 - 225) // 2
-        self.session.click(left + 239, top + 162)
+        self.confirmation_button(239)
+
+    def end_game_with_name(self, name):
+        """START during a game, JA on the confirmation, and the name typed into the best list."""
+        s = self.session
+        self.press_start()
+        time.sleep(0.8)
+        self.confirm_yes()
+        s.wait_until("best list", best_list_shown)
+        time.sleep(0.5)
+        s.type(name)
+        s.key("Return")
 
 
 class FirstStart(Journey):
@@ -180,13 +193,7 @@ class FirstStart(Journey):
         self.set_stones([(0, 0), (2, 0), (4, 0), (6, 0), (0, 2)])
         if ARGS.screenshots:
             s.shot().save_png(Path(ARGS.screenshots) / "play-panel.png")
-        self.press_start()  # ends the game: the confirmation asks
-        time.sleep(0.8)
-        self.confirm_yes()
-        s.wait_until("best list", best_list_shown)
-        time.sleep(0.5)
-        s.type("Anna")
-        s.key("Return")
+        self.end_game_with_name("Anna")
         time.sleep(0.5)
         s.key("Escape")
         time.sleep(0.5)
