@@ -95,7 +95,7 @@ void closeDevice() {
     Device& d = device();
     d.silence.setInterval(0);
     if (!output::isOpen()) return;
-    synth::release();
+    synth::stop();
     output::close();
 }
 

@@ -85,7 +85,6 @@ void MediaPlayer::open() {
     if (!std::equal(midiHead.begin(), midiHead.end(), track.begin()))
         throw MediaError("cannot open " + trackName + ": not a standard MIDI file");
     if (mixer::soundFont().empty()) throw NoAudioDevice("no General MIDI soundfont can be read to play " + trackName);
-    synth::expect(track);
     open_ = true;
 }
 
