@@ -17,7 +17,7 @@ namespace audio::synth {
 namespace {
 
 struct Synth {
-    std::mutex lock;  // between the audio thread's rendering and the UI thread's changes
+    std::mutex lock;                   // between the audio thread's rendering and the UI thread's changes
     std::unique_ptr<SongPlayer> song;  // the track on the stream
     void (*finished)() = nullptr;      // still to be called for the track on the stream
     bool over = false;                 // the track has played to its end
