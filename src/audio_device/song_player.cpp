@@ -27,8 +27,8 @@ std::vector<soundfont::Note> notesOf(const std::vector<midi::Event>& events) {
         const int channel = e.status & 0x0F;
         if ((e.status & 0xF0) == 0xC0) programs[static_cast<std::size_t>(channel)] = e.data1;
         if ((e.status & 0xF0) == 0x90 && e.data2 > 0)
-            notes.push_back({static_cast<std::uint8_t>(channel == 9 ? 128 : 0), programs[static_cast<std::size_t>(channel)],
-                             e.data1, e.data2});
+            notes.push_back({static_cast<std::uint8_t>(channel == 9 ? 128 : 0),
+                             programs[static_cast<std::size_t>(channel)], e.data1, e.data2});
     }
     return notes;
 }
@@ -47,7 +47,8 @@ SongPlayer::SongPlayer(std::span<const std::uint8_t> track, const std::filesyste
 // The messages due before the block ends are played at its start.
 void SongPlayer::nextBlock() {
     const std::uint64_t blockEnd = frame_ + blockFrames;
-    while (next_ < events_.size() && events_[next_].microseconds * static_cast<std::uint64_t>(rate_) / 1000000 < blockEnd)
+    while (next_ < events_.size() &&
+           events_[next_].microseconds * static_cast<std::uint64_t>(rate_) / 1000000 < blockEnd)
         synth_.handle(events_[next_++]);
     synth_.render(left_, right_);
     frame_ = blockEnd;

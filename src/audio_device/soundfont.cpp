@@ -34,28 +34,39 @@ std::array<std::int32_t, generatorCount> defaultGenerators() {
 // General MIDI response to velocity, channel volume, expression, pan, the effects sends, the
 // modulation wheel and the pitch wheel. Velocity changes the loudness alone, not the filter.
 const std::array<Modulator, 9> defaultModulators{{
-    {0x0502, initialAttenuation, 960, 0},     // velocity, concave, falling
-    {0x000D, vibLfoToPitch, 50, 0},           // channel pressure
-    {0x0081, vibLfoToPitch, 50, 0},           // modulation wheel
-    {0x0587, initialAttenuation, 960, 0},     // channel volume, concave, falling
-    {0x028A, pan, 500, 0},                    // pan, both ways
-    {0x058B, initialAttenuation, 960, 0},     // expression, concave, falling
-    {0x00DB, reverbEffectsSend, 200, 0},      // reverb depth
-    {0x00DD, chorusEffectsSend, 200, 0},      // chorus depth
-    {0x020E, pitch, 12700, 0x0010},           // pitch wheel, both ways, by its sensitivity
+    {0x0502, initialAttenuation, 960, 0},  // velocity, concave, falling
+    {0x000D, vibLfoToPitch, 50, 0},        // channel pressure
+    {0x0081, vibLfoToPitch, 50, 0},        // modulation wheel
+    {0x0587, initialAttenuation, 960, 0},  // channel volume, concave, falling
+    {0x028A, pan, 500, 0},                 // pan, both ways
+    {0x058B, initialAttenuation, 960, 0},  // expression, concave, falling
+    {0x00DB, reverbEffectsSend, 200, 0},   // reverb depth
+    {0x00DD, chorusEffectsSend, 200, 0},   // chorus depth
+    {0x020E, pitch, 12700, 0x0010},        // pitch wheel, both ways, by its sensitivity
 }};
 
 // The generators a preset zone may change: neither the sample's addresses and modes nor what
 // names a note, an instrument or a sample.
 bool presetMayChange(std::uint16_t g) {
     switch (g) {
-        case startAddrsOffset: case endAddrsOffset: case startloopAddrsOffset: case endloopAddrsOffset:
-        case startAddrsCoarseOffset: case endAddrsCoarseOffset: case startloopAddrsCoarseOffset:
-        case endloopAddrsCoarseOffset: case keynum: case velocity: case sampleModes: case exclusiveClass:
-        case overridingRootKey: case instrument: case sampleID: case keyRange: case velRange:
-            return false;
-        default:
-            return g < pitch;
+    case startAddrsOffset:
+    case endAddrsOffset:
+    case startloopAddrsOffset:
+    case endloopAddrsOffset:
+    case startAddrsCoarseOffset:
+    case endAddrsCoarseOffset:
+    case startloopAddrsCoarseOffset:
+    case endloopAddrsCoarseOffset:
+    case keynum:
+    case velocity:
+    case sampleModes:
+    case exclusiveClass:
+    case overridingRootKey:
+    case instrument:
+    case sampleID:
+    case keyRange:
+    case velRange: return false;
+    default: return g < pitch;
     }
 }
 
@@ -80,12 +91,12 @@ struct RawZone {
 // modulators. `targetGen` is the generator that ends a zone of this level which is not global.
 struct Level {
     std::vector<std::vector<RawZone>> zones;  // by header
-    std::vector<RawZone> global;               // by header: the global zone, or an empty one
+    std::vector<RawZone> global;              // by header: the global zone, or an empty one
 };
 
 // Reads a level from its four lists; nothing when an index points backwards or outside its list.
-std::optional<Level> readLevel(Span headers, std::size_t headerSize, std::size_t bagAt, Span bags, Span mods,
-                               Span gens, std::uint16_t targetGen) {
+std::optional<Level> readLevel(Span headers, std::size_t headerSize, std::size_t bagAt, Span bags, Span mods, Span gens,
+                               std::uint16_t targetGen) {
     constexpr std::size_t bagSize = 4, modSize = 10, genSize = 4;
     if (headers.size() % headerSize || headers.size() < headerSize || bags.size() % bagSize || bags.size() < bagSize ||
         mods.size() % modSize || gens.size() % genSize)
@@ -97,8 +108,7 @@ std::optional<Level> readLevel(Span headers, std::size_t headerSize, std::size_t
     if (firstBag(count) > bagCount) return std::nullopt;
     for (std::size_t b = 0; b < bagCount; ++b)
         if (firstGen(b) > firstGen(b + 1) || firstMod(b) > firstMod(b + 1)) return std::nullopt;
-    if (firstGen(bagCount) > gens.size() / genSize || firstMod(bagCount) > mods.size() / modSize)
-        return std::nullopt;
+    if (firstGen(bagCount) > gens.size() / genSize || firstMod(bagCount) > mods.size() / modSize) return std::nullopt;
     Level level;
     level.zones.resize(count);
     level.global.resize(count);
@@ -119,8 +129,8 @@ std::optional<Level> readLevel(Span headers, std::size_t headerSize, std::size_t
                 const std::uint8_t* p = mods.data() + m * modSize;
                 const std::uint16_t dest = get16(p + 2), transform = get16(p + 8);
                 if (dest >= generatorCount || transform != 0) continue;  // linked or unknown: left out
-                z.mods.push_back({get16(p), static_cast<std::uint8_t>(dest), static_cast<std::int16_t>(get16(p + 4)),
-                                  get16(p + 6)});
+                z.mods.push_back(
+                    {get16(p), static_cast<std::uint8_t>(dest), static_cast<std::int16_t>(get16(p + 4)), get16(p + 6)});
             }
             if (!z.target && b == firstBag(h)) {
                 level.global[h] = std::move(z);
@@ -175,8 +185,10 @@ std::vector<Zone> zonesOf(const Font& font, std::size_t h) {
         for (const RawZone* z : {&presetGlobal, &pz})
             for (const Gen& g : z->gens)
                 if (presetMayChange(g.type)) offsets[g.type] = static_cast<std::int16_t>(g.amount);
-        const std::uint16_t pKeys = pz.range(keyRange) != (127 << 8) ? pz.range(keyRange) : presetGlobal.range(keyRange);
-        const std::uint16_t pVels = pz.range(velRange) != (127 << 8) ? pz.range(velRange) : presetGlobal.range(velRange);
+        const std::uint16_t pKeys =
+            pz.range(keyRange) != (127 << 8) ? pz.range(keyRange) : presetGlobal.range(keyRange);
+        const std::uint16_t pVels =
+            pz.range(velRange) != (127 << 8) ? pz.range(velRange) : presetGlobal.range(velRange);
         const std::vector<Modulator> presetMods = zoneModulators(presetGlobal, pz);
         const RawZone& instGlobal = font.instruments.global[inst];
         for (const RawZone& iz : font.instruments.zones[inst]) {
@@ -184,9 +196,9 @@ std::vector<Zone> zonesOf(const Font& font, std::size_t h) {
             zone.gen = defaultGenerators();
             for (const RawZone* z : {&instGlobal, &iz})
                 for (const Gen& g : z->gens)
-                    if (g.type < pitch) zone.gen[g.type] = g.type == keyRange || g.type == velRange
-                                                               ? g.amount
-                                                               : static_cast<std::int16_t>(g.amount);
+                    if (g.type < pitch)
+                        zone.gen[g.type] =
+                            g.type == keyRange || g.type == velRange ? g.amount : static_cast<std::int16_t>(g.amount);
             for (std::size_t g = 0; g < generatorCount; ++g) zone.gen[g] += offsets[g];
             const auto keys = static_cast<std::uint16_t>(zone.gen[keyRange]);
             const auto vels = static_cast<std::uint16_t>(zone.gen[velRange]);
@@ -238,7 +250,8 @@ bool readStructure(std::ifstream& in, Bytes& pdta, Font& font) {
         std::array<std::uint8_t, 12> chunk{};
         in.seekg(static_cast<std::streamoff>(at));
         if (!in.read(reinterpret_cast<char*>(chunk.data()), chunk.size())) break;
-        const std::string id(reinterpret_cast<char*>(chunk.data()), 4), kind(reinterpret_cast<char*>(chunk.data()) + 8, 4);
+        const std::string id(reinterpret_cast<char*>(chunk.data()), 4),
+            kind(reinterpret_cast<char*>(chunk.data()) + 8, 4);
         const std::uint32_t size = get32(chunk.data() + 4);
         if (id == "LIST" && kind == "sdta") {
             // Its sub-chunks: "smpl" with the 16-bit data, and perhaps "sm24", which is left aside.
@@ -328,7 +341,8 @@ std::optional<Bank> Bank::load(const std::filesystem::path& fontPath, const std:
     const std::set<Note> distinct(notes.begin(), notes.end());
     for (auto first = distinct.begin(); first != distinct.end();) {
         const int key = first->bank * 128 + first->program;
-        auto last = std::find_if(first, distinct.end(), [key](const Note& n) { return n.bank * 128 + n.program != key; });
+        auto last =
+            std::find_if(first, distinct.end(), [key](const Note& n) { return n.bank * 128 + n.program != key; });
         std::vector<Zone>& kept = bank.presets_[key];
         if (const auto h = findPreset(*font, first->bank, first->program)) {
             for (Zone& z : zonesOf(*font, *h)) {

@@ -17,7 +17,9 @@ constexpr float inputGain = 0.015f;
 // The wet signal of each side, and what it takes of the other side's for a width of one half.
 constexpr float wetSame = 1.2f, wetOther = 0.1f;
 
-std::size_t scaled(int frames, int rate) { return static_cast<std::size_t>(std::max(1L, std::lround(frames * rate / 44100.0))); }
+std::size_t scaled(int frames, int rate) {
+    return static_cast<std::size_t>(std::max(1L, std::lround(frames * rate / 44100.0)));
+}
 
 // The chorus: three delays, each swaying by depthMs around middleMs at swayHz, a third of a turn apart.
 constexpr double middleMs = 8.0, depthMs = 4.0, swayHz = 0.3;
@@ -66,8 +68,7 @@ void Reverb::process(const std::array<float, blockFrames>& send, std::array<floa
     }
 }
 
-Chorus::Chorus(int rate)
-    : step_(swayHz / rate), middle_(middleMs * rate / 1000), depth_(depthMs * rate / 1000) {
+Chorus::Chorus(int rate) : step_(swayHz / rate), middle_(middleMs * rate / 1000), depth_(depthMs * rate / 1000) {
     line_.assign(static_cast<std::size_t>(middle_ + depth_) + 4, 0.0f);
 }
 

@@ -41,8 +41,8 @@ public:
 private:
     std::vector<float> line_;
     std::size_t at_ = 0;
-    double phase_ = 0;  // of the sway, 0 to 1
-    double step_;       // of the phase per frame
+    double phase_ = 0;       // of the sway, 0 to 1
+    double step_;            // of the phase per frame
     double middle_, depth_;  // the delays' middle and swing, in frames
 };
 

@@ -10,8 +10,8 @@ using namespace soundfont;
 
 void Channel::reset() {
     cc.fill(0);
-    cc[7] = 100;   // channel volume
-    cc[10] = 64;   // pan: the middle
+    cc[7] = 100;              // channel volume
+    cc[10] = 64;              // pan: the middle
     cc[100] = cc[101] = 127;  // no registered parameter selected
     program = 0;
     bendRange = 2;
@@ -59,11 +59,11 @@ double mapped(std::uint16_t source, double value, double range) {
     const double x = falling ? 1 - u : u;
     const auto shaped = [curve](double v) { return curve == 1 ? concave(v) : convex(v); };
     switch (curve) {
-        case 0: return bipolar ? 2 * x - 1 : x;
-        case 1:
-        case 2: return bipolar ? (x > 0.5 ? shaped(2 * x - 1) : -shaped(1 - 2 * x)) : shaped(x);
-        case 3: return x >= 0.5 ? 1 : bipolar ? -1 : 0;
-        default: return 0;
+    case 0: return bipolar ? 2 * x - 1 : x;
+    case 1:
+    case 2: return bipolar ? (x > 0.5 ? shaped(2 * x - 1) : -shaped(1 - 2 * x)) : shaped(x);
+    case 3: return x >= 0.5 ? 1 : bipolar ? -1 : 0;
+    default: return 0;
     }
 }
 
@@ -71,14 +71,14 @@ double sourceValue(std::uint16_t source, const Channel& ch, int key, int velocit
     const int index = source & 0x7F;
     if (source & 0x80) return mapped(source, ch.cc[static_cast<std::size_t>(index)], 128);
     switch (index) {
-        case 0: return amountSource ? 1 : 0;  // no controller: an amount applies as it stands
-        case 2: return mapped(source, velocity, 128);
-        case 3: return mapped(source, key, 128);
-        case 10: return mapped(source, 0, 128);  // polyphonic pressure: never sent by our tracks
-        case 13: return mapped(source, ch.pressure, 128);
-        case 14: return mapped(source, ch.pitchWheel, 16384);
-        case 16: return mapped(source, ch.bendRange, 128);
-        default: return 0;
+    case 0: return amountSource ? 1 : 0;  // no controller: an amount applies as it stands
+    case 2: return mapped(source, velocity, 128);
+    case 3: return mapped(source, key, 128);
+    case 10: return mapped(source, 0, 128);  // polyphonic pressure: never sent by our tracks
+    case 13: return mapped(source, ch.pressure, 128);
+    case 14: return mapped(source, ch.pitchWheel, 16384);
+    case 16: return mapped(source, ch.bendRange, 128);
+    default: return 0;
     }
 }
 
@@ -98,41 +98,41 @@ void Voice::Envelope::start(double delayBlocks, double attackStep, double hold, 
 
 void Voice::Envelope::step() {
     switch (stage) {
-        case Stage::delay:
-            if (left >= 1) {
-                left -= 1;
-                return;
-            }
-            stage = Stage::attack;
-            [[fallthrough]];
-        case Stage::attack:
-            value += attack;
-            if (value < 1) return;
-            value = 1;
-            stage = Stage::hold;
-            left = holdBlocks;
+    case Stage::delay:
+        if (left >= 1) {
+            left -= 1;
             return;
-        case Stage::hold:
-            if (left >= 1) {
-                left -= 1;
-                return;
-            }
-            stage = Stage::decay;
-            [[fallthrough]];
-        case Stage::decay:
-            value -= decay;
-            if (value > sustain) return;
-            value = sustain;
-            stage = Stage::sustain;
+        }
+        stage = Stage::attack;
+        [[fallthrough]];
+    case Stage::attack:
+        value += attack;
+        if (value < 1) return;
+        value = 1;
+        stage = Stage::hold;
+        left = holdBlocks;
+        return;
+    case Stage::hold:
+        if (left >= 1) {
+            left -= 1;
             return;
-        case Stage::sustain: return;
-        case Stage::release:
-            value -= release;
-            if (value > 0) return;
-            value = 0;
-            stage = Stage::finished;
-            return;
-        case Stage::finished: return;
+        }
+        stage = Stage::decay;
+        [[fallthrough]];
+    case Stage::decay:
+        value -= decay;
+        if (value > sustain) return;
+        value = sustain;
+        stage = Stage::sustain;
+        return;
+    case Stage::sustain: return;
+    case Stage::release:
+        value -= release;
+        if (value > 0) return;
+        value = 0;
+        stage = Stage::finished;
+        return;
+    case Stage::finished: return;
     }
 }
 
@@ -191,11 +191,12 @@ void Voice::start(const Zone& zone, const Channel& channel, int channelNumber, i
     const double size = static_cast<double>(sample_->data.size());
     start_ = std::clamp(static_cast<double>(g[startAddrsOffset] + 32768 * g[startAddrsCoarseOffset]), 0.0, size - 1);
     end_ = std::clamp(size + g[endAddrsOffset] + 32768 * g[endAddrsCoarseOffset], start_ + 1, size);
-    loopStart_ = std::clamp(static_cast<double>(sample_->loopStart) + g[startloopAddrsOffset] +
-                                32768 * g[startloopAddrsCoarseOffset],
-                            start_, end_);
-    loopEnd_ = std::clamp(static_cast<double>(sample_->loopEnd) + g[endloopAddrsOffset] + 32768 * g[endloopAddrsCoarseOffset],
-                          loopStart_, end_);
+    loopStart_ = std::clamp(
+        static_cast<double>(sample_->loopStart) + g[startloopAddrsOffset] + 32768 * g[startloopAddrsCoarseOffset],
+        start_, end_);
+    loopEnd_ =
+        std::clamp(static_cast<double>(sample_->loopEnd) + g[endloopAddrsOffset] + 32768 * g[endloopAddrsCoarseOffset],
+                   loopStart_, end_);
     const int mode = g[sampleModes] & 3;
     looping_ = (mode == 1 || mode == 3) && loopEnd_ - loopStart_ >= 2;
     loopUntilRelease_ = mode == 3;
@@ -212,14 +213,17 @@ void Voice::start(const Zone& zone, const Channel& channel, int channelNumber, i
         return stepOf(secondsOf(value(time) + value(byKey) * keyFrom60), rate);
     };
     // Attacks and delays take at least a millisecond, a release of the volume at least 16: no click.
-    const auto atLeast = [](double timecents, double least) { return timecents <= -32768 ? timecents : std::max(timecents, least); };
+    const auto atLeast = [](double timecents, double least) {
+        return timecents <= -32768 ? timecents : std::max(timecents, least);
+    };
     volume_.start(blocksOf(secondsOf(atLeast(value(delayVolEnv), -12000)), rate),
                   stepOf(secondsOf(atLeast(value(attackVolEnv), -12000)), rate), hold(holdVolEnv, keynumToVolEnvHold),
                   decay(decayVolEnv, keynumToVolEnvDecay), 1 - value(sustainVolEnv) / 1000.0,
                   stepOf(secondsOf(std::max(value(releaseVolEnv), -7200.0)), rate));
     modulation_.start(blocksOf(secondsOf(atLeast(value(delayModEnv), -12000)), rate),
-                      stepOf(secondsOf(atLeast(value(attackModEnv), -12000)), rate), hold(holdModEnv, keynumToModEnvHold),
-                      decay(decayModEnv, keynumToModEnvDecay), 1 - value(sustainModEnv) / 1000.0,
+                      stepOf(secondsOf(atLeast(value(attackModEnv), -12000)), rate),
+                      hold(holdModEnv, keynumToModEnvHold), decay(decayModEnv, keynumToModEnvDecay),
+                      1 - value(sustainModEnv) / 1000.0,
                       stepOf(secondsOf(atLeast(value(releaseModEnv), -12000)), rate));
     const auto lfoStep = [rate](double cents) { return 4.0 * hertzOf(cents) * blockFrames / rate; };
     modLfo_.start(blocksOf(secondsOf(value(delayModLFO)), rate), lfoStep(value(freqModLFO)));
@@ -255,7 +259,8 @@ void Voice::updateFilter(double cents) {
     filtered_ = hz < 0.45 * rate_;
     if (!filtered_) return;
     // The zone's resonance is in centibels over the level of the pass band; 0 is a flat filter.
-    const double q = std::max(0.5, std::pow(10.0, (std::clamp(value(initialFilterQ), 0.0, 960.0) / 10.0 - 3.01) / 20.0));
+    const double q =
+        std::max(0.5, std::pow(10.0, (std::clamp(value(initialFilterQ), 0.0, 960.0) / 10.0 - 3.01) / 20.0));
     const double gain = q > 1 ? 1 / std::sqrt(q) : 1;
     const double w = 2 * std::numbers::pi * hz / rate_, cs = std::cos(w), alpha = std::sin(w) / (2 * q);
     const double a0 = 1 + alpha;
@@ -279,7 +284,8 @@ float Voice::sampleAt(double position) const {
         return sample_->data[static_cast<std::size_t>(j)];
     };
     const float p0 = at(i - 1), p1 = at(i), p2 = at(i + 1), p3 = at(i + 2);
-    const float c1 = 0.5f * (p2 - p0), c2 = p0 - 2.5f * p1 + 2 * p2 - 0.5f * p3, c3 = 0.5f * (p3 - p0) + 1.5f * (p1 - p2);
+    const float c1 = 0.5f * (p2 - p0), c2 = p0 - 2.5f * p1 + 2 * p2 - 0.5f * p3,
+                c3 = 0.5f * (p3 - p0) + 1.5f * (p1 - p2);
     return ((c3 * frac + c2) * frac + c1) * frac + p1;
 }
 
@@ -292,18 +298,18 @@ void Voice::render(Buses& out) {
 
     const bool attacking = volume_.stage == Stage::delay || volume_.stage == Stage::attack;
     const double envelope = attacking ? volume_.value : amplitudeOf(960 * (1 - volume_.value));
-    const double attenuation = std::clamp(value(initialAttenuation) - (1 - fontAttenuation) * zone_->gen[initialAttenuation],
-                                          0.0, 1440.0) -
-                               modLfo_.value * value(modLfoToVolume);
+    const double attenuation =
+        std::clamp(value(initialAttenuation) - (1 - fontAttenuation) * zone_->gen[initialAttenuation], 0.0, 1440.0) -
+        modLfo_.value * value(modLfoToVolume);
     const double target = volume_.stage == Stage::finished ? 0 : envelope * amplitudeOf(attenuation) / 32768.0;
 
     const double cents = value(scaleTuning) * rootPitch_ + value(coarseTune) * 100 + value(fineTune) +
                          sample_->correction + value(pitch) + modLfo_.value * value(modLfoToPitch) +
                          vibLfo_.value * value(vibLfoToPitch) + modulation_.value * value(modEnvToPitch);
     const double ratio = std::exp2(cents / 1200.0) * sample_->rate / rate_;
-    updateFilter(std::clamp(value(initialFilterFc) + modLfo_.value * value(modLfoToFilterFc) +
-                                modulation_.value * value(modEnvToFilterFc),
-                            1500.0, 13500.0));
+    updateFilter(std::clamp(
+        value(initialFilterFc) + modLfo_.value * value(modLfoToFilterFc) + modulation_.value * value(modEnvToFilterFc),
+        1500.0, 13500.0));
 
     const double angle = (std::clamp(value(soundfont::pan), -500.0, 500.0) + 500) / 1000 * std::numbers::pi / 2;
     const auto left = static_cast<float>(std::cos(angle)), right = static_cast<float>(std::sin(angle));

@@ -59,8 +59,8 @@ public:
 private:
     struct Envelope {
         Stage stage = Stage::delay;
-        double value = 0;           // 0 to 1
-        double left = 0;            // blocks still to come in delay and hold
+        double value = 0;                           // 0 to 1
+        double left = 0;                            // blocks still to come in delay and hold
         double attack = 0, decay = 0, release = 0;  // the change of value per block
         double sustain = 0;
         double holdBlocks = 0;

@@ -10,7 +10,8 @@ constexpr int percussionBank = 128;
 constexpr int sustainPedal = 64;
 }  // namespace
 
-Synthesiser::Synthesiser(const soundfont::Bank& bank, int rate) : bank_(bank), rate_(rate), reverb_(rate), chorus_(rate) {
+Synthesiser::Synthesiser(const soundfont::Bank& bank, int rate)
+    : bank_(bank), rate_(rate), reverb_(rate), chorus_(rate) {
     for (std::size_t c = 0; c < channels_.size(); ++c) {
         channels_[c].reset();
         channels_[c].percussion = c == percussionChannel;
@@ -21,25 +22,25 @@ void Synthesiser::handle(const midi::Event& e) {
     const int channel = e.status & 0x0F;
     Channel& ch = channels_[static_cast<std::size_t>(channel)];
     switch (e.status & 0xF0) {
-        case 0x80: noteOff(channel, e.data1); break;
-        case 0x90:
-            if (e.data2 == 0) {
-                noteOff(channel, e.data1);
-            } else {
-                noteOn(channel, e.data1, e.data2);
-            }
-            break;
-        case 0xB0: control(channel, e.data1, e.data2); break;
-        case 0xC0: ch.program = e.data1; break;
-        case 0xD0:
-            ch.pressure = e.data1;
-            follow(channel);
-            break;
-        case 0xE0:
-            ch.pitchWheel = e.data2 << 7 | e.data1;
-            follow(channel);
-            break;
-        default: break;  // polyphonic pressure: not heard on a sampled voice
+    case 0x80: noteOff(channel, e.data1); break;
+    case 0x90:
+        if (e.data2 == 0) {
+            noteOff(channel, e.data1);
+        } else {
+            noteOn(channel, e.data1, e.data2);
+        }
+        break;
+    case 0xB0: control(channel, e.data1, e.data2); break;
+    case 0xC0: ch.program = e.data1; break;
+    case 0xD0:
+        ch.pressure = e.data1;
+        follow(channel);
+        break;
+    case 0xE0:
+        ch.pitchWheel = e.data2 << 7 | e.data1;
+        follow(channel);
+        break;
+    default: break;  // polyphonic pressure: not heard on a sampled voice
     }
 }
 
@@ -98,37 +99,37 @@ void Synthesiser::control(int channel, int controller, int value) {
             if (voices_[v].active() && voices_[v].channel() == channel) what(v);
     };
     switch (controller) {
-        case 6:  // data entry of the registered parameter selected: 0 is the pitch wheel's range
-            if (ch.parameter == 0) ch.bendRange = value;
-            break;
-        case 98:
-        case 99: ch.parameter = 0x3FFF; break;  // a non-registered parameter: nothing we know
-        case 100:
-        case 101:
-            ch.cc[static_cast<std::size_t>(controller)] = static_cast<std::uint8_t>(value);
-            ch.parameter = ch.cc[101] << 7 | ch.cc[100];
-            return;
-        case 120:  // all sound off
-            each([&](std::size_t v) { voices_[v].cut(); });
-            return;
-        case 121:
-            ch.resetControllers();
-            each([&](std::size_t v) {
-                if (pedalHeld_[v]) voices_[v].release();
-                pedalHeld_[v] = false;
-            });
-            break;
-        case 123:
-        case 124:
-        case 125:
-        case 126:
-        case 127:  // all notes off, also with the mode changes
-            each([&](std::size_t v) {
-                voices_[v].release();
-                pedalHeld_[v] = false;
-            });
-            return;
-        default: break;
+    case 6:  // data entry of the registered parameter selected: 0 is the pitch wheel's range
+        if (ch.parameter == 0) ch.bendRange = value;
+        break;
+    case 98:
+    case 99: ch.parameter = 0x3FFF; break;  // a non-registered parameter: nothing we know
+    case 100:
+    case 101:
+        ch.cc[static_cast<std::size_t>(controller)] = static_cast<std::uint8_t>(value);
+        ch.parameter = ch.cc[101] << 7 | ch.cc[100];
+        return;
+    case 120:  // all sound off
+        each([&](std::size_t v) { voices_[v].cut(); });
+        return;
+    case 121:
+        ch.resetControllers();
+        each([&](std::size_t v) {
+            if (pedalHeld_[v]) voices_[v].release();
+            pedalHeld_[v] = false;
+        });
+        break;
+    case 123:
+    case 124:
+    case 125:
+    case 126:
+    case 127:  // all notes off, also with the mode changes
+        each([&](std::size_t v) {
+            voices_[v].release();
+            pedalHeld_[v] = false;
+        });
+        return;
+    default: break;
     }
     if (controller != 121) ch.cc[static_cast<std::size_t>(controller)] = static_cast<std::uint8_t>(value);
     if (controller == sustainPedal && value < 64)

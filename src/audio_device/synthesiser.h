@@ -39,7 +39,7 @@ private:
     std::array<Channel, 16> channels_{};
     std::array<Voice, polyphony> voices_{};
     std::array<bool, polyphony> pedalHeld_{};  // let go while the sustain pedal was down
-    std::uint64_t notes_ = 0;                 // started so far: a voice's age
+    std::uint64_t notes_ = 0;                  // started so far: a voice's age
     Reverb reverb_;
     Chorus chorus_;
 };
