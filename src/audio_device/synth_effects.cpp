@@ -75,11 +75,15 @@ Chorus::Chorus(int rate) : step_(swayHz / rate), middle_(middleMs * rate / 1000)
 void Chorus::process(const std::array<float, blockFrames>& send, std::array<float, blockFrames>& left,
                      std::array<float, blockFrames>& right) {
     const double size = static_cast<double>(line_.size());
+    // The sway moves the delays by a hundredth of a frame in a block: they change once a block.
+    std::array<double, taps> delays{};
+    for (int t = 0; t < taps; ++t)
+        delays[static_cast<std::size_t>(t)] = middle_ + depth_ * std::sin(2 * std::numbers::pi * (phase_ + t / 3.0));
     for (std::size_t n = 0; n < blockFrames; ++n) {
         line_[at_] = send[n];
         std::array<float, taps> out{};
         for (int t = 0; t < taps; ++t) {
-            const double delay = middle_ + depth_ * std::sin(2 * std::numbers::pi * (phase_ + t / 3.0));
+            const double delay = delays[static_cast<std::size_t>(t)];
             double from = static_cast<double>(at_) - delay;
             if (from < 0) from += size;
             const auto i = static_cast<std::size_t>(from);
@@ -93,9 +97,9 @@ void Chorus::process(const std::array<float, blockFrames>& send, std::array<floa
         left[n] += sum;
         right[n] -= sum;
         if (++at_ == line_.size()) at_ = 0;
-        phase_ += step_;
-        if (phase_ >= 1) phase_ -= 1;
     }
+    phase_ += step_ * blockFrames;
+    if (phase_ >= 1) phase_ -= 1;
 }
 
 }  // namespace audio::synth

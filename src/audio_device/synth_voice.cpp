@@ -271,19 +271,31 @@ void Voice::updateFilter(double cents) {
     a2_ = static_cast<float>((1 - alpha) / a0);
 }
 
-// Four-point interpolation through the neighbouring samples; a loop that plays joins its end to its start.
-float Voice::sampleAt(double position) const {
-    const bool loops = looping_ && !(loopUntilRelease_ && released());
+// Four-point interpolation through the neighbouring samples; a loop that plays (`loops`) joins its
+// end to its start. Away from the sample's edges and the loop's end the four lie side by side.
+[[gnu::always_inline]] inline float Voice::sampleAt(double position, bool loops) const {
     const auto i = static_cast<long>(position);
     const auto frac = static_cast<float>(position - static_cast<double>(i));
     const auto loopStart = static_cast<long>(loopStart_), loopEnd = static_cast<long>(loopEnd_);
     const auto end = static_cast<long>(end_);
-    const auto at = [&](long j) -> float {
-        if (loops && j >= loopEnd) j = loopStart + (j - loopEnd) % (loopEnd - loopStart);
-        if (j < 0 || j >= end) return 0.0f;
-        return sample_->data[static_cast<std::size_t>(j)];
-    };
-    const float p0 = at(i - 1), p1 = at(i), p2 = at(i + 1), p3 = at(i + 2);
+    const std::int16_t* data = sample_->data.data();
+    float p0, p1, p2, p3;
+    if (i >= 1 && i + 2 < (loops ? loopEnd : end)) {
+        p0 = data[i - 1];
+        p1 = data[i];
+        p2 = data[i + 1];
+        p3 = data[i + 2];
+    } else {
+        const auto at = [&](long j) -> float {
+            if (loops && j >= loopEnd) j = loopStart + (j - loopEnd) % (loopEnd - loopStart);
+            if (j < 0 || j >= end) return 0.0f;
+            return data[j];
+        };
+        p0 = at(i - 1);
+        p1 = at(i);
+        p2 = at(i + 1);
+        p3 = at(i + 2);
+    }
     const float c1 = 0.5f * (p2 - p0), c2 = p0 - 2.5f * p1 + 2 * p2 - 0.5f * p3,
                 c3 = 0.5f * (p3 - p0) + 1.5f * (p1 - p2);
     return ((c3 * frac + c2) * frac + c1) * frac + p1;
@@ -317,33 +329,43 @@ void Voice::render(Buses& out) {
     const auto chorus = static_cast<float>(std::clamp(value(chorusEffectsSend), 0.0, 1000.0) / 1000);
     const float from = amplitude_, change = static_cast<float>(target - from) / blockFrames;
     const bool loops = looping_ && !(loopUntilRelease_ && released());
+    // The loop works on copies: the buses are floats like the filter's state, which the compiler
+    // would otherwise read again after every write to them.
     bool over = false;
+    double position = position_;
+    float x1 = x1_, x2 = x2_, y1 = y1_, y2 = y2_;
+    const float b0 = b0_, b1 = b1_, b2 = b2_, a1 = a1_, a2 = a2_;
     for (int n = 0; n < blockFrames && !over; ++n) {
-        float s = sampleAt(position_);
+        float s = sampleAt(position, loops);
         if (filtered_) {
-            const float y = b0_ * s + b1_ * x1_ + b2_ * x2_ - a1_ * y1_ - a2_ * y2_;
-            x2_ = x1_;
-            x1_ = s;
-            y2_ = y1_;
-            y1_ = y;
+            const float y = b0 * s + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
+            x2 = x1;
+            x1 = s;
+            y2 = y1;
+            y1 = y;
             s = y;
         }
         s *= from + change * static_cast<float>(n + 1);
         const auto k = static_cast<std::size_t>(n);
         out.left[k] += s * left;
         out.right[k] += s * right;
-        out.reverb[k] += s * reverb;
-        out.chorus[k] += s * chorus;
-        position_ += ratio;
+        if (reverb > 0) out.reverb[k] += s * reverb;
+        if (chorus > 0) out.chorus[k] += s * chorus;
+        position += ratio;
         if (loops) {
-            while (position_ >= loopEnd_) position_ -= loopEnd_ - loopStart_;
+            while (position >= loopEnd_) position -= loopEnd_ - loopStart_;
         } else {
-            over = position_ >= end_;
+            over = position >= end_;
         }
     }
+    position_ = position;
+    x1_ = x1;
+    x2_ = x2;
+    y1_ = y1;
+    y2_ = y2;
     amplitude_ = static_cast<float>(target);
-    // Under -100 dB a falling voice is silence.
-    const bool faded = !attacking && volume_.stage != Stage::hold && target * 32768.0 < 1e-5;
+    // Under -90 dB a falling voice is silence (the envelopes' floor of 96 dB lies below it).
+    const bool faded = !attacking && volume_.stage != Stage::hold && target * 32768.0 < 3.2e-5;
     stage_ = over || faded ? Stage::finished : volume_.stage;
 }
 

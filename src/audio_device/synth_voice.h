@@ -80,7 +80,7 @@ private:
     double value(soundfont::Generator g) const { return values_[g]; }
     void modulate(const Channel& channel);
     void updateFilter(double cutoffCents);
-    float sampleAt(double position) const;
+    float sampleAt(double position, bool loops) const;
 
     const soundfont::Zone* zone_ = nullptr;
     const soundfont::Sample* sample_ = nullptr;
