@@ -1,5 +1,5 @@
-// What a change of track costs the game's thread: the next track starts on the synthesiser that
-// the first one made, with the soundfont already loaded.
+// What a change of track costs the game's thread: the next track's messages are read, and the part
+// of the soundfont its notes sound, before it takes the stream over.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -18,7 +18,7 @@ void TrackChange(benchmark::State& state) {
     second.track = resources::find(resources::Kind::data, "MI4");
     first.open();
     second.open();
-    first.play();  // the device opens and the synthesiser loads the soundfont
+    first.play();  // the device opens
     bool turn = false;
     for (auto _ : state) {
         (turn ? first : second).play();

@@ -3,8 +3,7 @@
 // Several players may exist; one plays at a time: a player that starts while another one plays stops
 // that one first. Every play request ends with exactly one notice, on the UI thread, whether the
 // track played to its end or was stopped. A track plays on the one synthesiser, on an audio device
-// that is open only while something sounds; the synthesiser keeps the soundfont loaded while the
-// device is open.
+// that is open only while something sounds; it reads what it plays of the soundfont when it starts.
 #include <cstdint>
 #include <functional>
 #include <span>

@@ -12,10 +12,10 @@ namespace {
 constexpr std::array<int, 8> combFrames{1116, 1188, 1277, 1356, 1422, 1491, 1557, 1617};
 constexpr std::array<int, 4> passFrames{556, 441, 341, 225};
 constexpr int spreadFrames = 23;
-constexpr float feedback = 0.756f, damping = 0.0f;
+constexpr float feedback = 0.807f, damping = 0.0f;
 constexpr float inputGain = 0.015f;
 // The wet signal of each side, and what it takes of the other side's for a width of one half.
-constexpr float wetSame = 1.2f, wetOther = 0.1f;
+constexpr float wetSame = 1.083f, wetOther = 0.09f;
 
 std::size_t scaled(int frames, int rate) {
     return static_cast<std::size_t>(std::max(1L, std::lround(frames * rate / 44100.0)));

@@ -1,4 +1,4 @@
-// A MIDI track played by the media player through FluidSynth, heard through SDL's disk driver:
+// A MIDI track played by the media player through our synthesiser, heard through SDL's disk driver:
 // the output carries music for as long as the track lasts.
 #include <gtest/gtest.h>
 
@@ -30,9 +30,9 @@ TEST_F(Listen, AMidiTrackSoundsForItsLengthAndThenEnds) {
 
     const Recording out = Recording::read(recordingPath());
     const auto [first, last] = out.audible();
-    // The synthesizer is made when the track starts, with the device already running: the first
-    // note comes after the soundfont's load, which on a busy machine (or under the sanitizers) takes
-    // well over its usual tenth of a second, but never seconds on end.
+    // The track reads its part of the soundfont when it starts, with the device already running:
+    // the first note comes after that, which on a busy machine (or under the sanitizers) takes well
+    // over its usual few milliseconds, but never seconds on end.
     EXPECT_LT(Recording::ms(first), 3000);
     // The last note rings out a little after the two seconds of the track.
     EXPECT_GT(Recording::ms(last - first), 1900);

@@ -1,4 +1,4 @@
-// Every background track plays to its end through the game's own player on FluidSynth with the
+// Every background track plays to its end through the game's own player and synthesiser with the
 // General MIDI soundfont the game uses, and what comes out is music for as long as the track lasts.
 // SDL's disk driver records the output; with no delay between buffers it runs faster than real time.
 #include "loudness.h"
