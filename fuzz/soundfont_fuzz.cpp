@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!bank) return 0;
     // The notes struck, bent and let go, a few blocks each.
     audio::synth::Synthesiser synth(*bank, 44100);
-    std::array<float, audio::synth::blockFrames> left{}, right{};
+    audio::synth::Block left{}, right{};
     const std::vector<audio::midi::Event> events{
         {0, 0xC0, program, 0}, {0, 0x90, 60, 100}, {0, 0x90, 127, 1}, {0, 0x99, 38, 127}, {0, 0xE0, 0x7F, 0x7F},
         {0, 0xB0, 64, 127},    {0, 0x80, 60, 0},   {0, 0xB0, 64, 0},  {0, 0x80, 127, 0},  {0, 0x89, 38, 0}};

@@ -34,7 +34,7 @@ private:
     int rate_;
     std::size_t next_ = 0;     // the next event to play
     std::uint64_t frame_ = 0;  // where the next block starts
-    std::array<float, blockFrames> left_{}, right_{};
+    Block left_{}, right_{};
     int used_ = blockFrames;  // frames of the block already written out
 };
 

@@ -54,8 +54,7 @@ Reverb::Reverb(int rate) {
     }
 }
 
-void Reverb::process(const std::array<float, blockFrames>& send, std::array<float, blockFrames>& left,
-                     std::array<float, blockFrames>& right) {
+void Reverb::process(const Block& send, Block& left, Block& right) {
     for (std::size_t n = 0; n < blockFrames; ++n) {
         const float in = send[n] * inputGain;
         float l = 0, r = 0;
@@ -72,8 +71,7 @@ Chorus::Chorus(int rate) : step_(swayHz / rate), middle_(middleMs * rate / 1000)
     line_.assign(static_cast<std::size_t>(middle_ + depth_) + 4, 0.0f);
 }
 
-void Chorus::process(const std::array<float, blockFrames>& send, std::array<float, blockFrames>& left,
-                     std::array<float, blockFrames>& right) {
+void Chorus::process(const Block& send, Block& left, Block& right) {
     const double size = static_cast<double>(line_.size());
     // The sway moves the delays by a hundredth of a frame in a block: they change once a block.
     std::array<double, taps> delays{};

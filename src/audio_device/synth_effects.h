@@ -13,8 +13,7 @@ class Reverb {
 public:
     explicit Reverb(int rate);
     // Adds the reverb of `send` to left and right.
-    void process(const std::array<float, blockFrames>& send, std::array<float, blockFrames>& left,
-                 std::array<float, blockFrames>& right);
+    void process(const Block& send, Block& left, Block& right);
 
 private:
     struct Comb {
@@ -35,8 +34,7 @@ private:
 class Chorus {
 public:
     explicit Chorus(int rate);
-    void process(const std::array<float, blockFrames>& send, std::array<float, blockFrames>& left,
-                 std::array<float, blockFrames>& right);
+    void process(const Block& send, Block& left, Block& right);
 
 private:
     std::vector<float> line_;

@@ -82,6 +82,13 @@ double sourceValue(std::uint16_t source, const Channel& ch, int key, int velocit
     }
 }
 
+// Takes a block off a wait; false once it is over.
+bool countDown(double& blocks) {
+    if (blocks < 1) return false;
+    blocks -= 1;
+    return true;
+}
+
 }  // namespace
 
 void Voice::Envelope::start(double delayBlocks, double attackStep, double hold, double decayStep, double sustainLevel,
@@ -99,10 +106,7 @@ void Voice::Envelope::start(double delayBlocks, double attackStep, double hold, 
 void Voice::Envelope::step() {
     switch (stage) {
     case Stage::delay:
-        if (left >= 1) {
-            left -= 1;
-            return;
-        }
+        if (countDown(left)) return;
         stage = Stage::attack;
         [[fallthrough]];
     case Stage::attack:
@@ -113,10 +117,7 @@ void Voice::Envelope::step() {
         left = holdBlocks;
         return;
     case Stage::hold:
-        if (left >= 1) {
-            left -= 1;
-            return;
-        }
+        if (countDown(left)) return;
         stage = Stage::decay;
         [[fallthrough]];
     case Stage::decay:
@@ -152,10 +153,7 @@ void Voice::Lfo::start(double delayBlocks, double stepPerBlock) {
 
 // A triangle from 0 up to 1, down to -1 and up again.
 void Voice::Lfo::advance() {
-    if (delay >= 1) {
-        delay -= 1;
-        return;
-    }
+    if (countDown(delay)) return;
     value += step;
     if (value > 1) {
         value = 2 - value;

@@ -10,6 +10,7 @@
 namespace audio::synth {
 
 constexpr int blockFrames = 64;
+using Block = std::array<float, blockFrames>;
 
 // What a channel's modulators read: its controllers, wheel, pressure and bend range.
 struct Channel {
@@ -29,7 +30,7 @@ struct Channel {
 
 // The four outputs of a block: the dry stereo mix and the mono sends to reverb and chorus.
 struct Buses {
-    std::array<float, blockFrames> left{}, right{}, reverb{}, chorus{};
+    Block left{}, right{}, reverb{}, chorus{};
 };
 
 class Voice {

@@ -145,7 +145,7 @@ void Synthesiser::follow(int channel) {
         if (v.channel() == channel) v.follow(channels_[static_cast<std::size_t>(channel)]);
 }
 
-void Synthesiser::render(std::array<float, blockFrames>& left, std::array<float, blockFrames>& right) {
+void Synthesiser::render(Block& left, Block& right) {
     Buses buses;
     for (Voice& v : voices_) v.render(buses);
     reverb_.process(buses.reverb, buses.left, buses.right);

@@ -23,7 +23,7 @@ public:
 
     void handle(const midi::Event& event);
     // The next block: the mix of every voice and the effects.
-    void render(std::array<float, blockFrames>& left, std::array<float, blockFrames>& right);
+    void render(Block& left, Block& right);
     // No voice sounds any more (the effects may still ring for a moment).
     bool silent() const;
 
