@@ -181,6 +181,7 @@ void Voice::start(const Zone& zone, const Channel& channel, int channelNumber, i
     zone_ = &zone;
     sample_ = zone.sample;
     channel_ = channelNumber;
+    struck_ = key;
     key_ = zone.gen[keynum] >= 0 ? zone.gen[keynum] : key;
     velocity_ = zone.gen[soundfont::velocity] >= 0 ? zone.gen[soundfont::velocity] : velocity;
     rate_ = rate;
