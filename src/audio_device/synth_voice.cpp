@@ -77,7 +77,9 @@ double sourceValue(std::uint16_t source, const Channel& ch, int key, int velocit
     case 10: return mapped(source, 0, 128);  // polyphonic pressure: never sent by our tracks
     case 13: return mapped(source, ch.pressure, 128);
     case 14: return mapped(source, ch.pitchWheel, 16384);
-    case 16: return mapped(source, ch.bendRange, 128);
+    // The wheel's sensitivity over 127, not 128: the pitch wheel's 12700 cents are then 100 cents for
+    // each semitone of the range, so a bend reaches the semitones the track set exactly.
+    case 16: return mapped(source, ch.bendRange, 127);
     default: return 0;
     }
 }
@@ -177,6 +179,7 @@ void Voice::start(const Zone& zone, const Channel& channel, int channelNumber, i
     zone_ = &zone;
     sample_ = zone.sample;
     channel_ = channelNumber;
+    struck_ = key;
     key_ = zone.gen[keynum] >= 0 ? zone.gen[keynum] : key;
     velocity_ = zone.gen[soundfont::velocity] >= 0 ? zone.gen[soundfont::velocity] : velocity;
     rate_ = rate;

@@ -49,7 +49,7 @@ public:
     bool active() const { return stage_ != Stage::finished; }
     bool released() const { return stage_ == Stage::release || stage_ == Stage::finished; }
     int channel() const { return channel_; }
-    int key() const { return key_; }
+    int key() const { return struck_; }  // the key struck, which its note-off names
     int exclusiveClass() const { return exclusive_; }
     std::uint64_t age() const { return age_; }
     float loudness() const { return amplitude_; }
@@ -86,7 +86,8 @@ private:
     const soundfont::Zone* zone_ = nullptr;
     const soundfont::Sample* sample_ = nullptr;
     std::array<double, soundfont::generatorCount> values_{};  // generators with their modulators
-    int channel_ = -1, key_ = 0, velocity_ = 0, exclusive_ = 0;
+    int channel_ = -1, exclusive_ = 0;
+    int struck_ = 0, key_ = 0, velocity_ = 0;  // key_ and velocity_: as the zone plays them
     int rate_ = 44100;
     std::uint64_t age_ = 0;
     Stage stage_ = Stage::finished;  // of the volume envelope: the voice's own

@@ -44,13 +44,16 @@ void Synthesiser::handle(const midi::Event& e) {
     }
 }
 
-// A voice that is free, else the one missed least: a released one before a held one, the
-// quieter before the louder, the older before the newer.
+// A voice that is free, else the one missed least: a released one before a held one, one already
+// heard before one of a note started since the last block (which has no loudness yet: without this a
+// chord struck over a full synthesiser would take its own voices and sound one note), the quieter
+// before the louder, the older before the newer.
 Voice& Synthesiser::freeVoice() {
     const auto free = std::find_if(voices_.begin(), voices_.end(), [](const Voice& v) { return !v.active(); });
     if (free != voices_.end()) return *free;
-    return *std::min_element(voices_.begin(), voices_.end(), [](const Voice& a, const Voice& b) {
+    return *std::min_element(voices_.begin(), voices_.end(), [this](const Voice& a, const Voice& b) {
         if (a.released() != b.released()) return a.released();
+        if (const bool aNew = a.age() > notesHeard_, bNew = b.age() > notesHeard_; aNew != bNew) return bNew;
         if (a.loudness() != b.loudness()) return a.loudness() < b.loudness();
         return a.age() < b.age();
     });
@@ -148,6 +151,7 @@ void Synthesiser::follow(int channel) {
 void Synthesiser::render(Block& left, Block& right) {
     Buses buses;
     for (Voice& v : voices_) v.render(buses);
+    notesHeard_ = notes_;
     reverb_.process(buses.reverb, buses.left, buses.right);
     chorus_.process(buses.chorus, buses.left, buses.right);
     left = buses.left;

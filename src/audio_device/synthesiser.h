@@ -40,6 +40,7 @@ private:
     std::array<Voice, polyphony> voices_{};
     std::array<bool, polyphony> pedalHeld_{};  // let go while the sustain pedal was down
     std::uint64_t notes_ = 0;                  // started so far: a voice's age
+    std::uint64_t notesHeard_ = 0;             // started before the last block rendered
     Reverb reverb_;
     Chorus chorus_;
 };
