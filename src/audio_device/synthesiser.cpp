@@ -126,10 +126,14 @@ void Synthesiser::control(int channel, int controller, int value) {
     case 124:
     case 125:
     case 126:
-    case 127:  // all notes off, also with the mode changes
+    case 127:  // all notes off, also with the mode changes: as a note-off of every key, so the
+               // sustain pedal still holds them
         each([&](std::size_t v) {
-            voices_[v].release();
-            pedalHeld_[v] = false;
+            if (ch.cc[sustainPedal] >= 64) {
+                pedalHeld_[v] = !voices_[v].released();
+            } else {
+                voices_[v].release();
+            }
         });
         return;
     default: break;

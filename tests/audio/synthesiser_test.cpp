@@ -25,6 +25,8 @@ constexpr int rate = 44100;
 constexpr int rootKey = 69;
 constexpr double rootHz = static_cast<double>(rate) / synth::blockFrames;
 constexpr double releaseMs = 100;
+// A release falls 96 dB over its time; under -90 dB a voice is silence and ends.
+constexpr double releasedMs = releaseMs * 90 / 96;
 
 // The programs of the font; the drum kit (bank 128, program 0) has the same zones as `hats`.
 enum Program : std::uint8_t { tone, shot, soft, asKey60, hats };
@@ -276,14 +278,14 @@ TEST_F(Synth, ANoteEndsWhenItsReleaseOrItsSampleIsOver) {
         Events then;
         double ms;
     } cases[] = {
-        {"its note-off", tone, {off(0, rootKey)}, releaseMs},
-        {"a note-on of velocity 0", tone, {on(0, rootKey, 0)}, releaseMs},
-        {"all notes off", tone, {cc(0, 123, 0)}, releaseMs},
+        {"its note-off", tone, {off(0, rootKey)}, releasedMs},
+        {"a note-on of velocity 0", tone, {on(0, rootKey, 0)}, releasedMs},
+        {"all notes off", tone, {cc(0, 123, 0)}, releasedMs},
         {"all sound off", tone, {cc(0, 120, 0)}, 5},
         {"all sound off under the pedal", tone, {cc(0, 64, 127), off(0, rootKey), cc(0, 120, 0)}, 5},
-        {"the controllers reset under the pedal", tone, {cc(0, 64, 127), off(0, rootKey), cc(0, 121, 0)}, releaseMs},
+        {"the controllers reset under the pedal", tone, {cc(0, 64, 127), off(0, rootKey), cc(0, 121, 0)}, releasedMs},
         {"the end of a sample that does not loop", shot, {}, 50},
-        {"its note-off, where the zone plays it as another key", asKey60, {off(0, rootKey)}, releaseMs},
+        {"its note-off, where the zone plays it as another key", asKey60, {off(0, rootKey)}, releasedMs},
     };
     for (const Case& c : cases) {
         restart();
@@ -310,14 +312,14 @@ TEST_F(Synth, AHeldNoteOfALoopedSampleKeepsSoundingAndAReleaseFallsEvenlyInDecib
 }
 
 TEST_F(Synth, TheSustainPedalHoldsReleasedNotesUntilItGoesUp) {
-    // 64 and over is down, under 64 up.
-    play({on(0, rootKey), cc(0, 64, 64), off(0, rootKey)});
+    // 64 and over is down, under 64 up; all notes off is a note-off of every key, which the pedal holds too.
+    play({on(0, rootKey), cc(0, 64, 64), off(0, rootKey), cc(0, 123, 0)});
     render(4);
     const double held = rms(render(4).left);
     render(blocksOf(300));
     EXPECT_NEAR(dB(rms(render(4).left) / held), 0, 0.01) << "held by the pedal";
     play({cc(0, 64, 63)});
-    EXPECT_NEAR(msUntilSilent(), releaseMs, 5);
+    EXPECT_NEAR(msUntilSilent(), releasedMs, 5);
 
     // Struck again and again under the pedal, a key sounds one note: the earlier ones ring out.
     // They all start in phase, so notes that piled up would sound louder.
@@ -329,7 +331,7 @@ TEST_F(Synth, TheSustainPedalHoldsReleasedNotesUntilItGoesUp) {
     render(blocksOf(releaseMs));
     EXPECT_NEAR(dB(rms(render(4).left) / held), 0, 0.01);
     play({cc(0, 64, 0)});
-    EXPECT_NEAR(msUntilSilent(), releaseMs, 5);
+    EXPECT_NEAR(msUntilSilent(), releasedMs, 5);
 }
 
 // The first note is panned to the left, the second to the right: the left tells whether the first
