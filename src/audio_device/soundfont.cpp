@@ -105,7 +105,11 @@ std::optional<Level> readLevel(Span headers, std::size_t headerSize, std::size_t
     const auto firstBag = [&](std::size_t h) { return get16(headers.data() + h * headerSize + bagAt); };
     const auto firstGen = [&](std::size_t b) { return get16(bags.data() + b * bagSize); };
     const auto firstMod = [&](std::size_t b) { return get16(bags.data() + b * bagSize + 2); };
+    // Every index is checked before any is followed: a header's bags may only be read once the
+    // next header's first bag is known to lie within the list.
     if (firstBag(count) > bagCount) return std::nullopt;
+    for (std::size_t h = 0; h < count; ++h)
+        if (firstBag(h) > firstBag(h + 1)) return std::nullopt;
     for (std::size_t b = 0; b < bagCount; ++b)
         if (firstGen(b) > firstGen(b + 1) || firstMod(b) > firstMod(b + 1)) return std::nullopt;
     if (firstGen(bagCount) > gens.size() / genSize || firstMod(bagCount) > mods.size() / modSize) return std::nullopt;
@@ -113,7 +117,6 @@ std::optional<Level> readLevel(Span headers, std::size_t headerSize, std::size_t
     level.zones.resize(count);
     level.global.resize(count);
     for (std::size_t h = 0; h < count; ++h) {
-        if (firstBag(h) > firstBag(h + 1)) return std::nullopt;
         for (std::size_t b = firstBag(h); b < firstBag(h + 1); ++b) {
             RawZone z;
             for (std::size_t g = firstGen(b); g < firstGen(b + 1); ++g) {
