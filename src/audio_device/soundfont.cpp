@@ -316,6 +316,7 @@ std::optional<Sample> readSample(std::ifstream& in, const Font& font, std::size_
     if (start >= end || end > font.sampleCount || rate == 0 || (type & 0x8000u)) return std::nullopt;  // ROM samples
     Sample s;
     s.data.resize(end - start);
+    in.clear();  // a sample cut off by the file's end failed the stream: the others are still read
     in.seekg(static_cast<std::streamoff>(font.samplesAt + 2ull * start));
     if (!in.read(reinterpret_cast<char*>(s.data.data()), static_cast<std::streamsize>(s.data.size() * 2)))
         return std::nullopt;
