@@ -172,7 +172,7 @@ std::uint8_t high(std::uint16_t range) { return static_cast<std::uint8_t>(range 
 
 struct Font {
     Level presets, instruments;
-    std::vector<std::uint16_t> presetNumbers;  // bank * 128 + program, by preset header
+    std::vector<int> presetNumbers;  // bank * 128 + program, by preset header; -1 for a program past 127
     Span sampleHeaders;
     std::uint64_t samplesAt = 0, sampleCount = 0;  // where the 16-bit sample data lies in the file
 };
@@ -298,7 +298,9 @@ std::optional<Font> readFont(std::ifstream& in, Bytes& pdta) {
     const Span headers = c.at("phdr");
     for (std::size_t h = 0; h < font.presets.zones.size(); ++h) {
         const std::uint8_t* p = headers.data() + h * presetHeaderSize;
-        font.presetNumbers.push_back(static_cast<std::uint16_t>(get16(p + 22) * 128 + (get16(p + 20) & 0x7F)));
+        // Taken whole: a bank or program out of range is no other one, and no channel selects it.
+        const int program = get16(p + 20), bankNumber = get16(p + 22);
+        font.presetNumbers.push_back(program < 128 ? bankNumber * 128 + program : -1);
     }
     font.sampleHeaders = c.at("shdr");
     return font;
