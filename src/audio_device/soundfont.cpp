@@ -342,15 +342,14 @@ std::optional<Bank> Bank::load(const std::filesystem::path& fontPath, const std:
 
     // The zones of each bank and program the song plays, keeping those a note of it sounds.
     Bank bank;
-    std::map<int, std::vector<std::size_t>> zoneSamples;  // by preset key: each kept zone's sample
     std::map<std::size_t, std::size_t> sampleSlot;        // font sample → index in samples_
     const std::set<Note> distinct(notes.begin(), notes.end());
     for (auto first = distinct.begin(); first != distinct.end();) {
         const int key = first->bank * 128 + first->program;
         auto last =
             std::find_if(first, distinct.end(), [key](const Note& n) { return n.bank * 128 + n.program != key; });
-        std::vector<Zone>& kept = bank.presets_[key];
         if (const auto h = findPreset(*font, first->bank, first->program)) {
+            std::vector<Zone>& kept = bank.presets_[key];
             for (Zone& z : zonesOf(*font, *h)) {
                 if (std::none_of(first, last, [&z](const Note& n) { return z.plays(n.key, n.velocity); })) continue;
                 sampleSlot.try_emplace(static_cast<std::size_t>(z.gen[sampleID]), sampleSlot.size());
