@@ -80,10 +80,10 @@ struct RawZone {
     std::vector<Modulator> mods;
     std::optional<std::uint16_t> target;  // its instrument or sample; none in a global zone
 
-    std::uint16_t range(std::uint16_t type) const {
+    std::optional<std::uint16_t> range(std::uint16_t type) const {
         for (const Gen& g : gens)
             if (g.type == type) return g.amount;
-        return 127 << 8;
+        return std::nullopt;
     }
 };
 
@@ -188,10 +188,12 @@ std::vector<Zone> zonesOf(const Font& font, std::size_t h) {
         for (const RawZone* z : {&presetGlobal, &pz})
             for (const Gen& g : z->gens)
                 if (presetMayChange(g.type)) offsets[g.type] = static_cast<std::int16_t>(g.amount);
-        const std::uint16_t pKeys =
-            pz.range(keyRange) != (127 << 8) ? pz.range(keyRange) : presetGlobal.range(keyRange);
-        const std::uint16_t pVels =
-            pz.range(velRange) != (127 << 8) ? pz.range(velRange) : presetGlobal.range(velRange);
+        // The zone's own range over the global one, even where it spans the whole keyboard.
+        const auto presetRange = [&](std::uint16_t type) {
+            constexpr std::uint16_t everything = 127 << 8;
+            return pz.range(type).value_or(presetGlobal.range(type).value_or(everything));
+        };
+        const std::uint16_t pKeys = presetRange(keyRange), pVels = presetRange(velRange);
         const std::vector<Modulator> presetMods = zoneModulators(presetGlobal, pz);
         const RawZone& instGlobal = font.instruments.global[inst];
         for (const RawZone& iz : font.instruments.zones[inst]) {
@@ -342,7 +344,7 @@ std::optional<Bank> Bank::load(const std::filesystem::path& fontPath, const std:
 
     // The zones of each bank and program the song plays, keeping those a note of it sounds.
     Bank bank;
-    std::map<std::size_t, std::size_t> sampleSlot;        // font sample → index in samples_
+    std::map<std::size_t, std::size_t> sampleSlot;  // font sample → index in samples_
     const std::set<Note> distinct(notes.begin(), notes.end());
     for (auto first = distinct.begin(); first != distinct.end();) {
         const int key = first->bank * 128 + first->program;
