@@ -446,7 +446,7 @@ TEST(Soundfont, ABrokenFontIsNoBankOrLosesItsBrokenZones) {
         sf2::put16At(sf2::chunkOf(pdta, chunk), at, value);
         return sf2::fileOf(pdta, f.data);
     };
-    using Make = std::function<Bytes(sf2::Font)>;
+    using Make = std::function<Bytes(const sf2::Font&)>;
     using Values = std::optional<std::vector<int>>;
     struct Case {
         std::string name;
@@ -456,10 +456,10 @@ TEST(Soundfont, ABrokenFontIsNoBankOrLosesItsBrokenZones) {
     };
     const Values whole = std::vector{1, 2}, first = std::vector{1};
     std::vector<Case> cases = {
-        {"the font as made", [](sf2::Font f) { return f.file(); }, true, whole, first},
-        {"no file", [](sf2::Font) { return Bytes{}; }, false, {}, {}},
+        {"the font as made", [](const sf2::Font& f) { return f.file(); }, true, whole, first},
+        {"no file", [](const sf2::Font&) { return Bytes{}; }, false, {}, {}},
         {"only the file's header",
-         [](sf2::Font f) {
+         [](const sf2::Font& f) {
              Bytes file = f.file();
              file.resize(12);
              return file;
@@ -467,12 +467,16 @@ TEST(Soundfont, ABrokenFontIsNoBankOrLosesItsBrokenZones) {
          false,
          {},
          {}},
-        {"a RIFF file of another kind", [&](sf2::Font f) { return renamed(f.file(), "sfbk", "WAVE"); }, false, {}, {}},
-        {"no RIFF file", [&](sf2::Font f) { return renamed(f.file(), "RIFF", "RIFX"); }, false, {}, {}},
-        {"no sample data", [&](sf2::Font f) { return renamed(f.file(), "smpl", "sm24"); }, false, {}, {}},
-        {"no preset data", [&](sf2::Font f) { return renamed(f.file(), "pdta", "PDTA"); }, false, {}, {}},
+        {"a RIFF file of another kind",
+         [&](const sf2::Font& f) { return renamed(f.file(), "sfbk", "WAVE"); },
+         false,
+         {},
+         {}},
+        {"no RIFF file", [&](const sf2::Font& f) { return renamed(f.file(), "RIFF", "RIFX"); }, false, {}, {}},
+        {"no sample data", [&](const sf2::Font& f) { return renamed(f.file(), "smpl", "sm24"); }, false, {}, {}},
+        {"no preset data", [&](const sf2::Font& f) { return renamed(f.file(), "pdta", "PDTA"); }, false, {}, {}},
         {"preset data longer than the file",
-         [](sf2::Font f) {
+         [](const sf2::Font& f) {
              Bytes file = f.file();
              file.resize(file.size() - 2);
              return file;
@@ -481,7 +485,7 @@ TEST(Soundfont, ABrokenFontIsNoBankOrLosesItsBrokenZones) {
          {},
          {}},
         {"a preset header list of a broken size",
-         [](sf2::Font f) {
+         [](const sf2::Font& f) {
              sf2::Pdta pdta = f.pdta();
              sf2::chunkOf(pdta, "phdr").resize(3 * 38 - 2);
              return sf2::fileOf(pdta, f.data);
@@ -489,35 +493,35 @@ TEST(Soundfont, ABrokenFontIsNoBankOrLosesItsBrokenZones) {
          false,
          {},
          {}},
-        {"preset bags backwards", [&](sf2::Font f) { return patched(f, "phdr", 24, 2); }, false, {}, {}},
+        {"preset bags backwards", [&](const sf2::Font& f) { return patched(f, "phdr", 24, 2); }, false, {}, {}},
         {"a preset's bags past their list, the next one's back in it",
-         [&](sf2::Font f) { return patched(f, "phdr", 38 + 24, 0xFFFF); },
+         [&](const sf2::Font& f) { return patched(f, "phdr", 38 + 24, 0xFFFF); },
          false,
          {},
          {}},
         {"the last preset's bags past their list",
-         [&](sf2::Font f) { return patched(f, "phdr", 2 * 38 + 24, 3); },
+         [&](const sf2::Font& f) { return patched(f, "phdr", 2 * 38 + 24, 3); },
          false,
          {},
          {}},
         {"an instrument's bags past their list, the next one's back in it",
-         [&](sf2::Font f) { return patched(f, "inst", 22 + 20, 0xFFFF); },
+         [&](const sf2::Font& f) { return patched(f, "inst", 22 + 20, 0xFFFF); },
          false,
          {},
          {}},
-        {"instrument bags backwards", [&](sf2::Font f) { return patched(f, "inst", 20, 3); }, false, {}, {}},
-        {"preset generators backwards", [&](sf2::Font f) { return patched(f, "pbag", 0, 2); }, false, {}, {}},
+        {"instrument bags backwards", [&](const sf2::Font& f) { return patched(f, "inst", 20, 3); }, false, {}, {}},
+        {"preset generators backwards", [&](const sf2::Font& f) { return patched(f, "pbag", 0, 2); }, false, {}, {}},
         {"instrument generators past their list",
-         [&](sf2::Font f) { return patched(f, "ibag", 3 * 4, 99); },
+         [&](const sf2::Font& f) { return patched(f, "ibag", 3 * 4, 99); },
          false,
          {},
          {}},
         {"instrument modulators past their list",
-         [&](sf2::Font f) { return patched(f, "ibag", 3 * 4 + 2, 2); },
+         [&](const sf2::Font& f) { return patched(f, "ibag", 3 * 4 + 2, 2); },
          false,
          {},
          {}},
-        {"preset modulators backwards", [&](sf2::Font f) { return patched(f, "pbag", 2, 1); }, false, {}, {}},
+        {"preset modulators backwards", [&](const sf2::Font& f) { return patched(f, "pbag", 2, 1); }, false, {}, {}},
         {"an instrument past the list",
          [](sf2::Font f) {
              f.presets[1].zones[0].target = 2;
@@ -567,7 +571,7 @@ TEST(Soundfont, ABrokenFontIsNoBankOrLosesItsBrokenZones) {
     };
     for (const char* chunk : {"phdr", "pbag", "pmod", "pgen", "inst", "ibag", "imod", "igen", "shdr"})
         cases.push_back({std::string("no ") + chunk,
-                         [&renamed, chunk](sf2::Font f) { return renamed(f.file(), chunk, "xxxx"); },
+                         [&renamed, chunk](const sf2::Font& f) { return renamed(f.file(), chunk, "xxxx"); },
                          false,
                          {},
                          {}});
