@@ -4,6 +4,9 @@ is (preset data last), with one or a few presets, instruments and samples, each 
 that picks the program the target's notes play (the target's input is that byte and the font).
 
     python3 fuzz/make_soundfont_seeds.py fuzz/corpus/soundfont
+
+The corpus also keeps what the fuzzer found and this script does not write: wild-tuning-loop, a
+zone tuned so high that each output frame stepped millions of times over its short loop.
 """
 import struct
 import sys
