@@ -250,6 +250,9 @@ bool readStructure(std::ifstream& in, Bytes& pdta, Font& font) {
     if (std::string(reinterpret_cast<char*>(head.data()), 4) != "RIFF" ||
         std::string(reinterpret_cast<char*>(head.data()) + 8, 4) != "sfbk")
         return false;
+    in.seekg(0, std::ios::end);
+    const std::streamoff fileSize = in.tellg();
+    if (fileSize < 0) return false;
     bool samples = false;
     for (std::uint64_t at = head.size();;) {
         std::array<std::uint8_t, 12> chunk{};
@@ -267,7 +270,10 @@ bool readStructure(std::ifstream& in, Bytes& pdta, Font& font) {
                 const std::uint32_t subSize = get32(subHead.data() + 4);
                 if (std::string(reinterpret_cast<char*>(subHead.data()), 4) == "smpl") {
                     font.samplesAt = sub + 8;
-                    font.sampleCount = subSize / 2;
+                    // As far as the file holds them: a sample within a longer claim would have its
+                    // whole length allocated before its read failed, gigabytes for a broken font.
+                    font.sampleCount =
+                        std::min<std::uint64_t>(subSize, static_cast<std::uint64_t>(fileSize) - font.samplesAt) / 2;
                     samples = true;
                 }
                 sub += 8 + subSize + (subSize & 1);
