@@ -558,6 +558,16 @@ TEST(Soundfont, ABrokenFontIsNoBankOrLosesItsBrokenZones) {
              return f.file();
          },
          true, first, first},
+        {"a sample as long as the sample data claims to be, far past the file's end",
+         [&](sf2::Font f) {
+             f.samples[1].end = 0x7FFFFFF0;
+             Bytes file = f.file();
+             const std::string smpl = "smpl";
+             const auto size = std::search(file.begin(), file.end(), smpl.begin(), smpl.end()) + 4;
+             std::copy_n(std::array<std::uint8_t, 4>{0xF0, 0xFF, 0xFF, 0xFF}.begin(), 4, size);
+             return file;
+         },
+         true, first, first},
         // The first sample read fails at the file's end; the one after it is still read.
         {"a sample cut off by the end of the file",
          [](sf2::Font f) {
