@@ -6,7 +6,8 @@ that picks the program the target's notes play (the target's input is that byte 
     python3 fuzz/make_soundfont_seeds.py fuzz/corpus/soundfont
 
 The corpus also keeps what the fuzzer found and this script does not write: wild-tuning-loop, a
-zone tuned so high that each output frame stepped millions of times over its short loop.
+zone tuned so high that each output frame stepped millions of times over its short loop, and
+sample-data-claimed-past-the-file, whose sample data claims gigabytes the file does not hold.
 """
 import struct
 import sys
