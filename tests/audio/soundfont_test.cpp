@@ -9,7 +9,6 @@
 #include <array>
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <string>
 #include <tuple>
 
@@ -24,7 +23,7 @@ namespace {
 using namespace audio_test;
 using audio::soundfont::Bank;
 using audio::soundfont::Note;
-namespace gen = audio::soundfont;
+namespace sf = audio::soundfont;
 
 // ---- MIDI files
 
@@ -129,8 +128,8 @@ TEST(MidiFile, AFileThatCannotBeReadToItsEndIsNone) {
 // ---- Soundfonts
 
 std::uint16_t amount(int v) { return static_cast<std::uint16_t>(v); }
-sf2::Gen keys(int low, int high) { return {gen::keyRange, sf2::range(low, high)}; }
-sf2::Gen vels(int low, int high) { return {gen::velRange, sf2::range(low, high)}; }
+sf2::Gen keys(int low, int high) { return {sf::keyRange, sf2::range(low, high)}; }
+sf2::Gen vels(int low, int high) { return {sf::velRange, sf2::range(low, high)}; }
 
 std::optional<Bank> load(const Bytes& font, const std::vector<Note>& notes) {
     const auto path =
@@ -144,10 +143,10 @@ std::optional<Bank> load(const Bytes& font, const std::vector<Note>& notes) {
 // The samples a bank and program plays, by their value (each sample of a test font holds one
 // value throughout); nothing for a bank and program the bank holds nothing of.
 std::optional<std::vector<int>> sampleValues(const Bank& bank, int bankNumber, int program) {
-    const std::vector<gen::Zone>* zones = bank.preset(bankNumber, program);
+    const std::vector<sf::Zone>* zones = bank.preset(bankNumber, program);
     if (!zones) return std::nullopt;
     std::vector<int> values;
-    for (const gen::Zone& z : *zones) values.push_back(z.sample ? z.sample->data.at(0) : -1);
+    for (const sf::Zone& z : *zones) values.push_back(z.sample ? z.sample->data.at(0) : -1);
     std::sort(values.begin(), values.end());
     return values;
 }
@@ -165,44 +164,44 @@ TEST(Soundfont, AZoneSumsTheInstrumentsGeneratorsAndThePresetsOffsets) {
     sf2::Font f;
     const std::uint16_t a = f.addSample(8, 1), b = f.addSample(8, 2);
     f.instruments = {{
-        {{{gen::initialAttenuation, 100}, {gen::coarseTune, 1}, {gen::sampleModes, 1}}, {}, {}},  // global
-        {{{gen::fineTune, amount(-5)}, {gen::initialAttenuation, 40}}, {}, a},
-        {{{gen::pan, amount(-200)}}, {}, b},
+        {{{sf::initialAttenuation, 100}, {sf::coarseTune, 1}, {sf::sampleModes, 1}}, {}, {}},  // global
+        {{{sf::fineTune, amount(-5)}, {sf::initialAttenuation, 40}}, {}, a},
+        {{{sf::pan, amount(-200)}}, {}, b},
     }};
     // The preset's sample addresses, modes and note numbers are no offsets: they stay the instrument's.
-    const sf2::Zone presetGlobal{{{gen::coarseTune, 2}, {gen::pan, 100}, {gen::fineTune, 7}}, {}, {}};
-    const sf2::Zone presetZone{{{gen::pan, amount(-50)},
-                                {gen::initialAttenuation, 30},
-                                {gen::sampleModes, 3},
-                                {gen::startAddrsOffset, 5},
-                                {gen::overridingRootKey, 40},
-                                {gen::keynum, 50},
-                                {gen::exclusiveClass, 2}},
+    const sf2::Zone presetGlobal{{{sf::coarseTune, 2}, {sf::pan, 100}, {sf::fineTune, 7}}, {}, {}};
+    const sf2::Zone presetZone{{{sf::pan, amount(-50)},
+                                {sf::initialAttenuation, 30},
+                                {sf::sampleModes, 3},
+                                {sf::startAddrsOffset, 5},
+                                {sf::overridingRootKey, 40},
+                                {sf::keynum, 50},
+                                {sf::exclusiveClass, 2}},
                                {},
                                0};
     f.presets = {{0, 0, {presetGlobal, presetZone}}};
     const auto bank = load(f.file(), {{0, 0, 60, 100}});
     ASSERT_TRUE(bank);
-    const std::vector<gen::Zone>& zones = *bank->preset(0, 0);
+    const std::vector<sf::Zone>& zones = *bank->preset(0, 0);
     ASSERT_EQ(zones.size(), 2u);
     const struct {
-        gen::Generator g;
+        sf::Generator g;
         int first, second;
     } expected[] = {
-        {gen::initialAttenuation, 70, 130},  // the zone's own over the instrument's global one, plus the preset's
-        {gen::coarseTune, 3, 3},
-        {gen::fineTune, 2, 7},
-        {gen::pan, -50, -250},  // the preset zone's own over its global one
-        {gen::sampleModes, 1, 1},
-        {gen::startAddrsOffset, 0, 0},
-        {gen::overridingRootKey, -1, -1},
-        {gen::keynum, -1, -1},
-        {gen::exclusiveClass, 0, 0},
-        {gen::initialFilterFc, 13500, 13500},  // defaults
-        {gen::releaseVolEnv, -12000, -12000},
-        {gen::scaleTuning, 100, 100},
-        {gen::velocity, -1, -1},
-        {gen::sampleID, a, b},
+        {sf::initialAttenuation, 70, 130},  // the zone's own over the instrument's global one, plus the preset's
+        {sf::coarseTune, 3, 3},
+        {sf::fineTune, 2, 7},
+        {sf::pan, -50, -250},  // the preset zone's own over its global one
+        {sf::sampleModes, 1, 1},
+        {sf::startAddrsOffset, 0, 0},
+        {sf::overridingRootKey, -1, -1},
+        {sf::keynum, -1, -1},
+        {sf::exclusiveClass, 0, 0},
+        {sf::initialFilterFc, 13500, 13500},  // defaults
+        {sf::releaseVolEnv, -12000, -12000},
+        {sf::scaleTuning, 100, 100},
+        {sf::velocity, -1, -1},
+        {sf::sampleID, a, b},
     };
     for (const auto& e : expected) {
         EXPECT_EQ(zones[0].gen[e.g], e.first) << "generator " << int(e.g);
@@ -245,7 +244,7 @@ TEST(Soundfont, AZonePlaysWhereTheInstrumentsAndThePresetsRangesMeet) {
         f.presets = {{0, 0, withGlobal(c.presetGlobal, c.presetZone, 0)}};
         const auto bank = load(f.file(), everyKey());
         ASSERT_TRUE(bank) << c.name;
-        const std::vector<gen::Zone>& zones = *bank->preset(0, 0);
+        const std::vector<sf::Zone>& zones = *bank->preset(0, 0);
         if (c.keyLow < 0) {
             EXPECT_TRUE(zones.empty()) << c.name;
             continue;
@@ -314,7 +313,7 @@ TEST(Soundfont, ASampleKeepsItsHeadersLoopRateAndPitch) {
     f.presets = {{0, 0, {{{}, {}, 0}}}};
     const auto bank = load(f.file(), {{0, 0, 10, 100}, {0, 0, 100, 100}});
     ASSERT_TRUE(bank);
-    const std::vector<gen::Zone>& zones = *bank->preset(0, 0);
+    const std::vector<sf::Zone>& zones = *bank->preset(0, 0);
     ASSERT_EQ(zones.size(), 2u);
     const struct {
         std::size_t frames;
@@ -322,7 +321,7 @@ TEST(Soundfont, ASampleKeepsItsHeadersLoopRateAndPitch) {
         int rootKey, correction;
     } expected[] = {{40, 5, 30, 32000, 45, -7}, {40, 0, 40, 11025, 60, 50}};  // a key past 127: middle C
     for (std::size_t i = 0; i < 2; ++i) {
-        const gen::Sample& s = *zones[i].sample;
+        const sf::Sample& s = *zones[i].sample;
         const auto& e = expected[i];
         EXPECT_EQ((std::tuple{s.data.size(), s.loopStart, s.loopEnd, s.rate, int(s.rootKey), int(s.correction)}),
                   (std::tuple{e.frames, e.loopStart, e.loopEnd, e.rate, e.rootKey, e.correction}))
@@ -371,19 +370,19 @@ TEST(Soundfont, AMissingPresetFallsBackToItsBanksFirstThenToBankZeros) {
     EXPECT_EQ(sampleValues(*noPiano, 0, 5), std::vector{4});
 }
 
-const gen::Modulator* find(const std::vector<gen::Modulator>& mods, const gen::Modulator& like) {
-    const auto it = std::find_if(mods.begin(), mods.end(), [&](const gen::Modulator& m) { return m.sameAs(like); });
+const sf::Modulator* find(const std::vector<sf::Modulator>& mods, const sf::Modulator& like) {
+    const auto it = std::find_if(mods.begin(), mods.end(), [&](const sf::Modulator& m) { return m.sameAs(like); });
     return it == mods.end() ? nullptr : &*it;
 }
 
 // The defaults, then the instrument's (the zone's own over its global ones) in place of those they
 // match, then the preset's (likewise) added to those they match.
 TEST(Soundfont, InstrumentModulatorsReplaceTheirDefaultsAndPresetModulatorsAddToThem) {
-    const sf2::Mod velocityToLoudness{0x0502, gen::initialAttenuation, 0}, modWheel{0x0081, gen::vibLfoToPitch, 0},
-        pitchWheel{0x020E, gen::pitch, 0, 0x0010}, channelVolume{0x0587, gen::initialAttenuation, 0},
-        velocityToFilter{0x0002, gen::initialFilterFc, 0},
-        wheelScaledVelocity{0x0502, gen::initialAttenuation, 0, 0x0081},  // another amount source: another one
-        wheelToModLfo{0x0081, gen::modLfoToPitch, 0};                     // another destination: another one
+    const sf2::Mod velocityToLoudness{0x0502, sf::initialAttenuation, 0}, modWheel{0x0081, sf::vibLfoToPitch, 0},
+        pitchWheel{0x020E, sf::pitch, 0, 0x0010}, channelVolume{0x0587, sf::initialAttenuation, 0},
+        velocityToFilter{0x0002, sf::initialFilterFc, 0},
+        wheelScaledVelocity{0x0502, sf::initialAttenuation, 0, 0x0081},  // another amount source: another one
+        wheelToModLfo{0x0081, sf::modLfoToPitch, 0};                     // another destination: another one
     const auto with = [](sf2::Mod m, int amount) {
         m.amount = static_cast<std::int16_t>(amount);
         return m;
@@ -402,7 +401,7 @@ TEST(Soundfont, InstrumentModulatorsReplaceTheirDefaultsAndPresetModulatorsAddTo
                   }}};
     const auto bank = load(f.file(), {{0, 0, 60, 100}});
     ASSERT_TRUE(bank);
-    const std::vector<gen::Modulator>& mods = bank->preset(0, 0)->at(0).modulators;
+    const std::vector<sf::Modulator>& mods = bank->preset(0, 0)->at(0).modulators;
     const struct {
         const char* name;
         sf2::Mod mod;
@@ -417,7 +416,7 @@ TEST(Soundfont, InstrumentModulatorsReplaceTheirDefaultsAndPresetModulatorsAddTo
         {"wheel to the modulation LFO's pitch, the preset's own", wheelToModLfo, 20},
     };
     for (const auto& e : expected) {
-        const gen::Modulator* m =
+        const sf::Modulator* m =
             find(mods, {e.mod.source, static_cast<std::uint8_t>(e.mod.destination), 0, e.mod.amountSource});
         ASSERT_NE(m, nullptr) << e.name;
         EXPECT_EQ(m->amount, e.amount) << e.name;
@@ -613,11 +612,11 @@ TEST(Soundfont, AGameTrackReadsAFewOfTheSystemFontsSamples) {
     const auto bank = Bank::load(font, notes);
     ASSERT_TRUE(bank);
     for (const Note& n : notes) {
-        const std::vector<gen::Zone>* zones = bank->preset(n.bank, n.program);
+        const std::vector<sf::Zone>* zones = bank->preset(n.bank, n.program);
         ASSERT_NE(zones, nullptr);
         EXPECT_TRUE(std::any_of(
             zones->begin(), zones->end(),
-            [&](const gen::Zone& z) { return z.plays(n.key, n.velocity) && z.sample && !z.sample->data.empty(); }))
+            [&](const sf::Zone& z) { return z.plays(n.key, n.velocity) && z.sample && !z.sample->data.empty(); }))
             << "bank " << int(n.bank) << " program " << int(n.program) << " key " << int(n.key);
     }
     EXPECT_GT(bank->sampleBytes(), 10000u);
