@@ -276,7 +276,8 @@ bool readStructure(std::ifstream& in, Bytes& pdta, Font& font) {
                         std::min<std::uint64_t>(subSize, static_cast<std::uint64_t>(fileSize) - font.samplesAt) / 2;
                     samples = true;
                 }
-                sub += 8 + subSize + (subSize & 1);
+                // In 64 bits: a size of 2^32 - 8 would make a step of none, to this header again.
+                sub += 8 + static_cast<std::uint64_t>(subSize) + (subSize & 1);
             }
         } else if (id == "LIST" && kind == "pdta") {
             if (size < 4 || size > (64u << 20)) return false;
