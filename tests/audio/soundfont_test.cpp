@@ -440,6 +440,15 @@ TEST(Soundfont, ABrokenFontIsNoBankOrLosesItsBrokenZones) {
         std::copy(to.begin(), to.end(), at);
         return file;
     };
+    // The size the sample data chunk says it has.
+    const auto withSampleDataSize = [](Bytes file, std::uint32_t size) {
+        const std::string smpl = "smpl";
+        const auto at =
+            static_cast<std::size_t>(std::search(file.begin(), file.end(), smpl.begin(), smpl.end()) - file.begin()) +
+            4;
+        for (int i = 0; i < 4; ++i) file[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(size >> (8 * i));
+        return file;
+    };
     const auto patched = [](const sf2::Font& f, const std::string& chunk, std::size_t at, std::uint16_t value) {
         sf2::Pdta pdta = f.pdta();
         sf2::put16At(sf2::chunkOf(pdta, chunk), at, value);
@@ -560,13 +569,11 @@ TEST(Soundfont, ABrokenFontIsNoBankOrLosesItsBrokenZones) {
         {"a sample as long as the sample data claims to be, far past the file's end",
          [&](sf2::Font f) {
              f.samples[1].end = 0x7FFFFFF0;
-             Bytes file = f.file();
-             const std::string smpl = "smpl";
-             const auto size = std::search(file.begin(), file.end(), smpl.begin(), smpl.end()) + 4;
-             std::copy_n(std::array<std::uint8_t, 4>{0xF0, 0xFF, 0xFF, 0xFF}.begin(), 4, size);
-             return file;
+             return withSampleDataSize(f.file(), 0xFFFFFFF0);
          },
          true, first, first},
+        {"sample data of a size that steps to the next sub-chunk by none in 32 bits",
+         [&](const sf2::Font& f) { return withSampleDataSize(f.file(), 0xFFFFFFF8); }, true, whole, first},
         // The first sample read fails at the file's end; the one after it is still read.
         {"a sample cut off by the end of the file",
          [](sf2::Font f) {
