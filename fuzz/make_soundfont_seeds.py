@@ -6,8 +6,9 @@ that picks the program the target's notes play (the target's input is that byte 
     python3 fuzz/make_soundfont_seeds.py fuzz/corpus/soundfont
 
 The corpus also keeps what the fuzzer found and this script does not write: wild-tuning-loop, a
-zone tuned so high that each output frame stepped millions of times over its short loop, and
-sample-data-claimed-past-the-file, whose sample data claims gigabytes the file does not hold.
+zone tuned so high that each output frame stepped millions of times over its short loop;
+sample-data-claimed-past-the-file, whose sample data claims gigabytes the file does not hold; and
+sample-data-size-wrapping, whose sample data's size made the step to the next sub-chunk none.
 """
 import struct
 import sys
