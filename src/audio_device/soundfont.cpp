@@ -80,10 +80,10 @@ struct RawZone {
     std::vector<Modulator> mods;
     std::optional<std::uint16_t> target;  // its instrument or sample; none in a global zone
 
-    std::uint16_t range(std::uint16_t type) const {
+    std::optional<std::uint16_t> range(std::uint16_t type) const {
         for (const Gen& g : gens)
             if (g.type == type) return g.amount;
-        return 127 << 8;
+        return std::nullopt;
     }
 };
 
@@ -105,7 +105,11 @@ std::optional<Level> readLevel(Span headers, std::size_t headerSize, std::size_t
     const auto firstBag = [&](std::size_t h) { return get16(headers.data() + h * headerSize + bagAt); };
     const auto firstGen = [&](std::size_t b) { return get16(bags.data() + b * bagSize); };
     const auto firstMod = [&](std::size_t b) { return get16(bags.data() + b * bagSize + 2); };
+    // Every index is checked before any is followed: a header's bags may only be read once the
+    // next header's first bag is known to lie within the list.
     if (firstBag(count) > bagCount) return std::nullopt;
+    for (std::size_t h = 0; h < count; ++h)
+        if (firstBag(h) > firstBag(h + 1)) return std::nullopt;
     for (std::size_t b = 0; b < bagCount; ++b)
         if (firstGen(b) > firstGen(b + 1) || firstMod(b) > firstMod(b + 1)) return std::nullopt;
     if (firstGen(bagCount) > gens.size() / genSize || firstMod(bagCount) > mods.size() / modSize) return std::nullopt;
@@ -113,7 +117,6 @@ std::optional<Level> readLevel(Span headers, std::size_t headerSize, std::size_t
     level.zones.resize(count);
     level.global.resize(count);
     for (std::size_t h = 0; h < count; ++h) {
-        if (firstBag(h) > firstBag(h + 1)) return std::nullopt;
         for (std::size_t b = firstBag(h); b < firstBag(h + 1); ++b) {
             RawZone z;
             for (std::size_t g = firstGen(b); g < firstGen(b + 1); ++g) {
@@ -169,7 +172,7 @@ std::uint8_t high(std::uint16_t range) { return static_cast<std::uint8_t>(range 
 
 struct Font {
     Level presets, instruments;
-    std::vector<std::uint16_t> presetNumbers;  // bank * 128 + program, by preset header
+    std::vector<int> presetNumbers;  // bank * 128 + program, by preset header; -1 for a program past 127
     Span sampleHeaders;
     std::uint64_t samplesAt = 0, sampleCount = 0;  // where the 16-bit sample data lies in the file
 };
@@ -185,10 +188,12 @@ std::vector<Zone> zonesOf(const Font& font, std::size_t h) {
         for (const RawZone* z : {&presetGlobal, &pz})
             for (const Gen& g : z->gens)
                 if (presetMayChange(g.type)) offsets[g.type] = static_cast<std::int16_t>(g.amount);
-        const std::uint16_t pKeys =
-            pz.range(keyRange) != (127 << 8) ? pz.range(keyRange) : presetGlobal.range(keyRange);
-        const std::uint16_t pVels =
-            pz.range(velRange) != (127 << 8) ? pz.range(velRange) : presetGlobal.range(velRange);
+        // The zone's own range over the global one, even where it spans the whole keyboard.
+        const auto presetRange = [&](std::uint16_t type) {
+            constexpr std::uint16_t everything = 127 << 8;
+            return pz.range(type).value_or(presetGlobal.range(type).value_or(everything));
+        };
+        const std::uint16_t pKeys = presetRange(keyRange), pVels = presetRange(velRange);
         const std::vector<Modulator> presetMods = zoneModulators(presetGlobal, pz);
         const RawZone& instGlobal = font.instruments.global[inst];
         for (const RawZone& iz : font.instruments.zones[inst]) {
@@ -245,6 +250,9 @@ bool readStructure(std::ifstream& in, Bytes& pdta, Font& font) {
     if (std::string(reinterpret_cast<char*>(head.data()), 4) != "RIFF" ||
         std::string(reinterpret_cast<char*>(head.data()) + 8, 4) != "sfbk")
         return false;
+    in.seekg(0, std::ios::end);
+    const std::streamoff fileSize = in.tellg();
+    if (fileSize < 0) return false;
     bool samples = false;
     for (std::uint64_t at = head.size();;) {
         std::array<std::uint8_t, 12> chunk{};
@@ -262,10 +270,14 @@ bool readStructure(std::ifstream& in, Bytes& pdta, Font& font) {
                 const std::uint32_t subSize = get32(subHead.data() + 4);
                 if (std::string(reinterpret_cast<char*>(subHead.data()), 4) == "smpl") {
                     font.samplesAt = sub + 8;
-                    font.sampleCount = subSize / 2;
+                    // As far as the file holds them: a sample within a longer claim would have its
+                    // whole length allocated before its read failed, gigabytes for a broken font.
+                    font.sampleCount =
+                        std::min<std::uint64_t>(subSize, static_cast<std::uint64_t>(fileSize) - font.samplesAt) / 2;
                     samples = true;
                 }
-                sub += 8 + subSize + (subSize & 1);
+                // In 64 bits: a size of 2^32 - 8 would make a step of none, to this header again.
+                sub += 8 + static_cast<std::uint64_t>(subSize) + (subSize & 1);
             }
         } else if (id == "LIST" && kind == "pdta") {
             if (size < 4 || size > (64u << 20)) return false;
@@ -295,7 +307,9 @@ std::optional<Font> readFont(std::ifstream& in, Bytes& pdta) {
     const Span headers = c.at("phdr");
     for (std::size_t h = 0; h < font.presets.zones.size(); ++h) {
         const std::uint8_t* p = headers.data() + h * presetHeaderSize;
-        font.presetNumbers.push_back(static_cast<std::uint16_t>(get16(p + 22) * 128 + (get16(p + 20) & 0x7F)));
+        // Taken whole: a bank or program out of range is no other one, and no channel selects it.
+        const int program = get16(p + 20), bankNumber = get16(p + 22);
+        font.presetNumbers.push_back(program < 128 ? bankNumber * 128 + program : -1);
     }
     font.sampleHeaders = c.at("shdr");
     return font;
@@ -313,6 +327,7 @@ std::optional<Sample> readSample(std::ifstream& in, const Font& font, std::size_
     if (start >= end || end > font.sampleCount || rate == 0 || (type & 0x8000u)) return std::nullopt;  // ROM samples
     Sample s;
     s.data.resize(end - start);
+    in.clear();  // a sample cut off by the file's end failed the stream: the others are still read
     in.seekg(static_cast<std::streamoff>(font.samplesAt + 2ull * start));
     if (!in.read(reinterpret_cast<char*>(s.data.data()), static_cast<std::streamsize>(s.data.size() * 2)))
         return std::nullopt;
@@ -336,15 +351,14 @@ std::optional<Bank> Bank::load(const std::filesystem::path& fontPath, const std:
 
     // The zones of each bank and program the song plays, keeping those a note of it sounds.
     Bank bank;
-    std::map<int, std::vector<std::size_t>> zoneSamples;  // by preset key: each kept zone's sample
-    std::map<std::size_t, std::size_t> sampleSlot;        // font sample → index in samples_
+    std::map<std::size_t, std::size_t> sampleSlot;  // font sample → index in samples_
     const std::set<Note> distinct(notes.begin(), notes.end());
     for (auto first = distinct.begin(); first != distinct.end();) {
         const int key = first->bank * 128 + first->program;
         auto last =
             std::find_if(first, distinct.end(), [key](const Note& n) { return n.bank * 128 + n.program != key; });
-        std::vector<Zone>& kept = bank.presets_[key];
         if (const auto h = findPreset(*font, first->bank, first->program)) {
+            std::vector<Zone>& kept = bank.presets_[key];
             for (Zone& z : zonesOf(*font, *h)) {
                 if (std::none_of(first, last, [&z](const Note& n) { return z.plays(n.key, n.velocity); })) continue;
                 sampleSlot.try_emplace(static_cast<std::size_t>(z.gen[sampleID]), sampleSlot.size());

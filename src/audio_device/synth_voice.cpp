@@ -319,7 +319,8 @@ void Voice::render(Buses& out) {
     const double cents = value(scaleTuning) * rootPitch_ + value(coarseTune) * 100 + value(fineTune) +
                          sample_->correction + value(pitch) + modLfo_.value * value(modLfoToPitch) +
                          vibLfo_.value * value(vibLfoToPitch) + modulation_.value * value(modEnvToPitch);
-    const double ratio = std::exp2(cents / 1200.0) * sample_->rate / rate_;
+    // Twenty octaves either way is beyond any instrument; a font's wild tunings stay finite.
+    const double ratio = std::exp2(std::clamp(cents, -24000.0, 24000.0) / 1200.0) * sample_->rate / rate_;
     updateFilter(std::clamp(
         value(initialFilterFc) + modLfo_.value * value(modLfoToFilterFc) + modulation_.value * value(modEnvToFilterFc),
         1500.0, 13500.0));
@@ -354,7 +355,8 @@ void Voice::render(Buses& out) {
         if (chorus > 0) out.chorus[k] += s * chorus;
         position += ratio;
         if (loops) {
-            while (position >= loopEnd_) position -= loopEnd_ - loopStart_;
+            // At once, however many times over the loop a step of a wild tuning or rate goes.
+            if (position >= loopEnd_) position = loopStart_ + std::fmod(position - loopStart_, loopEnd_ - loopStart_);
         } else {
             over = position >= end_;
         }
