@@ -103,17 +103,21 @@ std::optional<std::vector<Event>> read(std::span<const std::uint8_t> file) {
     const std::uint32_t division = head.bigEndian(2);
     in.skip(headLength);
     if (division == 0) return std::nullopt;
+    // The tracks play side by side: each, in order already, is merged into those before it, and at
+    // one tick the earlier tracks' events come first, each track's in its own order.
     std::vector<Timed> timed;
+    timed.reserve(file.size() / 4);  // about an event to four bytes; more, and the vector grows
+    const auto earlier = [](const Timed& a, const Timed& b) { return a.tick < b.tick; };
     while (!in.atEnd()) {
         if (!in.has(8)) return std::nullopt;
         const std::uint32_t id = in.bigEndian(4);
         const std::uint32_t length = in.bigEndian(4);
         if (!in.has(length)) return std::nullopt;
+        const auto trackStart = static_cast<std::ptrdiff_t>(timed.size());
         if (id == 0x4D54726Bu && !readTrack(in.part(length), timed)) return std::nullopt;  // "MTrk"
+        std::inplace_merge(timed.begin(), timed.begin() + trackStart, timed.end(), earlier);
         in.skip(length);
     }
-    // The tracks play side by side; at one tick each keeps its own order.
-    std::stable_sort(timed.begin(), timed.end(), [](const Timed& a, const Timed& b) { return a.tick < b.tick; });
 
     // Ticks are quarter-note parts at the tempo in force (120 beats a minute until the first
     // change), or with a negative first byte, parts of a SMPTE frame.

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <bit>
 #include <fstream>
-#include <set>
 #include <span>
 #include <string>
 
@@ -90,33 +89,26 @@ struct RawZone {
 // One level of the preset data: the headers with their zones, each zone's generators and
 // modulators. `targetGen` is the generator that ends a zone of this level which is not global.
 struct Level {
-    std::vector<std::vector<RawZone>> zones;  // by header
-    std::vector<RawZone> global;              // by header: the global zone, or an empty one
-};
+    // The zones of one header: its global zone (empty when it has none) and the others.
+    struct Zones {
+        RawZone global;
+        std::vector<RawZone> zones;
+    };
 
-// Reads a level from its four lists; nothing when an index points backwards or outside its list.
-std::optional<Level> readLevel(Span headers, std::size_t headerSize, std::size_t bagAt, Span bags, Span mods, Span gens,
-                               std::uint16_t targetGen) {
-    constexpr std::size_t bagSize = 4, modSize = 10, genSize = 4;
-    if (headers.size() % headerSize || headers.size() < headerSize || bags.size() % bagSize || bags.size() < bagSize ||
-        mods.size() % modSize || gens.size() % genSize)
-        return std::nullopt;
-    const std::size_t count = headers.size() / headerSize - 1, bagCount = bags.size() / bagSize - 1;
-    const auto firstBag = [&](std::size_t h) { return get16(headers.data() + h * headerSize + bagAt); };
-    const auto firstGen = [&](std::size_t b) { return get16(bags.data() + b * bagSize); };
-    const auto firstMod = [&](std::size_t b) { return get16(bags.data() + b * bagSize + 2); };
-    // Every index is checked before any is followed: a header's bags may only be read once the
-    // next header's first bag is known to lie within the list.
-    if (firstBag(count) > bagCount) return std::nullopt;
-    for (std::size_t h = 0; h < count; ++h)
-        if (firstBag(h) > firstBag(h + 1)) return std::nullopt;
-    for (std::size_t b = 0; b < bagCount; ++b)
-        if (firstGen(b) > firstGen(b + 1) || firstMod(b) > firstMod(b + 1)) return std::nullopt;
-    if (firstGen(bagCount) > gens.size() / genSize || firstMod(bagCount) > mods.size() / modSize) return std::nullopt;
-    Level level;
-    level.zones.resize(count);
-    level.global.resize(count);
-    for (std::size_t h = 0; h < count; ++h) {
+    Span headers, bags, mods, gens;
+    std::size_t headerSize = 0, bagAt = 0;
+    std::uint16_t targetGen = 0;
+
+    static constexpr std::size_t bagSize = 4, modSize = 10, genSize = 4;
+    std::size_t count() const { return headers.size() / headerSize - 1; }
+    std::size_t firstBag(std::size_t h) const { return get16(headers.data() + h * headerSize + bagAt); }
+    std::size_t firstGen(std::size_t b) const { return get16(bags.data() + b * bagSize); }
+    std::size_t firstMod(std::size_t b) const { return get16(bags.data() + b * bagSize + 2); }
+
+    // The zones of header `h`, read when asked for: a song needs those of a few presets and
+    // instruments of the hundreds a General MIDI font has.
+    Zones zonesOf(std::size_t h) const {
+        Zones out;
         for (std::size_t b = firstBag(h); b < firstBag(h + 1); ++b) {
             RawZone z;
             for (std::size_t g = firstGen(b); g < firstGen(b + 1); ++g) {
@@ -136,12 +128,33 @@ std::optional<Level> readLevel(Span headers, std::size_t headerSize, std::size_t
                     {get16(p), static_cast<std::uint8_t>(dest), static_cast<std::int16_t>(get16(p + 4)), get16(p + 6)});
             }
             if (!z.target && b == firstBag(h)) {
-                level.global[h] = std::move(z);
+                out.global = std::move(z);
             } else if (z.target) {
-                level.zones[h].push_back(std::move(z));
+                out.zones.push_back(std::move(z));
             }
         }
+        return out;
     }
+};
+
+// A level over its four lists; nothing when an index points backwards or outside its list.
+std::optional<Level> readLevel(Span headers, std::size_t headerSize, std::size_t bagAt, Span bags, Span mods, Span gens,
+                               std::uint16_t targetGen) {
+    const Level level{headers, bags, mods, gens, headerSize, bagAt, targetGen};
+    if (headers.size() % headerSize || headers.size() < headerSize || bags.size() % Level::bagSize ||
+        bags.size() < Level::bagSize || mods.size() % Level::modSize || gens.size() % Level::genSize)
+        return std::nullopt;
+    const std::size_t count = level.count(), bagCount = bags.size() / Level::bagSize - 1;
+    // Every index is checked before any is followed: a header's bags may only be read once the
+    // next header's first bag is known to lie within the list.
+    if (level.firstBag(count) > bagCount) return std::nullopt;
+    for (std::size_t h = 0; h < count; ++h)
+        if (level.firstBag(h) > level.firstBag(h + 1)) return std::nullopt;
+    for (std::size_t b = 0; b < bagCount; ++b)
+        if (level.firstGen(b) > level.firstGen(b + 1) || level.firstMod(b) > level.firstMod(b + 1)) return std::nullopt;
+    if (level.firstGen(bagCount) > gens.size() / Level::genSize ||
+        level.firstMod(bagCount) > mods.size() / Level::modSize)
+        return std::nullopt;
     return level;
 }
 
@@ -180,10 +193,11 @@ struct Font {
 // The zones of preset `h`, each instrument zone with its preset zone's generators added.
 std::vector<Zone> zonesOf(const Font& font, std::size_t h) {
     std::vector<Zone> out;
-    const RawZone& presetGlobal = font.presets.global[h];
-    for (const RawZone& pz : font.presets.zones[h]) {
+    const Level::Zones preset = font.presets.zonesOf(h);
+    const RawZone& presetGlobal = preset.global;
+    for (const RawZone& pz : preset.zones) {
         const std::size_t inst = *pz.target;
-        if (inst >= font.instruments.zones.size()) continue;
+        if (inst >= font.instruments.count()) continue;
         std::array<std::int32_t, generatorCount> offsets{};
         for (const RawZone* z : {&presetGlobal, &pz})
             for (const Gen& g : z->gens)
@@ -195,8 +209,9 @@ std::vector<Zone> zonesOf(const Font& font, std::size_t h) {
         };
         const std::uint16_t pKeys = presetRange(keyRange), pVels = presetRange(velRange);
         const std::vector<Modulator> presetMods = zoneModulators(presetGlobal, pz);
-        const RawZone& instGlobal = font.instruments.global[inst];
-        for (const RawZone& iz : font.instruments.zones[inst]) {
+        const Level::Zones instrument = font.instruments.zonesOf(inst);
+        const RawZone& instGlobal = instrument.global;
+        for (const RawZone& iz : instrument.zones) {
             Zone zone;
             zone.gen = defaultGenerators();
             for (const RawZone* z : {&instGlobal, &iz})
@@ -305,7 +320,7 @@ std::optional<Font> readFont(std::ifstream& in, Bytes& pdta) {
     font.presets = std::move(*presets);
     font.instruments = std::move(*instruments);
     const Span headers = c.at("phdr");
-    for (std::size_t h = 0; h < font.presets.zones.size(); ++h) {
+    for (std::size_t h = 0; h < font.presets.count(); ++h) {
         const std::uint8_t* p = headers.data() + h * presetHeaderSize;
         // Taken whole: a bank or program out of range is no other one, and no channel selects it.
         const int program = get16(p + 20), bankNumber = get16(p + 22);
@@ -341,6 +356,24 @@ std::optional<Sample> readSample(std::ifstream& in, const Font& font, std::size_
     return s;
 }
 
+// The notes once each, by bank and program; sorted as numbers, which is several times as fast as
+// sorting them field by field, with a song's thousands of notes on the game's thread.
+std::vector<Note> distinctNotes(const std::vector<Note>& notes) {
+    std::vector<std::uint32_t> packed;
+    packed.reserve(notes.size());
+    for (const Note& n : notes)
+        packed.push_back(static_cast<std::uint32_t>(n.bank) << 24 | static_cast<std::uint32_t>(n.program) << 16 |
+                         static_cast<std::uint32_t>(n.key) << 8 | n.velocity);
+    std::sort(packed.begin(), packed.end());
+    packed.erase(std::unique(packed.begin(), packed.end()), packed.end());
+    std::vector<Note> distinct;
+    distinct.reserve(packed.size());
+    for (const std::uint32_t p : packed)
+        distinct.push_back({static_cast<std::uint8_t>(p >> 24), static_cast<std::uint8_t>(p >> 16),
+                            static_cast<std::uint8_t>(p >> 8), static_cast<std::uint8_t>(p)});
+    return distinct;
+}
+
 }  // namespace
 
 std::optional<Bank> Bank::load(const std::filesystem::path& fontPath, const std::vector<Note>& notes) {
@@ -352,7 +385,7 @@ std::optional<Bank> Bank::load(const std::filesystem::path& fontPath, const std:
     // The zones of each bank and program the song plays, keeping those a note of it sounds.
     Bank bank;
     std::map<std::size_t, std::size_t> sampleSlot;  // font sample → index in samples_
-    const std::set<Note> distinct(notes.begin(), notes.end());
+    const std::vector<Note> distinct = distinctNotes(notes);
     for (auto first = distinct.begin(); first != distinct.end();) {
         const int key = first->bank * 128 + first->program;
         auto last =
