@@ -317,8 +317,8 @@ std::optional<Font> readFont(std::ifstream& in, Bytes& pdta) {
     auto instruments =
         readLevel(c.at("inst"), instrumentHeaderSize, 20, c.at("ibag"), c.at("imod"), c.at("igen"), sampleID);
     if (!presets || !instruments || c.at("shdr").size() % sampleHeaderSize) return std::nullopt;
-    font.presets = std::move(*presets);
-    font.instruments = std::move(*instruments);
+    font.presets = *presets;
+    font.instruments = *instruments;
     const Span headers = c.at("phdr");
     for (std::size_t h = 0; h < font.presets.count(); ++h) {
         const std::uint8_t* p = headers.data() + h * presetHeaderSize;
