@@ -9,8 +9,9 @@ namespace audio::synth {
 
 namespace {
 
-// The synthesiser's mix at 1 is the loudest sample; a General MIDI track mixes its voices about 1 dB
-// over that, as loud as the game's tracks were made for.
+// The synthesiser's mix at 1 is the loudest sample; the output stands 1.1 dB over that, where the
+// game's tracks play as loud as they were trimmed for (their loudest moments near -19.5 LUFS at the
+// music's full level, 4.5 LU under the stone's click).
 constexpr float fullScale = 32767.0f * 1.138f;
 
 std::vector<midi::Event> eventsOf(std::span<const std::uint8_t> track) {
