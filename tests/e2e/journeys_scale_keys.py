@@ -284,8 +284,11 @@ class KeyboardOnly(ScaledJourney):
         framed = look(s, screen, "frame", lambda shot: cell_of(shot, 0, 0) != cell_of(started, 0, 0))
         for name in ("Right", "Right", "Down"):
             s.key(name)
-        framed = look(s, screen, "frame on (2, 1)", lambda shot: cell_of(shot, 2, 1) != empty_cell)
-        self.assertEqual(cell_of(framed, 0, 0), cell_of(started, 0, 0), "the frame left no pixel behind")
+        # The window shows each repainted area as it comes, so a screenshot may catch the frame's new
+        # place before its old one is restored: the frame must have left no pixel behind by the time
+        # the screen settles.
+        framed = look(s, screen, "frame on (2, 1), and no pixel of it left behind on (0, 0)",
+                      lambda shot: cell_of(shot, 2, 1) != empty_cell and cell_of(shot, 0, 0) == cell_of(started, 0, 0))
         hand = stone_in_hand(framed)
         s.key("space")
         placed = self.wait_score(s, screen, 1)
