@@ -21,9 +21,8 @@ struct Synth {
     std::unique_ptr<SongPlayer> song;  // the track on the stream
     void (*finished)() = nullptr;      // still to be called for the track on the stream
     bool over = false;                 // the track has played to its end
-    int rate = 44100;
-    int fadeFrames = 0;  // the length of a fade-out under way
-    int fadeLeft = -1;   // its frames still to come: -1 while none runs, 0 once it is silent
+    int fadeFrames = 0;                // the length of a fade-out under way
+    int fadeLeft = -1;                 // its frames still to come: -1 while none runs, 0 once it is silent
     int level = output::maxVolume;
 };
 
@@ -64,8 +63,8 @@ void render(Sint16* out, int frames) {
     if (!s.song || s.over) return;
     s.song->render(out, frames, gainOf(s.level));
     fade(s, out, frames);
-    s.over = s.fadeLeft == 0 || (s.song->eventsDone() && s.song->silent()) ||
-             (s.song->eventsDone() && diedAway(s, out, frames * output::channels));
+    s.over =
+        s.fadeLeft == 0 || (s.song->eventsDone() && (s.song->silent() || diedAway(s, out, frames * output::channels)));
     if (!s.over || !s.finished) return;
     s.finished();
     s.finished = nullptr;
@@ -92,7 +91,6 @@ void play(std::span<const std::uint8_t> track, void (*finished)()) {
         previous = takeSong(s);
         s.song = std::move(next);
         s.finished = finished;
-        s.rate = output::rate();
     }
     output::hookMusic(&render);
 }
@@ -109,7 +107,7 @@ void fadeOut(int milliseconds) {
     Synth& s = state();
     std::lock_guard guard(s.lock);
     if (!s.song || !s.finished || s.fadeLeft >= 0) return;
-    s.fadeFrames = std::max(1, s.rate * milliseconds / 1000);
+    s.fadeFrames = std::max(1, output::rate() * milliseconds / 1000);
     s.fadeLeft = s.fadeFrames;
 }
 

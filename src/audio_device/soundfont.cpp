@@ -400,19 +400,15 @@ std::optional<Bank> Bank::load(const std::filesystem::path& fontPath, const std:
         }
         first = last;
     }
-    // Each sample once, then the zones pointed at it; a zone whose sample cannot be read stays silent.
-    std::vector<bool> readable(sampleSlot.size());
+    // Each sample once, then the zones pointed at it; a zone whose sample cannot be read (which
+    // leaves it without data: a sample read has at least one point) stays silent.
     bank.samples_.resize(sampleSlot.size());
-    for (const auto& [index, slot] : sampleSlot) {
-        if (auto s = readSample(in, *font, index)) {
-            bank.samples_[slot] = std::move(*s);
-            readable[slot] = true;
-        }
-    }
+    for (const auto& [index, slot] : sampleSlot)
+        if (auto s = readSample(in, *font, index)) bank.samples_[slot] = std::move(*s);
     for (auto& [key, zones] : bank.presets_) {
         for (Zone& z : zones) {
-            const std::size_t slot = sampleSlot.at(static_cast<std::size_t>(z.gen[sampleID]));
-            z.sample = readable[slot] ? &bank.samples_[slot] : nullptr;
+            Sample& s = bank.samples_[sampleSlot.at(static_cast<std::size_t>(z.gen[sampleID]))];
+            z.sample = s.data.empty() ? nullptr : &s;
         }
         std::erase_if(zones, [](const Zone& z) { return z.sample == nullptr; });
     }

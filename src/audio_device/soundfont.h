@@ -108,7 +108,6 @@ struct Zone {
 // its key and velocity.
 struct Note {
     std::uint8_t bank, program, key, velocity;
-    auto operator<=>(const Note&) const = default;
 };
 
 class Bank {
