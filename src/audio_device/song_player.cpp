@@ -28,8 +28,8 @@ std::vector<soundfont::Note> notesOf(const std::vector<midi::Event>& events) {
         const int channel = e.status & 0x0F;
         if ((e.status & 0xF0) == 0xC0) programs[static_cast<std::size_t>(channel)] = e.data1;
         if ((e.status & 0xF0) == 0x90 && e.data2 > 0)
-            notes.push_back({static_cast<std::uint8_t>(channel == 9 ? 128 : 0),
-                             programs[static_cast<std::size_t>(channel)], e.data1, e.data2});
+            notes.push_back({static_cast<std::uint8_t>(bankOf(channel)), programs[static_cast<std::size_t>(channel)],
+                             e.data1, e.data2});
     }
     return notes;
 }

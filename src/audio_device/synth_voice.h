@@ -19,7 +19,6 @@ struct Channel {
     int pressure = 0;
     int bendRange = 2;  // semitones
     int program = 0;
-    bool percussion = false;
     int parameter = 0x3FFF;  // the registered parameter data entry changes; 0x3FFF: none
 
     // The General MIDI state a channel starts in, and returns to on a reset.

@@ -5,17 +5,12 @@
 namespace audio::synth {
 
 namespace {
-constexpr int percussionChannel = 9;
-constexpr int percussionBank = 128;
 constexpr int sustainPedal = 64;
 }  // namespace
 
 Synthesiser::Synthesiser(const soundfont::Bank& bank, int rate)
     : bank_(bank), rate_(rate), reverb_(rate), chorus_(rate) {
-    for (std::size_t c = 0; c < channels_.size(); ++c) {
-        channels_[c].reset();
-        channels_[c].percussion = c == percussionChannel;
-    }
+    for (Channel& c : channels_) c.reset();
 }
 
 void Synthesiser::handle(const midi::Event& e) {
@@ -61,7 +56,7 @@ Voice& Synthesiser::freeVoice() {
 
 void Synthesiser::noteOn(int channel, int key, int velocity) {
     const Channel& ch = channels_[static_cast<std::size_t>(channel)];
-    const std::vector<soundfont::Zone>* zones = bank_.preset(ch.percussion ? percussionBank : 0, ch.program);
+    const std::vector<soundfont::Zone>* zones = bank_.preset(bankOf(channel), ch.program);
     // A key struck again lets its last note ring out under the new one, pedal or not.
     for (std::size_t v = 0; v < voices_.size(); ++v) {
         if (!voices_[v].active() || voices_[v].channel() != channel || voices_[v].key() != key) continue;

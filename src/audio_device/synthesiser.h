@@ -16,6 +16,9 @@ namespace audio::synth {
 // every note of them.
 constexpr std::size_t polyphony = 128;
 
+// The soundfont bank a channel plays: the tenth channel the percussion bank, every other one bank 0.
+constexpr int bankOf(int channel) { return channel == 9 ? 128 : 0; }
+
 class Synthesiser {
 public:
     // The bank stays where it is for the synthesiser's life.
